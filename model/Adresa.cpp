@@ -1,0 +1,16 @@
+#include "Adresa.h"
+
+namespace {
+
+std::string TextCamp(int iValoare) { return iValoare == -1 ? "nil" : std::to_string(iValoare); }
+
+}  // namespace
+
+void CAdresa::Seteaza(int iPagina, int iPozitie) {
+  m_iPagina = iPagina;
+  m_iPozitie = iPozitie;
+}
+
+std::string CAdresa::TextPagina() const { return TextCamp(m_iPagina); }
+
+std::string CAdresa::TextPozitie() const { return TextCamp(m_iPozitie); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Obiect.h"
+
+// An integer: two cells, each showing the whole value. A new integer holds a
+// random value from 0 to 199; any 32-bit value may be stored.
+class CIntreg : public CObiect {
+public:
+  int m_iValoare;
+
+  CIntreg();
+  std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
+};

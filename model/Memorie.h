@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Adresa.h"
+#include "PaginaMemorie.h"
+
+class CObiect;
+
+// One simulated memory: m_iNumarPagini pages of equal size and the registry of
+// the objects allocated in them, in allocation order. An object's registry
+// index is its row in the object list and its place in the file.
+//
+// Ownership: the memory owns its pages and every registered object. An object
+// that is not registered belongs to whoever created it. AlocaObiect is the one
+// hand-over: when it returns true the memory has taken the object and will
+// destroy it (DealocaObiect, DistrugeTot, the destructor); when it returns
+// false nothing has changed and the caller still owns the object and must
+// destroy it.
+//
+// The memory sets no limits on its shape; callers keep it to 1..16 pages of
+// 1..32 cells.
+class CMemorie {
+public:
+  int m_iNumarPagini = 0;
+  std::unique_ptr<CPaginaMemorie[]> m_pPagini;  // m_iNumarPagini pages, or null
+  std::vector<std::unique_ptr<CObiect>> m_listaObiecte;
+
+  CMemorie();
+  virtual ~CMemorie();
+  CMemorie(const CMemorie&) = delete;
+  CMemorie& operator=(const CMemorie&) = delete;
+
+  // Gives the memory iNumarPagini new pages of iNumarCasute free cells each.
+  // Only for a memory whose registry is empty.
+  void Creaza(int iNumarPagini, int iNumarCasute);
+
+  // Places pObj by first fit, searching the pages from the hint's page (page 0
+  // without a hint) to the last, each from the hint's position (0 without a
+  // hint). A hint outside the memory finds no room. On success pObj's address
+  // is set, it becomes the last object of the registry, is marked modified,
+  // and belongs to the memory.
+  bool AlocaObiect(CObiect* pObj, const CAdresa* pAdresa = nullptr);
+
+  // Frees and destroys the object at registry index iPoz (or pObj); later
+  // objects move one index down. False for an index past the end or an object
+  // that is not registered.
+  bool DealocaObiect(int iPoz);
+  bool DealocaObiect(CObiect* pObj);
+
+  // Destroys every object and every page.
+  void DistrugeTot();
+
+  // The index of pPagina in this memory, or -1.
+  int IndexPagina(const CPaginaMemorie* pPagina) const;
+
+  // The object at registry index iPoz, or null outside the registry.
+  CObiect* ObiectulDeLa(int iPoz) const;
+
+  // The registry index of pObj, or -1.
+  int IndexObiect(const CObiect* pObj) const;
+
+  // The object that occupies the cell at adresa (any of its cells), or null
+  // for nil, a free cell, or an address outside the memory.
+  CObiect* ObiectulDeLaAdresa(CAdresa adresa) const;
+
+  // The cell at adresa, or null outside the memory.
+  CCasuta* CasutaDeLaAdresa(CAdresa adresa) const;
+
+  int NumarTotalCasute() const;
+  int NumarObiecte() const { return static_cast<int>(m_listaObiecte.size()); }
+
+  // Sets the redraw flag of every cell of the object at registry index iPoz.
+  void SetModificatObiect(int iPoz, bool bModificat);
+};

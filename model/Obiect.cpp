@@ -1,0 +1,3 @@
+#include "Obiect.h"
+
+std::string CObiect::Text(int /*iIndex*/, std::optional<CCuloare>* /*pCuloare*/) const { return {}; }

@@ -1,0 +1,76 @@
+#include "PaginaMemorie.h"
+
+#include <functional>
+
+#include "Memorie.h"
+#include "Obiect.h"
+#include "Raportare.h"
+
+void CPaginaMemorie::Creaza(int iNumarCasute) {
+  m_iNumarCasute = iNumarCasute > 0 ? iNumarCasute : 0;
+  m_pCasute = m_iNumarCasute > 0 ? std::make_unique<CCasuta[]>(m_iNumarCasute) : nullptr;
+  for (int i = 0; i < m_iNumarCasute; ++i) m_pCasute[i].m_pPagina = this;
+}
+
+std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa* pAdresa) {
+  const int n = pObj->m_iNumarOcteti;
+  // An object always takes at least one cell; a smaller size (only possible in
+  // a damaged file) would otherwise be "placed" with no cells at all.
+  if (n < 1) return std::nullopt;
+
+  const int iStart = pAdresa ? pAdresa->m_iPozitie : 0;
+  if (iStart < 0) return std::nullopt;
+
+  for (int s = iStart; s <= m_iNumarCasute - n; ++s) {
+    int iOcupata = -1;
+    for (int i = s; i < s + n; ++i) {
+      if (m_pCasute[i].m_pObiect) {
+        iOcupata = i;
+        break;
+      }
+    }
+    if (iOcupata != -1) continue;
+
+    const int iPagina = m_pMemorie ? m_pMemorie->IndexPagina(this) : -1;
+    if (iPagina == -1) {
+      RaporteazaMesaj("EROARE la alocare \"CAdresa* CPaginaMemorie::AlocaObiect( CObiect* pObj )\"",
+                      ETitluMesaj::Gol);
+      return std::nullopt;
+    }
+    for (int i = s; i < s + n; ++i) {
+      m_pCasute[i].m_pObiect = pObj;
+      m_pCasute[i].m_bModificat = true;
+    }
+    return CAdresa(iPagina, s);
+  }
+  return std::nullopt;
+}
+
+bool CPaginaMemorie::ElibereazaObiect(const CObiect* pObj) {
+  if (!m_pMemorie || m_pMemorie->IndexPagina(this) != pObj->m_adresa.m_iPagina) return false;
+
+  const int s = pObj->m_adresa.m_iPozitie;
+  const int n = pObj->m_iNumarOcteti;
+  if (s < 0 || n < 1 || s > m_iNumarCasute - n) return false;
+  for (int i = s; i < s + n; ++i) {
+    if (m_pCasute[i].m_pObiect != pObj) return false;
+  }
+  for (int i = s; i < s + n; ++i) {
+    m_pCasute[i].m_pObiect = nullptr;
+    m_pCasute[i].m_bModificat = true;
+  }
+  return true;
+}
+
+int CPaginaMemorie::IndexCasuta(const CCasuta* pCasuta) const {
+  // std::less gives a total order even for pointers into different arrays.
+  const std::less<const CCasuta*> inainte;
+  const CCasuta* pPrima = m_pCasute.get();
+  if (!pPrima || inainte(pCasuta, pPrima) || !inainte(pCasuta, pPrima + m_iNumarCasute)) return -1;
+  return static_cast<int>(pCasuta - pPrima);
+}
+
+CCasuta* CPaginaMemorie::Casuta(int iPozitie) const {
+  if (iPozitie < 0 || iPozitie >= m_iNumarCasute) return nullptr;
+  return &m_pCasute[iPozitie];
+}

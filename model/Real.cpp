@@ -1,0 +1,19 @@
+#include "Real.h"
+
+#include <charconv>
+
+#include "Aleator.h"
+
+CReal::CReal() : m_dValoare(10.0 / (NumarAleator() % 20 + 1)) {
+  m_eTip = ETip::Real;
+  m_iNumarOcteti = 8;
+}
+
+std::string CReal::Text(int /*iIndex*/, std::optional<CCuloare>* /*pCuloare*/) const {
+  // to_chars rather than printf: the user's locale must not turn "2.5" into
+  // "2,5". The largest double has 309 digits before the point.
+  char sBuffer[400];
+  auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, m_dValoare,
+                                      std::chars_format::fixed, 1);
+  return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : std::string();
+}

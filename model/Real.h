@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Obiect.h"
+
+// A real number: eight cells, each showing the whole value with one decimal.
+// A new real holds 10/k for a random k from 1 to 20.
+class CReal : public CObiect {
+public:
+  double m_dValoare;
+
+  CReal();
+  std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
+};

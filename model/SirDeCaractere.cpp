@@ -1,0 +1,23 @@
+#include "SirDeCaractere.h"
+
+CSirDeCaractere::CSirDeCaractere() {
+  m_eTip = ETip::SirDeCaractere;
+  SetSir("chr");
+}
+
+void CSirDeCaractere::SetSir(std::string sSir) {
+  m_sSir = std::move(sSir);
+  m_iNumarOcteti = static_cast<int>(m_sSir.size()) + 1;
+  SetModificat(true);
+}
+
+std::string CSirDeCaractere::Text(int iIndex, std::optional<CCuloare>* pCuloare) const {
+  const int iLungime = static_cast<int>(m_sSir.size());
+  if (iIndex == -1) return m_sSir;
+  if (iIndex == iLungime) {
+    if (pCuloare) *pCuloare = g_culoareAlba;
+    return "0";
+  }
+  if (iIndex < 0 || iIndex > iLungime) return {};
+  return std::string(1, m_sSir[iIndex]);
+}
