@@ -1,5 +1,7 @@
 #include "Adresa.h"
 
+#include "Arhiva.h"
+
 namespace {
 
 std::string TextCamp(int iValoare) { return iValoare == -1 ? "nil" : std::to_string(iValoare); }
@@ -14,3 +16,8 @@ void CAdresa::Seteaza(int iPagina, int iPozitie) {
 std::string CAdresa::TextPagina() const { return TextCamp(m_iPagina); }
 
 std::string CAdresa::TextPozitie() const { return TextCamp(m_iPozitie); }
+
+void CAdresa::Serialize(CArhiva& ar) {
+  ar.Int32(m_iPagina);
+  ar.Int32(m_iPozitie);
+}

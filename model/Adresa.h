@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CArhiva;
+
 // The address of an object's first cell: a page index and a position inside
 // the page. (-1, -1) is nil; whether an address is nil is decided by the page
 // index alone.
@@ -19,6 +21,9 @@ public:
   // "nil" for -1, otherwise the number in decimal; each text tests its own field.
   std::string TextPagina() const;
   std::string TextPozitie() const;
+
+  // The page index, then the position.
+  void Serialize(CArhiva& ar);
 
   friend bool operator==(const CAdresa&, const CAdresa&) = default;
 };

@@ -1,5 +1,7 @@
 #include "Intreg.h"
 
+#include "Arhiva.h"
+
 #include "Aleator.h"
 
 CIntreg::CIntreg() : m_iValoare(NumarAleator() % 200) {
@@ -9,4 +11,9 @@ CIntreg::CIntreg() : m_iValoare(NumarAleator() % 200) {
 
 std::string CIntreg::Text(int /*iIndex*/, std::optional<CCuloare>* /*pCuloare*/) const {
   return std::to_string(m_iValoare);
+}
+
+void CIntreg::Serialize(CArhiva& ar) {
+  CObiect::Serialize(ar);
+  ar.Int32(m_iValoare);
 }

@@ -1,6 +1,11 @@
 #include "Lista.h"
 
+#include "Arhiva.h"
+
+#include <algorithm>
+
 #include "Aleator.h"
+#include "Memorie.h"
 
 CLista::CLista() : m_iValoare(NumarAleator() % 200) {
   m_eTip = ETip::Lista;
@@ -17,4 +22,39 @@ std::string CLista::Text(int iIndex, std::optional<CCuloare>* pCuloare) const {
       if (pCuloare) *pCuloare = g_culoareAlbastra;
       return std::to_string(m_iValoare);
   }
+}
+
+void CLista::Serialize(CArhiva& ar) {
+  // The file holds the predecessor first, the reverse of the field order.
+  CObiect::Serialize(ar);
+  ar.Int32(m_iValoare);
+  m_adresaPredecesor.Serialize(ar);
+  m_adresaUrmator.Serialize(ar);
+}
+
+CLista* ElementulDeLaAdresa(const CMemorie& memorie, CAdresa adresa) {
+  CObiect* pObj = memorie.ObiectulDeLaAdresa(adresa);
+  return pObj && pObj->m_eTip == ETip::Lista ? static_cast<CLista*>(pObj) : nullptr;
+}
+
+std::vector<CLista*> ElementeleListei(const CMemorie& memorie, CLista* pElement) {
+  auto vizitat = [](const std::vector<CLista*>& elemente, const CLista* p) {
+    return std::find(elemente.begin(), elemente.end(), p) != elemente.end();
+  };
+
+  // Back to the first element; the elements passed are kept only to stop a cycle.
+  std::vector<CLista*> elemente{pElement};
+  CLista* pPrimul = pElement;
+  while (CLista* p = ElementulDeLaAdresa(memorie, pPrimul->m_adresaPredecesor)) {
+    if (vizitat(elemente, p)) break;
+    elemente.push_back(p);
+    pPrimul = p;
+  }
+
+  elemente.assign(1, pPrimul);
+  while (CLista* p = ElementulDeLaAdresa(memorie, elemente.back()->m_adresaUrmator)) {
+    if (vizitat(elemente, p)) break;
+    elemente.push_back(p);
+  }
+  return elemente;
 }

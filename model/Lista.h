@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "Obiect.h"
+
+class CMemorie;
 
 // One element of a doubly linked list. The links are addresses in the memory,
 // not pointers: elements find each other with CMemorie::ObiectulDeLaAdresa.
@@ -15,4 +19,15 @@ public:
 
   CLista();
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
+  void Serialize(CArhiva& ar) override;
 };
+
+// The list element at adresa, or null when the link leads nowhere: nil, outside
+// the memory, a free cell, or an object that is not a list element.
+CLista* ElementulDeLaAdresa(const CMemorie& memorie, CAdresa adresa);
+
+// The whole list that pElement belongs to, first to last. Links come from
+// files and may be wrong: a link that does not lead to a list element ends
+// the walk as nil would, and no element is visited twice, so a cycle ends too.
+// This is the one place that follows list links.
+std::vector<CLista*> ElementeleListei(const CMemorie& memorie, CLista* pElement);

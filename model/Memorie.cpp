@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Arhiva.h"
 #include "Obiect.h"
 #include "Raportare.h"
+#include "SirDeCaractere.h"
 
 CMemorie::CMemorie() = default;
 
@@ -103,5 +105,103 @@ void CMemorie::SetModificatObiect(int iPoz, bool bModificat) {
   for (int i = 0; i < pObj->m_iNumarOcteti; ++i) {
     CAdresa adresa(pObj->m_adresa.m_iPagina, pObj->m_adresa.m_iPozitie + i);
     if (CCasuta* pCasuta = CasutaDeLaAdresa(adresa)) pCasuta->SetModificat(bModificat);
+  }
+}
+
+namespace {
+
+// The size a record of this type must have; arrays are sized from their
+// dimension, so any stored size is theirs.
+bool MarimeCorecta(const CObiect& obiect) {
+  switch (obiect.m_eTip) {
+    case ETip::Intreg: return obiect.m_iNumarOcteti == 2;
+    case ETip::Real: return obiect.m_iNumarOcteti == 8;
+    case ETip::SirDeCaractere:
+      return obiect.m_iNumarOcteti - 1 == static_cast<long long>(static_cast<const CSirDeCaractere&>(obiect).m_sSir.size());
+    case ETip::Lista: return obiect.m_iNumarOcteti == 6;
+    case ETip::Tablou: return true;
+    case ETip::NuEsteFolosit: break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CMemorie::Serialize(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri) {
+  if (ar.IsStoring()) {
+    int iNumarCasute = m_iNumarPagini > 0 ? m_pPagini[0].m_iNumarCasute : 0;
+    int iNumarObiecte = NumarObiecte();
+    ar.Int32(m_iNumarPagini);
+    ar.Int32(iNumarCasute);
+    for (int i = 0; i < m_iNumarPagini; ++i) m_pPagini[i].Serialize(ar);
+    ar.Int32(iNumarObiecte);
+    for (const std::unique_ptr<CObiect>& pObj : m_listaObiecte) {
+      int iTip = static_cast<int>(pObj->m_eTip);
+      CAdresa adresa = pObj->m_adresa;
+      ar.Int32(iTip);
+      adresa.Serialize(ar);
+      pObj->Serialize(ar);
+    }
+    return;
+  }
+
+  DistrugeTot();
+  int iNumarPagini = 0;
+  int iNumarCasute = 0;
+  ar.Int32(iNumarPagini);
+  ar.Int32(iNumarCasute);
+  if (ar.Esuat()) return;
+  // No version of the program makes another shape, and a huge one would
+  // exhaust the machine.
+  if (iNumarPagini < g_iMinimPagini || iNumarPagini > g_iMaximPagini || iNumarCasute < g_iMinimCasute ||
+      iNumarCasute > g_iMaximCasute) {
+    ar.Esueaza("memorie de " + std::to_string(iNumarPagini) + " pagini de " + std::to_string(iNumarCasute) +
+               " casute");
+    return;
+  }
+  Creaza(iNumarPagini, iNumarCasute);
+  for (int i = 0; i < m_iNumarPagini; ++i) m_pPagini[i].Serialize(ar);
+
+  int iNumarObiecte = 0;
+  ar.Int32(iNumarObiecte);
+  for (int iInregistrare = 0; iInregistrare < iNumarObiecte && !ar.Esuat(); ++iInregistrare) {
+    int iTip = 0;
+    CAdresa adresaStocata;
+    ar.Int32(iTip);
+    adresaStocata.Serialize(ar);
+    if (ar.Esuat()) return;
+
+    std::unique_ptr<CObiect> pObj =
+        iTip >= 1 && iTip < g_iNumarTipuri ? CreazaObiectDeTipul(static_cast<ETip>(iTip)) : nullptr;
+    if (!pObj) {
+      // Without a known type the length of the payload is unknown.
+      ar.Esueaza("inregistrarea " + std::to_string(iInregistrare) + " are tipul necunoscut " + std::to_string(iTip));
+      return;
+    }
+    pObj->Serialize(ar);
+    if (ar.Esuat()) return;
+
+    auto abatere = [&](CAdresa adresaNoua, std::string sMotiv) {
+      if (pAbateri) pAbateri->push_back({iInregistrare, iTip, adresaStocata, adresaNoua, std::move(sMotiv)});
+    };
+    if (static_cast<int>(pObj->m_eTip) != iTip) {
+      abatere({}, "tipul din inregistrare (" + std::to_string(static_cast<int>(pObj->m_eTip)) +
+                      ") difera de codul tipului");
+      continue;
+    }
+    if (!MarimeCorecta(*pObj)) {
+      abatere({}, "marimea " + std::to_string(pObj->m_iNumarOcteti) + " nu se potriveste tipului");
+      continue;
+    }
+    if (!CasutaDeLaAdresa(adresaStocata)) {
+      abatere({}, "adresa stocata este in afara memoriei");
+      continue;
+    }
+    if (!AlocaObiect(pObj.get(), &adresaStocata)) {
+      abatere({}, "nu mai este loc la adresa stocata sau dupa ea");
+      continue;
+    }
+    CObiect* pPlasat = pObj.release();
+    if (pPlasat->m_adresa != adresaStocata) abatere(pPlasat->m_adresa, "adresa stocata era ocupata");
   }
 }

@@ -1,12 +1,30 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Adresa.h"
 #include "PaginaMemorie.h"
 
+class CArhiva;
 class CObiect;
+
+// The shapes a user can give a memory, and so the only ones a file may hold.
+inline constexpr int g_iMinimPagini = 1;
+inline constexpr int g_iMaximPagini = 16;
+inline constexpr int g_iMinimCasute = 1;
+inline constexpr int g_iMaximCasute = 32;
+
+// A record that reading a file could not put back where it was stored: it was
+// dropped (m_adresaNoua nil) or placed elsewhere (m_adresaNoua its new place).
+struct CAbatereCitire {
+  int m_iInregistrare;     // the record's number in the file, from 0
+  int m_iTip;              // its type code
+  CAdresa m_adresaStocata;  // its placement address in the file
+  CAdresa m_adresaNoua;
+  std::string m_sMotiv;
+};
 
 // One simulated memory: m_iNumarPagini pages of equal size and the registry of
 // the objects allocated in them, in allocation order. An object's registry
@@ -73,4 +91,13 @@ public:
 
   // Sets the redraw flag of every cell of the object at registry index iPoz.
   void SetModificatObiect(int iPoz, bool bModificat);
+
+  // Storing writes the shape and every object in registry order. Loading
+  // replaces everything: it empties the memory, creates the stored shape and
+  // places each record again by first fit from its stored address. A record
+  // that cannot be placed (overlapping, outside the memory, inconsistent) is
+  // dropped and reading goes on; pAbateri, when given, receives the dropped
+  // and moved records. Data that cannot be followed fails the archive; the
+  // objects placed until then stay.
+  void Serialize(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri = nullptr);
 };

@@ -1,3 +1,34 @@
 #include "Obiect.h"
 
+#include "Arhiva.h"
+#include "Intreg.h"
+#include "Lista.h"
+#include "Real.h"
+#include "SirDeCaractere.h"
+#include "Tablou.h"
+
 std::string CObiect::Text(int /*iIndex*/, std::optional<CCuloare>* /*pCuloare*/) const { return {}; }
+
+void CObiect::Serialize(CArhiva& ar) {
+  m_adresa.Serialize(ar);
+  ar.Steag(m_bAfiseazaValoarea);
+  int iTip = static_cast<int>(m_eTip);
+  ar.Int32(iTip);
+  ar.Int32(m_iNumarOcteti);
+  if (ar.IsLoading()) {
+    m_eTip = static_cast<ETip>(iTip);
+    SetModificat(true);
+  }
+}
+
+std::unique_ptr<CObiect> CreazaObiectDeTipul(ETip eTip) {
+  switch (eTip) {
+    case ETip::Intreg: return std::make_unique<CIntreg>();
+    case ETip::Real: return std::make_unique<CReal>();
+    case ETip::SirDeCaractere: return std::make_unique<CSirDeCaractere>();
+    case ETip::Tablou: return std::make_unique<CTablou>();
+    case ETip::Lista: return std::make_unique<CLista>();
+    case ETip::NuEsteFolosit: break;
+  }
+  return nullptr;
+}

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Adresa.h"
 #include "Culoare.h"
 #include "Tip.h"
+
+class CArhiva;
 
 // The base of everything stored in the memory. A plain CObiect has type
 // NuEsteFolosit and shows nothing; it stands for a free cell in the legend.
@@ -34,4 +37,14 @@ public:
   // view and dialog shows values only through this. An index the object does
   // not define gives the empty string.
   virtual std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const;
+
+  // The object's record after its type code and placement address: the
+  // address, the show-value flag, the type and the size, then each type's
+  // payload. Loading marks the object modified. Loading takes the fields as
+  // they are; the memory decides whether the record can be placed.
+  virtual void Serialize(CArhiva& ar);
 };
+
+// A new object of the class that eTip names, or null for NuEsteFolosit and
+// numbers outside the table.
+std::unique_ptr<CObiect> CreazaObiectDeTipul(ETip eTip);

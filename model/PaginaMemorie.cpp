@@ -23,13 +23,18 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
 
   for (int s = iStart; s <= m_iNumarCasute - n; ++s) {
     int iOcupata = -1;
-    for (int i = s; i < s + n; ++i) {
+    for (int i = s + n - 1; i >= s; --i) {
       if (m_pCasute[i].m_pObiect) {
         iOcupata = i;
         break;
       }
     }
-    if (iOcupata != -1) continue;
+    // Every candidate up to the occupied cell would contain it too; skipping
+    // them gives the same run as trying each, in time linear in the page.
+    if (iOcupata != -1) {
+      s = iOcupata;
+      continue;
+    }
 
     const int iPagina = m_pMemorie ? m_pMemorie->IndexPagina(this) : -1;
     if (iPagina == -1) {

@@ -6,6 +6,7 @@
 #include "Adresa.h"
 #include "Casuta.h"
 
+class CArhiva;
 class CMemorie;
 class CObiect;
 
@@ -44,4 +45,7 @@ public:
 
   // The cell at iPozitie, or null outside the page.
   CCasuta* Casuta(int iPozitie) const;
+
+  // A page adds nothing to a file: its cells follow from the objects.
+  void Serialize(CArhiva& /*ar*/) {}
 };

@@ -1,5 +1,7 @@
 #include "Real.h"
 
+#include "Arhiva.h"
+
 #include <charconv>
 
 #include "Aleator.h"
@@ -16,4 +18,9 @@ std::string CReal::Text(int /*iIndex*/, std::optional<CCuloare>* /*pCuloare*/) c
   auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, m_dValoare,
                                       std::chars_format::fixed, 1);
   return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : std::string();
+}
+
+void CReal::Serialize(CArhiva& ar) {
+  CObiect::Serialize(ar);
+  ar.Double(m_dValoare);
 }

@@ -10,4 +10,5 @@ public:
 
   CReal();
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
+  void Serialize(CArhiva& ar) override;
 };

@@ -1,5 +1,7 @@
 #include "SirDeCaractere.h"
 
+#include "Arhiva.h"
+
 CSirDeCaractere::CSirDeCaractere() {
   m_eTip = ETip::SirDeCaractere;
   SetSir("chr");
@@ -20,4 +22,10 @@ std::string CSirDeCaractere::Text(int iIndex, std::optional<CCuloare>* pCuloare)
   }
   if (iIndex < 0 || iIndex > iLungime) return {};
   return std::string(1, m_sSir[iIndex]);
+}
+
+void CSirDeCaractere::Serialize(CArhiva& ar) {
+  // The size is not recomputed: it comes from the base record.
+  CObiect::Serialize(ar);
+  ar.SirNumarat(m_sSir);
 }

@@ -16,4 +16,5 @@ public:
 
   // -1: the whole string; 0 to length-1: that character; length: "0" in white.
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
+  void Serialize(CArhiva& ar) override;
 };

@@ -1,5 +1,9 @@
 #include "Tablou.h"
 
+#include <climits>
+
+#include "Arhiva.h"
+
 CTablou::CTablou() { m_eTip = ETip::Tablou; }
 
 void CTablou::Dimensioneaza(int iDimensiune) {
@@ -23,4 +27,31 @@ std::string CTablou::Text(int iIndex, std::optional<CCuloare>* pCuloare) const {
   if (iIndex < -1 || k > m_iDimensiune) return {};
   if (k == 0 && pCuloare) *pCuloare = g_culoareAlbastra;
   return std::to_string(m_pComponente[k]);
+}
+
+void CTablou::Serialize(CArhiva& ar) {
+  CObiect::Serialize(ar);
+  if (ar.IsStoring()) {
+    if (!m_pComponente) {
+      int iZero = 0;
+      ar.Int32(iZero);
+      return;
+    }
+    for (int j = 0; j <= m_iDimensiune; ++j) ar.Int32(m_pComponente[j]);
+    return;
+  }
+
+  int iDimensiune = 0;
+  ar.Int32(iDimensiune);
+  if (ar.Esuat()) return;
+  if (iDimensiune < 0) {
+    ar.Esueaza("tablou cu dimensiunea negativa " + std::to_string(iDimensiune));
+    return;
+  }
+  if (static_cast<std::size_t>(iDimensiune) > ar.OctetiRamasi() / 4 || iDimensiune > (INT_MAX - 2) / 2) {
+    ar.Esueaza("tablou de " + std::to_string(iDimensiune) + " componente mai lung decat restul fisierului");
+    return;
+  }
+  Dimensioneaza(iDimensiune);
+  for (int j = 1; j <= iDimensiune; ++j) ar.Int32(m_pComponente[j]);
 }

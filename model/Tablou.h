@@ -26,4 +26,9 @@ public:
   // Component k = iIndex / 2 (0 for -1); the dimension is drawn in blue.
   // Unsized: the empty string.
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
+
+  // The dimension, then the components. Loading sizes the array from the
+  // dimension read, so the stored size plays no part; a negative dimension or
+  // one that the rest of the file cannot hold fails the archive.
+  void Serialize(CArhiva& ar) override;
 };

@@ -59,7 +59,9 @@ TEST_P(PrimaPotrivire, TakesTheFirstFreeRunFromTheStart) {
 
   ASSERT_EQ(adresa.has_value(), caz.iAsteptat.has_value());
   const int iStart = caz.iAsteptat.value_or(-1);
-  if (adresa) EXPECT_EQ(*adresa, CAdresa(0, iStart));
+  if (adresa) {
+    EXPECT_EQ(*adresa, CAdresa(0, iStart));
+  }
   for (int i = 0; i < 8; ++i) {
     const CCasuta& casuta = Pagina().m_pCasute[i];
     const bool bLuata = adresa && i >= iStart && i < iStart + caz.iMarime;

@@ -1,0 +1,30 @@
+#include "FisierDocument.h"
+
+#include "Arhiva.h"
+#include "Raportare.h"
+
+std::string ScrieDocument(CMemorie& memorie) {
+  CArhiva ar;
+  int iVersiune = g_iVersiuneDocument;
+  ar.Int32(iVersiune);
+  memorie.Serialize(ar);
+  return ar.Octeti();
+}
+
+CRezultatCitire CitesteDocument(std::string_view octeti, CMemorie& memorie) {
+  CRezultatCitire rezultat;
+  CArhiva ar(octeti);
+  int iVersiune = 0;
+  ar.Int32(iVersiune);
+  if (!ar.Esuat() && iVersiune != g_iVersiuneDocument) {
+    RaporteazaMesaj("Versiunea fisierului este incorecta", ETitluMesaj::Implicit);
+    rezultat.m_eStare = EStareCitire::VersiuneIncorecta;
+    return rezultat;
+  }
+  if (!ar.Esuat()) memorie.Serialize(ar, &rezultat.m_abateri);
+  if (ar.Esuat()) {
+    rezultat.m_eStare = EStareCitire::Necitibil;
+    rezultat.m_sMotiv = ar.Motiv();
+  }
+  return rezultat;
+}
