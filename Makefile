@@ -1,9 +1,13 @@
-# Two entry points for a fresh Debian 12 machine: `make test` installs what is
-# missing, builds everything and runs every test.
+# Entry points for a fresh Debian 12 machine. Each installs what is missing
+# first (scripts/install-packages.sh), then builds in its own folder.
+#   make test             build and run every test
+#   make test-sanitizers  the same tests built with ASan and UBSan
+#   make fuzz             a bounded libFuzzer run of the document reader
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test clean
+.PHONY: all deps configure build test test-sanitizers fuzz clean
 
 all: build
 
@@ -19,5 +23,23 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+test-sanitizers: deps
+	cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DTARVONIX_SANITIZE=ON
+	cmake --build build-sanitizers -j $(JOBS)
+	cd build-sanitizers && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# The fuzzer works on a copy of the seed corpus so that the tree stays clean.
+# A failing input lands in build-fuzz/artifacts/; keep it in fuzz/regressions/.
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DTARVONIX_BUILD_FUZZ=ON -DTARVONIX_BUILD_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target citeste_document_fuzz
+	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	cp fuzz/corpus/* build-fuzz/corpus/
+	build-fuzz/fuzz/citeste_document_fuzz -seed=1 -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
+	  -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/regressions
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitizers build-fuzz

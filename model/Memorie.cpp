@@ -117,7 +117,8 @@ bool MarimeCorecta(const CObiect& obiect) {
     case ETip::Intreg: return obiect.m_iNumarOcteti == 2;
     case ETip::Real: return obiect.m_iNumarOcteti == 8;
     case ETip::SirDeCaractere:
-      return obiect.m_iNumarOcteti - 1 == static_cast<long long>(static_cast<const CSirDeCaractere&>(obiect).m_sSir.size());
+      return static_cast<long long>(obiect.m_iNumarOcteti) ==
+             static_cast<long long>(static_cast<const CSirDeCaractere&>(obiect).m_sSir.size()) + 1;
     case ETip::Lista: return obiect.m_iNumarOcteti == 6;
     case ETip::Tablou: return true;
     case ETip::NuEsteFolosit: break;

@@ -9,6 +9,8 @@ packages=(
   make
   libgtest-dev
   libgmock-dev
+  clang-14
+  libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,17 @@
+// libFuzzer entry point: any bytes, read as a document, must keep every
+// promise VerificaCitireaDocumentului checks.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "VerificareDocument.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pDate, std::size_t iMarime) {
+  const std::string sEroare =
+      VerificaCitireaDocumentului(std::string_view(reinterpret_cast<const char*>(pDate), iMarime));
+  if (!sEroare.empty()) {
+    std::fprintf(stderr, "%s\n", sEroare.c_str());
+    std::abort();
+  }
+  return 0;
+}

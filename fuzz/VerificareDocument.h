@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reads octeti as a document and checks everything that must hold for any
+// input, however damaged: the reader answers (read, wrong version or
+// unreadable), every object it kept sits in exactly its own cells, every
+// list walk ends, every cell text can be asked for, and a memory that was
+// read writes back to a file that reads again into the same bytes.
+// Returns the empty string when all holds, otherwise what went wrong.
+std::string VerificaCitireaDocumentului(std::string_view octeti);
