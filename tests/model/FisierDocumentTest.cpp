@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Alocare.h"
 #include "MesajeInregistrate.h"
 #include "Octeti.h"
 #include "model/Arhiva.h"
@@ -15,12 +16,6 @@
 #include "model/Tablou.h"
 
 namespace {
-
-template <typename T>
-T* Aloca(CMemorie& memorie, std::unique_ptr<T> pObj, CAdresa sugestie) {
-  if (!memorie.AlocaObiect(pObj.get(), &sugestie)) return nullptr;
-  return pObj.release();
-}
 
 // Everything a file keeps of a memory, in one comparable line per object.
 std::string Descriere(const CMemorie& memorie) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Alocare.h"
 #include "MesajeInregistrate.h"
 #include "model/Intreg.h"
 #include "model/Memorie.h"
@@ -11,20 +12,6 @@
 #include "model/SirDeCaractere.h"
 
 namespace {
-
-std::unique_ptr<CObiect> Bloc(int iNumarOcteti) {
-  auto pObj = std::make_unique<CObiect>();
-  pObj->m_iNumarOcteti = iNumarOcteti;
-  return pObj;
-}
-
-// Allocates a new object and hands it to the memory; returns it, or null when
-// it did not fit (and was destroyed).
-template <typename T>
-T* Aloca(CMemorie& memorie, std::unique_ptr<T> pObj, std::optional<CAdresa> sugestie = {}) {
-  if (!memorie.AlocaObiect(pObj.get(), sugestie ? &*sugestie : nullptr)) return nullptr;
-  return pObj.release();
-}
 
 void StergeSteaguri(CMemorie& memorie) {
   for (int p = 0; p < memorie.m_iNumarPagini; ++p) {

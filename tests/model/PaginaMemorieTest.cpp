@@ -4,17 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "Alocare.h"
 #include "MesajeInregistrate.h"
 #include "model/Memorie.h"
 #include "model/Obiect.h"
 
 namespace {
-
-std::unique_ptr<CObiect> Bloc(int iNumarOcteti) {
-  auto pObj = std::make_unique<CObiect>();
-  pObj->m_iNumarOcteti = iNumarOcteti;
-  return pObj;
-}
 
 void StergeSteaguri(const CPaginaMemorie& pagina) {
   for (int i = 0; i < pagina.m_iNumarCasute; ++i) pagina.m_pCasute[i].m_bModificat = false;
