@@ -174,27 +174,27 @@ TEST_P(InchidereAboutDlg, EndsTheBoxAndStopsTheSnow) {
 INSTANTIATE_TEST_SUITE_P(
     , InchidereAboutDlg,
     testing::Values(
-        CazInchidere{"enter", [](CAboutDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Return); }},
+        CazInchidere{"enter", [](CAboutDlg& dlg) { QTest::keyClick(dlg.windowHandle(), Qt::Key_Return); }},
         CazInchidere{"keypadEnter",
-                     [](CAboutDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier); }},
-        CazInchidere{"escape", [](CAboutDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); }},
+                     [](CAboutDlg& dlg) { QTest::keyClick(dlg.windowHandle(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        CazInchidere{"escape", [](CAboutDlg& dlg) { QTest::keyClick(dlg.windowHandle(), Qt::Key_Escape); }},
         CazInchidere{"rightButtonReleaseOverTheText",
                      [](CAboutDlg& dlg) {
-                       QTest::mousePress(&dlg, Qt::RightButton, {}, QPoint(60, 80));
+                       QTest::mousePress(dlg.windowHandle(), Qt::RightButton, {}, QPoint(60, 80));
                        ASSERT_TRUE(dlg.isVisible()) << "the press alone keeps it open";
-                       QTest::mouseRelease(&dlg, Qt::RightButton, {}, QPoint(60, 80));
+                       QTest::mouseRelease(dlg.windowHandle(), Qt::RightButton, {}, QPoint(60, 80));
                      }},
         CazInchidere{"rightButtonReleaseOverThePicture",
-                     [](CAboutDlg& dlg) { QTest::mouseClick(&dlg, Qt::RightButton, {}, QPoint(300, 100)); }},
+                     [](CAboutDlg& dlg) { QTest::mouseClick(dlg.windowHandle(), Qt::RightButton, {}, QPoint(300, 100)); }},
         CazInchidere{"windowClosed", [](CAboutDlg& dlg) { dlg.close(); }}),
     [](const testing::TestParamInfo<CazInchidere>& info) { return std::string(info.param.sNume); });
 
 TEST_F(AboutDlg, OtherKeysAndTheLeftButtonKeepItOpen) {
   CAboutDlg dlg;
   dlg.show();
-  QTest::keyClick(&dlg, Qt::Key_Space);
-  QTest::keyClick(&dlg, Qt::Key_Return, Qt::ControlModifier);
-  QTest::mouseClick(&dlg, Qt::LeftButton, {}, QPoint(60, 80));
+  QTest::keyClick(dlg.windowHandle(), Qt::Key_Space);
+  QTest::keyClick(dlg.windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+  QTest::mouseClick(dlg.windowHandle(), Qt::LeftButton, {}, QPoint(60, 80));
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_TRUE(dlg.EsteAnimata());
 }
@@ -205,11 +205,12 @@ TEST_F(AboutDlg, LeftDragMovesTheBox) {
   dlg.show();
   const QPoint inainte = dlg.pos();
 
-  QTest::mousePress(&dlg, Qt::LeftButton, {}, QPoint(20, 20));
-  QTest::mouseMove(&dlg, QPoint(70, 50));
+  // Grabbed by its text: the labels leave the mouse to the box.
+  QTest::mousePress(dlg.windowHandle(), Qt::LeftButton, {}, QPoint(60, 80));
+  QTest::mouseMove(dlg.windowHandle(), QPoint(110, 110));
   EXPECT_EQ(dlg.pos(), inainte + QPoint(50, 30));
-  QTest::mouseRelease(&dlg, Qt::LeftButton, {}, QPoint(20, 20));
-  QTest::mouseMove(&dlg, QPoint(90, 90));
+  QTest::mouseRelease(dlg.windowHandle(), Qt::LeftButton, {}, QPoint(60, 80));
+  QTest::mouseMove(dlg.windowHandle(), QPoint(90, 90));
   EXPECT_EQ(dlg.pos(), inainte + QPoint(50, 30)) << "released: the box stays";
   EXPECT_TRUE(dlg.isVisible());
 }
@@ -219,7 +220,7 @@ TEST_F(AboutDlg, RunsModallyUntilEnter) {
   bool bAnimataCandModala = false;
   QTimer::singleShot(0, &dlg, [&dlg, &bAnimataCandModala] {
     bAnimataCandModala = dlg.EsteAnimata();
-    QTest::keyClick(&dlg, Qt::Key_Return);
+    QTest::keyClick(dlg.windowHandle(), Qt::Key_Return);
     if (dlg.isVisible()) dlg.done(-1);  // fail the test rather than hang it
   });
 
