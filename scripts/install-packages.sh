@@ -11,6 +11,10 @@ packages=(
   libgmock-dev
   clang-14
   libclang-rt-14-dev
+  qt6-base-dev
+  xvfb
+  xauth
+  imagemagick
 )
 
 missing=()
