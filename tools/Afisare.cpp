@@ -121,12 +121,14 @@ std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCi
 }
 
 std::string TextJson(const CMemorie& memorie) {
-  std::string s = "{\"version\": " + std::to_string(g_iVersiuneDocument) + ", \"pages\": " + std::to_string(memorie.m_iNumarPagini) +
+  std::string s = "{\"version\": " + std::to_string(g_iVersiuneDocument) +
+                  ", \"pages\": " + std::to_string(memorie.m_iNumarPagini) +
                   ", \"cells\": " + std::to_string(CasutePePagina(memorie)) + ", \"objects\": [";
   for (int i = 0; i < memorie.NumarObiecte(); ++i) {
     const CObiect& obiect = *memorie.ObiectulDeLa(i);
-    s += (i ? ", " : "") + std::string("{\"index\": ") + std::to_string(i) + ", \"type\": " +
-         SirJson(std::string(NumeTip(obiect.m_eTip))) + ", \"page\": " + std::to_string(obiect.m_adresa.m_iPagina) +
+    s += (i ? ", " : "") + std::string("{\"index\": ") + std::to_string(i) +
+         ", \"type\": " + SirJson(std::string(NumeTip(obiect.m_eTip))) +
+         ", \"page\": " + std::to_string(obiect.m_adresa.m_iPagina) +
          ", \"position\": " + std::to_string(obiect.m_adresa.m_iPozitie) +
          ", \"size\": " + std::to_string(obiect.m_iNumarOcteti) + ", \"value\": " + ValoareJson(obiect);
     if (obiect.m_eTip == ETip::Lista) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Afisare.h"
-#include "FisierPeDisc.h"
+#include "Document.h"
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
 #include "model/Intrare.h"
@@ -21,10 +21,6 @@
 namespace {
 
 using CRezultat = CRezultatComanda;
-
-CRezultat Refuz(std::string sMesaj) { return {CRezultat::Refuzat, std::move(sMesaj), {}}; }
-CRezultat Folosire(std::string sMesaj) { return {CRezultat::Folosire, std::move(sMesaj), {}}; }
-CRezultat Reusit(std::string sIesire = {}) { return {CRezultat::Reusit, {}, std::move(sIesire)}; }
 
 bool AreOptiuni(const CLinieDeComanda& linie) { return linie.m_sLa || linie.m_sInainte || linie.m_sDupa; }
 
@@ -67,75 +63,18 @@ bool TextAcceptat(const std::string& sText, std::string& sMesaj) {
 }
 
 const char* MesajLista(ERezultatLista eRezultat) {
-  return eRezultat == ERezultatLista::MemorieInsuficienta ? g_sMesajMemorieInsuficienta
-                                                          : g_sMesajNiciUnElementSelectat;
+  return eRezultat == ERezultatLista::MemorieInsuficienta ? g_sMesajMemorieInsuficienta : g_sMesajNiciUnElementSelectat;
 }
-
-// A document read from disk and written back when a command has changed it.
-class CDocument {
-public:
-  explicit CDocument(std::string sCale) : m_sCale(std::move(sCale)) {}
-
-  // Reads the file as the application opens it. Fills rRefuz when it cannot.
-  bool Deschide(CRezultat& rRefuz) {
-    std::string sOcteti;
-    std::string sMesaj;
-    if (!CitesteFisier(m_sCale, sOcteti, sMesaj)) {
-      rRefuz = Refuz(sMesaj);
-      return false;
-    }
-    if (sOcteti.empty()) {
-      rRefuz = Refuz(m_sCale + ": fisierul este gol si nu contine nici un document");
-      return false;
-    }
-    m_rezultat = CitesteDocument(sOcteti, m_memorie);
-    switch (m_rezultat.m_eStare) {
-      case EStareCitire::Citit: return true;
-      case EStareCitire::VersiuneIncorecta: rRefuz = Refuz({}); return false;  // reported while reading
-      case EStareCitire::Necitibil: rRefuz = Refuz("Unexpected file format."); return false;
-    }
-    return false;
-  }
-
-  CRezultat Salveaza(std::string sIesire = {}) {
-    std::string sMesaj;
-    if (!ScrieFisierAtomic(m_sCale, ScrieDocument(m_memorie), sMesaj)) return Refuz(sMesaj);
-    return Reusit(std::move(sIesire));
-  }
-
-  // The object at the INDEX argument; fills rRefuz when there is none.
-  CObiect* Obiect(const std::string& sIndex, CRezultat& rRefuz) {
-    const std::optional<int> iIndex = NumarStrict(sIndex);
-    if (!iIndex) {
-      rRefuz = Folosire("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
-      return nullptr;
-    }
-    CObiect* pObj = m_memorie.ObiectulDeLa(*iIndex);
-    if (!pObj) rRefuz = Refuz(g_sMesajNiciUnObiectSelectat);
-    return pObj;
-  }
-
-  std::string Locul(const CObiect& obiect) const {
-    return std::to_string(m_memorie.IndexObiect(&obiect)) + " " + std::to_string(obiect.m_adresa.m_iPagina) + " " +
-           std::to_string(obiect.m_adresa.m_iPozitie) + "\n";
-  }
-
-  CMemorie m_memorie;
-  CRezultatCitire m_rezultat;
-
-private:
-  std::string m_sCale;
-};
 
 CRezultat ComandaNoua(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 3 || AreOptiuni(linie)) return Folosire("new cere FISIER PAGINI CASUTE");
+  if (a.size() != 3 || AreOptiuni(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
   // The new-memory dialog checks the cells before the pages.
   std::string sMesaj;
   const std::optional<int> iCasute = IntregIntre(a[2], g_iMinimCasute, g_iMaximCasute, sMesaj);
-  if (!iCasute) return Refuz(sMesaj);
+  if (!iCasute) return CRezultat::Refuz(sMesaj);
   const std::optional<int> iPagini = IntregIntre(a[1], g_iMinimPagini, g_iMaximPagini, sMesaj);
-  if (!iPagini) return Refuz(sMesaj);
+  if (!iPagini) return CRezultat::Refuz(sMesaj);
 
   CDocument document(a[0]);
   document.m_memorie.Creaza(*iPagini, *iCasute);
@@ -146,29 +85,29 @@ CRezultat ComandaNoua(const CLinieDeComanda& linie) {
 // its value change.
 CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
-  if (TipDinNume(a[1]) != ETip::Lista) return Folosire("--before si --after sunt doar pentru Lista");
+  if (TipDinNume(a[1]) != ETip::Lista) return CRezultat::Greseala("--before si --after sunt doar pentru Lista");
   if ((linie.m_sInainte && linie.m_sDupa) || linie.m_sLa)
-    return Folosire("--before, --after si --at nu merg impreuna");
-  if (a.size() > 3) return Folosire("un element de lista primeste o singura valoare");
+    return CRezultat::Greseala("--before, --after si --at nu merg impreuna");
+  if (a.size() > 3) return CRezultat::Greseala("un element de lista primeste o singura valoare");
   const std::string& sIndex = linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa;
-  if (!NumarStrict(sIndex)) return Folosire("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
+  if (!NumarStrict(sIndex)) return CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
 
   CDocument document(a[0]);
   CRezultat refuz;
   if (!document.Deschide(refuz)) return refuz;
   CObiect* pObj = document.Obiect(sIndex, refuz);
   if (!pObj) return refuz;
-  if (pObj->m_eTip != ETip::Lista) return Refuz(g_sMesajNiciUnElementSelectat);
+  if (pObj->m_eTip != ETip::Lista) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
 
   CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
   const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
   const int iRandNou = linie.m_sInainte ? iRand : iRand + 1;
   const ERezultatLista eRezultat = linie.m_sInainte ? editor.AdaugaInainte(iRand) : editor.AdaugaDupa(iRand);
-  if (eRezultat != ERezultatLista::Reusit) return Refuz(MesajLista(eRezultat));
+  if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
   if (a.size() == 3) {
     std::string sMesaj;
     const std::optional<int> iValoare = Intreg(a[2], sMesaj);
-    if (!iValoare) return Refuz(sMesaj);
+    if (!iValoare) return CRezultat::Refuz(sMesaj);
     editor.ModificaValoarea(iRandNou, *iValoare);
   }
   return document.Salveaza(document.Locul(*editor.ElementulDinRand(iRandNou)));
@@ -176,13 +115,14 @@ CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
 
 CRezultat ComandaAloca(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() < 2) return Folosire("alloc cere FISIER TIP");
+  if (a.size() < 2) return CRezultat::Greseala("alloc cere FISIER TIP");
   if (linie.m_sInainte || linie.m_sDupa) return ComandaInsereaza(linie);
   const std::optional<ETip> eTip = TipDinNume(a[1]);
-  if (!eTip) return Folosire("tip necunoscut \"" + a[1] + "\"");
+  if (!eTip) return CRezultat::Greseala("tip necunoscut \"" + a[1] + "\"");
   const std::vector<std::string> valori(a.begin() + 2, a.end());
   if (*eTip == ETip::Tablou ? valori.empty() : valori.size() > 1)
-    return Folosire(*eTip == ETip::Tablou ? "un Tablou cere dimensiunea" : "un obiect de acest tip primeste o singura valoare");
+    return CRezultat::Greseala(*eTip == ETip::Tablou ? "un Tablou cere dimensiunea"
+                                                     : "un obiect de acest tip primeste o singura valoare");
 
   std::optional<CAdresa> sugestie;
   if (linie.m_sLa) {
@@ -190,7 +130,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
     const std::optional<int> iPagina = NumarStrict(linie.m_sLa->substr(0, iVirgula));
     const std::optional<int> iPozitie =
         iVirgula == std::string::npos ? std::nullopt : NumarStrict(linie.m_sLa->substr(iVirgula + 1));
-    if (!iPagina || !iPozitie) return Folosire("--at cere PAGINA,POZITIE, nu \"" + *linie.m_sLa + "\"");
+    if (!iPagina || !iPozitie) return CRezultat::Greseala("--at cere PAGINA,POZITIE, nu \"" + *linie.m_sLa + "\"");
     sugestie = CAdresa(*iPagina, *iPozitie);
   }
 
@@ -202,7 +142,8 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
   if (*eTip == ETip::Tablou) {
     iDimensiune = IntregIntre(valori[0], g_iMinimDimensiune, g_iMaximDimensiune, sMesaj);
     if (iDimensiune && static_cast<int>(valori.size()) - 1 > *iDimensiune)
-      return Folosire("un Tablou de dimensiunea " + std::to_string(*iDimensiune) + " are cel mult atatea componente");
+      return CRezultat::Greseala("un Tablou de dimensiunea " + std::to_string(*iDimensiune) +
+                                 " are cel mult atatea componente");
   }
 
   CDocument document(a[0]);
@@ -211,23 +152,23 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
 
   std::unique_ptr<CObiect> pObj = CreazaObiectDeTipul(*eTip);
   if (*eTip == ETip::Tablou) {
-    if (!iDimensiune) return Refuz(sMesaj);
+    if (!iDimensiune) return CRezultat::Refuz(sMesaj);
     auto& tablou = static_cast<CTablou&>(*pObj);
     tablou.Dimensioneaza(*iDimensiune);
     for (std::size_t j = 1; j < valori.size(); ++j) tablou.m_pComponente[j] = Atoi(valori[j]);
   }
   if (*eTip == ETip::SirDeCaractere && !valori.empty()) {
-    if (!TextAcceptat(valori[0], sMesaj)) return Refuz(sMesaj);
+    if (!TextAcceptat(valori[0], sMesaj)) return CRezultat::Refuz(sMesaj);
     static_cast<CSirDeCaractere&>(*pObj).SetSir(valori[0]);
   }
 
   if (!document.m_memorie.AlocaObiect(pObj.get(), sugestie ? &*sugestie : nullptr))
-    return Refuz(g_sMesajMemorieInsuficienta);
+    return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
   CObiect& obiect = *pObj.release();
 
   if (!valori.empty() && (*eTip == ETip::Intreg || *eTip == ETip::Lista)) {
     const std::optional<int> iValoare = Intreg(valori[0], sMesaj);
-    if (!iValoare) return Refuz(sMesaj);
+    if (!iValoare) return CRezultat::Refuz(sMesaj);
     if (*eTip == ETip::Intreg)
       static_cast<CIntreg&>(obiect).m_iValoare = *iValoare;
     else
@@ -235,7 +176,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
   }
   if (!valori.empty() && *eTip == ETip::Real) {
     const std::optional<double> dValoare = Real(valori[0], sMesaj);
-    if (!dValoare) return Refuz(sMesaj);
+    if (!dValoare) return CRezultat::Refuz(sMesaj);
     static_cast<CReal&>(obiect).m_dValoare = *dValoare;
   }
   return document.Salveaza(document.Locul(obiect));
@@ -243,8 +184,8 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
 
 CRezultat ComandaModifica(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() < 3 || AreOptiuni(linie)) return Folosire("set cere FISIER INDEX VALOARE");
-  if (!NumarStrict(a[1])) return Folosire("INDEX trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
+  if (a.size() < 3 || AreOptiuni(linie)) return CRezultat::Greseala("set cere FISIER INDEX VALOARE");
+  if (!NumarStrict(a[1])) return CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
 
   CDocument document(a[0]);
   CRezultat refuz;
@@ -254,42 +195,43 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
 
   const std::size_t iValori = pObj->m_eTip == ETip::Tablou ? 2 : 1;
   if (a.size() - 2 != iValori)
-    return Folosire(iValori == 2 ? "pentru un Tablou, set cere FISIER INDEX K VALOARE"
-                                 : "set cere o singura valoare pentru acest obiect");
+    return CRezultat::Greseala(iValori == 2 ? "pentru un Tablou, set cere FISIER INDEX K VALOARE"
+                                            : "set cere o singura valoare pentru acest obiect");
   const std::string& sValoare = a.back();
   std::string sMesaj;
   switch (pObj->m_eTip) {
     case ETip::Intreg: {
       const std::optional<int> iValoare = Intreg(sValoare, sMesaj);
-      if (!iValoare) return Refuz(sMesaj);
+      if (!iValoare) return CRezultat::Refuz(sMesaj);
       static_cast<CIntreg*>(pObj)->m_iValoare = *iValoare;
       break;
     }
     case ETip::Real: {
       const std::optional<double> dValoare = Real(sValoare, sMesaj);
-      if (!dValoare) return Refuz(sMesaj);
+      if (!dValoare) return CRezultat::Refuz(sMesaj);
       static_cast<CReal*>(pObj)->m_dValoare = *dValoare;
       break;
     }
     case ETip::SirDeCaractere:
-      if (!TextAcceptat(sValoare, sMesaj)) return Refuz(sMesaj);
+      if (!TextAcceptat(sValoare, sMesaj)) return CRezultat::Refuz(sMesaj);
       if (!InlocuiesteSirul(document.m_memorie, static_cast<CSirDeCaractere*>(pObj), sValoare))
-        return Refuz(g_sMesajMemorieInsuficienta);
+        return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
       break;
     case ETip::Tablou: {
       auto* pTablou = static_cast<CTablou*>(pObj);
       const std::optional<int> iComponenta = NumarStrict(a[2]);
-      if (!iComponenta) return Folosire("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
-      if (*iComponenta < 1 || *iComponenta > pTablou->m_iDimensiune) return Refuz(g_sMesajNiciUnElementSelectat);
+      if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
+      if (*iComponenta < 1 || *iComponenta > pTablou->m_iDimensiune)
+        return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
       pTablou->m_pComponente[*iComponenta] = Atoi(sValoare);
       break;
     }
     case ETip::Lista: {
       CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
       const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
-      if (iRand == -1) return Refuz(g_sMesajNiciUnElementSelectat);
+      if (iRand == -1) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
       const std::optional<int> iValoare = Intreg(sValoare, sMesaj);
-      if (!iValoare) return Refuz(sMesaj);
+      if (!iValoare) return CRezultat::Refuz(sMesaj);
       editor.ModificaValoarea(iRand, *iValoare);
       break;
     }
@@ -300,8 +242,8 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
 
 CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 2 || AreOptiuni(linie)) return Folosire("free cere FISIER INDEX");
-  if (!NumarStrict(a[1])) return Folosire("INDEX trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
+  if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("free cere FISIER INDEX");
+  if (!NumarStrict(a[1])) return CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
 
   CDocument document(a[0]);
   CRezultat refuz;
@@ -313,9 +255,9 @@ CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
     // A list element leaves its list as the list dialog removes it.
     CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
     const ERezultatLista eRezultat = editor.Elimina(editor.RandulElementului(static_cast<CLista*>(pObj)));
-    if (eRezultat != ERezultatLista::Reusit) return Refuz(MesajLista(eRezultat));
+    if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
   } else if (!document.m_memorie.DealocaObiect(pObj)) {
-    return Refuz({});  // a broken model, reported by the memory
+    return CRezultat::Refuz({});  // a broken model, reported by the memory
   }
   return document.Salveaza();
 }
@@ -323,15 +265,15 @@ CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
 // list, map, check and json: read the file and print.
 CRezultat ComandaAfiseaza(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 1 || AreOptiuni(linie)) return Folosire(linie.m_sComanda + " cere doar FISIER");
+  if (a.size() != 1 || AreOptiuni(linie)) return CRezultat::Greseala(linie.m_sComanda + " cere doar FISIER");
   CDocument document(a[0]);
   CRezultat refuz;
   if (!document.Deschide(refuz)) return refuz;
   const CMemorie& memorie = document.m_memorie;
-  if (linie.m_sComanda == "list") return Reusit(TextLista(memorie));
-  if (linie.m_sComanda == "map") return Reusit(TextHarta(memorie));
-  if (linie.m_sComanda == "check") return Reusit(TextVerificare(memorie, document.m_rezultat.m_abateri));
-  return Reusit(TextJson(memorie));
+  if (linie.m_sComanda == "list") return CRezultat::Succes(TextLista(memorie));
+  if (linie.m_sComanda == "map") return CRezultat::Succes(TextHarta(memorie));
+  if (linie.m_sComanda == "check") return CRezultat::Succes(TextVerificare(memorie, document.m_rezultat.m_abateri));
+  return CRezultat::Succes(TextJson(memorie));
 }
 
 }  // namespace
@@ -343,5 +285,5 @@ CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie) {
   if (s == "set") return ComandaModifica(linie);
   if (s == "free") return ComandaElibereaza(linie);
   if (s == "list" || s == "map" || s == "check" || s == "json") return ComandaAfiseaza(linie);
-  return Folosire(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
+  return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
 }

@@ -105,8 +105,8 @@ bool ScrieFisierAtomic(const std::string& sCale, std::string_view octeti, std::s
 
   struct stat stare {};
   const mode_t iDrepturi = ::stat(sCale.c_str(), &stare) == 0 ? (stare.st_mode & 07777) : DrepturiImplicite();
-  bool bReusit = ::fchmod(temporar.Fd(), iDrepturi) == 0 && ScrieTot(temporar.Fd(), octeti) &&
-                 ::fsync(temporar.Fd()) == 0;
+  bool bReusit =
+      ::fchmod(temporar.Fd(), iDrepturi) == 0 && ScrieTot(temporar.Fd(), octeti) && ::fsync(temporar.Fd()) == 0;
   int iErrno = errno;
   if (bReusit && !temporar.Inchide()) {
     bReusit = false;

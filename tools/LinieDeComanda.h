@@ -10,12 +10,12 @@
 // options; every other argument, "-5" included, is positional, and after --
 // every argument is.
 struct CLinieDeComanda {
-  std::string m_sComanda;                  // the first positional argument
-  std::vector<std::string> m_argumente;    // the positional arguments after it
-  std::optional<std::string> m_sLa;        // --at PAGE,POS
-  std::optional<std::string> m_sInainte;   // --before INDEX
-  std::optional<std::string> m_sDupa;      // --after INDEX
-  bool m_bAjutor = false;                  // --help
+  std::string m_sComanda;                 // the first positional argument
+  std::vector<std::string> m_argumente;   // the positional arguments after it
+  std::optional<std::string> m_sLa;       // --at PAGE,POS
+  std::optional<std::string> m_sInainte;  // --before INDEX
+  std::optional<std::string> m_sDupa;     // --after INDEX
+  bool m_bAjutor = false;                 // --help
 };
 
 // False, with the reason in sEroare, for an unknown option (a word starting

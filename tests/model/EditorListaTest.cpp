@@ -39,8 +39,8 @@ std::string Randuri(const CEditorLista& editor) {
     const CAdresa predecesor = i > 0 ? e[i - 1]->m_adresa : CAdresa();
     const CAdresa urmator = i + 1 < e.size() ? e[i + 1]->m_adresa : CAdresa();
     if (e[i]->m_adresaPredecesor != predecesor || e[i]->m_adresaUrmator != urmator)
-      return ::testing::AssertionFailure() << "row " << i << " links " << e[i]->Text(2) << "," << e[i]->Text(3)
-                                           << " / " << e[i]->Text(4) << "," << e[i]->Text(5);
+      return ::testing::AssertionFailure() << "row " << i << " links " << e[i]->Text(2) << "," << e[i]->Text(3) << " / "
+                                           << e[i]->Text(4) << "," << e[i]->Text(5);
   }
   return ::testing::AssertionSuccess();
 }
@@ -87,8 +87,7 @@ TEST_F(EditorLista, InsertsBeforeAndAfterTheRowByFirstFit) {
   EXPECT_EQ(m_memorie.NumarObiecte(), 4);
 
   // The links are the list: a new editor on any element sees the same rows.
-  EXPECT_EQ(Randuri(CEditorLista(m_memorie, static_cast<CLista*>(m_memorie.ObiectulDeLa(1)))),
-            Randuri(editor));
+  EXPECT_EQ(Randuri(CEditorLista(m_memorie, static_cast<CLista*>(m_memorie.ObiectulDeLa(1)))), Randuri(editor));
 }
 
 TEST_F(EditorLista, RemovingJoinsTheNeighbours) {

@@ -137,8 +137,9 @@ TEST_F(TarvonixCli, MapShowsWhatEachCellButtonShows) {
   Reuseste({"alloc", "m.trvx", "Real", "2.25"});
   Reuseste({"alloc", "m.trvx", "SirDeCaractere", "ab", "--at", "1,0"});
   Reuseste({"alloc", "m.trvx", "Tablou", "2", "7"});
-  EXPECT_EQ(Reuseste({"map", "m.trvx"}), "-5\t-5\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\n"
-                                         "a\tb\t0\t2\t2\t7\t7\t2\t2\t.\n");
+  EXPECT_EQ(Reuseste({"map", "m.trvx"}),
+            "-5\t-5\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\n"
+            "a\tb\t0\t2\t2\t7\t7\t2\t2\t.\n");
   EXPECT_EQ(Reuseste({"list", "m.trvx"}),
             "0\tIntreg\t0\t0\t-5\n1\tReal\t0\t2\t2.2\n2\tSirDeCaractere\t1\t0\tab\n3\tTablou\t1\t3\t2\n");
 }
