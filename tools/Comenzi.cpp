@@ -66,6 +66,18 @@ const char* MesajLista(ERezultatLista eRezultat) {
   return eRezultat == ERezultatLista::MemorieInsuficienta ? g_sMesajMemorieInsuficienta : g_sMesajNiciUnElementSelectat;
 }
 
+// Reads the document and finds the object at the registry index sIndex. An
+// index that is not a number is a usage error, found before the file is read.
+CObiect* ObiectulDinDocument(CDocument& document, const std::string& sIndex, CRezultat& rRefuz) {
+  const std::optional<int> iIndex = NumarStrict(sIndex);
+  if (!iIndex) {
+    rRefuz = CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
+    return nullptr;
+  }
+  if (!document.Deschide(rRefuz)) return nullptr;
+  return document.Obiect(*iIndex, rRefuz);
+}
+
 CRezultat ComandaNoua(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 3 || AreOptiuni(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
@@ -89,13 +101,9 @@ CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
   if ((linie.m_sInainte && linie.m_sDupa) || linie.m_sLa)
     return CRezultat::Greseala("--before, --after si --at nu merg impreuna");
   if (a.size() > 3) return CRezultat::Greseala("un element de lista primeste o singura valoare");
-  const std::string& sIndex = linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa;
-  if (!NumarStrict(sIndex)) return CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
-
   CDocument document(a[0]);
   CRezultat refuz;
-  if (!document.Deschide(refuz)) return refuz;
-  CObiect* pObj = document.Obiect(sIndex, refuz);
+  CObiect* pObj = ObiectulDinDocument(document, linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa, refuz);
   if (!pObj) return refuz;
   if (pObj->m_eTip != ETip::Lista) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
 
@@ -185,12 +193,10 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
 CRezultat ComandaModifica(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() < 3 || AreOptiuni(linie)) return CRezultat::Greseala("set cere FISIER INDEX VALOARE");
-  if (!NumarStrict(a[1])) return CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
 
   CDocument document(a[0]);
   CRezultat refuz;
-  if (!document.Deschide(refuz)) return refuz;
-  CObiect* pObj = document.Obiect(a[1], refuz);
+  CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
   if (!pObj) return refuz;
 
   const std::size_t iValori = pObj->m_eTip == ETip::Tablou ? 2 : 1;
@@ -243,12 +249,10 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
 CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("free cere FISIER INDEX");
-  if (!NumarStrict(a[1])) return CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
 
   CDocument document(a[0]);
   CRezultat refuz;
-  if (!document.Deschide(refuz)) return refuz;
-  CObiect* pObj = document.Obiect(a[1], refuz);
+  CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
   if (!pObj) return refuz;
 
   if (pObj->m_eTip == ETip::Lista) {

@@ -1,9 +1,6 @@
 #include "Document.h"
 
-#include <optional>
-
 #include "FisierPeDisc.h"
-#include "LinieDeComanda.h"
 #include "model/Mesaje.h"
 #include "model/Obiect.h"
 
@@ -37,13 +34,8 @@ CRezultatComanda CDocument::Salveaza(std::string sIesire) {
   return CRezultatComanda::Succes(std::move(sIesire));
 }
 
-CObiect* CDocument::Obiect(const std::string& sIndex, CRezultatComanda& rRefuz) const {
-  const std::optional<int> iIndex = NumarStrict(sIndex);
-  if (!iIndex) {
-    rRefuz = CRezultatComanda::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
-    return nullptr;
-  }
-  CObiect* pObj = m_memorie.ObiectulDeLa(*iIndex);
+CObiect* CDocument::Obiect(int iIndex, CRezultatComanda& rRefuz) const {
+  CObiect* pObj = m_memorie.ObiectulDeLa(iIndex);
   if (!pObj) rRefuz = CRezultatComanda::Refuz(g_sMesajNiciUnObiectSelectat);
   return pObj;
 }

@@ -23,9 +23,8 @@ public:
   // carries sIesire for standard output.
   CRezultatComanda Salveaza(std::string sIesire = {});
 
-  // The object at the registry index written in sIndex, or null with the
-  // refusal in rRefuz (a usage error when sIndex is not a number).
-  CObiect* Obiect(const std::string& sIndex, CRezultatComanda& rRefuz) const;
+  // The object at registry index iIndex, or null with the refusal in rRefuz.
+  CObiect* Obiect(int iIndex, CRezultatComanda& rRefuz) const;
 
   // "INDEX PAGE POS" of an allocated object, as alloc prints it.
   std::string Locul(const CObiect& obiect) const;
