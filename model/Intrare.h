@@ -31,6 +31,13 @@ std::string MesajInterval(int iMinim, int iMaxim);
 // A text of at most iMaxim characters.
 std::string MesajMaximCaractere(int iMaxim);
 
+// The string dialog takes a text of at most this many characters (bytes).
+inline constexpr int g_iMaximCaractereSir = 32;
+
+// The array dialog takes a dimension in this range.
+inline constexpr int g_iMinimDimensiune = 1;
+inline constexpr int g_iMaximDimensiune = 32;
+
 // The C library's atoi: leading white space, an optional sign, the digits up
 // to the first other character; no digits give 0. Never refused. Beyond the
 // 32-bit range it becomes the nearest limit.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+class CLista;
+class CMemorie;
+
+enum class ERezultatLista {
+  Reusit,
+  FaraElement,          // the row has no element behind it: g_sMesajNiciUnElementSelectat
+  MemorieInsuficienta,  // no room for a new element: g_sMesajMemorieInsuficienta
+};
+
+// Edits one doubly linked list of elements kept in a memory: inserts a new
+// element before or after an element, removes one, changes a value. The list
+// is seen as rows, row 0 being the first element, as the list dialog shows
+// it; every operation names its element by row.
+//
+// The rows are taken once, from the walk of ElementeleListei, and kept up to
+// date by the operations. An element's neighbours are the rows beside it, so
+// a link that a damaged file points at anything but a list element is never
+// followed or written through; in a consistent list they are exactly the
+// elements its links name. Every operation leaves the elements it touched
+// pointing at each other, with nil at both ends, and marks them modified.
+//
+// The editor refers to the memory and the elements without owning them. It
+// stays valid while only it changes the list; it never changes other objects.
+class CEditorLista {
+public:
+  // The list of pElement, an element allocated in memorie.
+  CEditorLista(CMemorie& memorie, CLista* pElement);
+
+  // The elements, first to last; empty once the last one has been removed.
+  const std::vector<CLista*>& Elementele() const { return m_elemente; }
+  // The first element, or null when the list is empty.
+  CLista* Primul() const { return m_elemente.empty() ? nullptr : m_elemente.front(); }
+  // The element of row iRand, or null when there is none.
+  CLista* ElementulDinRand(int iRand) const;
+  // The row of pElement, or -1 when it is not one of the rows.
+  int RandulElementului(const CLista* pElement) const;
+
+  // Places a new element (random value, first fit from the start of the
+  // memory, no hint) and links it in before or after the element of iRand.
+  // On success the new element is the memory's last object. On failure
+  // nothing has changed.
+  ERezultatLista AdaugaInainte(int iRand);
+  ERezultatLista AdaugaDupa(int iRand);
+
+  // Joins the neighbours of the element of iRand and frees it.
+  ERezultatLista Elimina(int iRand);
+
+  ERezultatLista ModificaValoarea(int iRand, int iValoare);
+
+private:
+  CLista* ElementNou();
+  // Points the element of iRand at the rows beside it (nil past either end).
+  void LeagaRandul(int iRand);
+
+  CMemorie& m_memorie;
+  std::vector<CLista*> m_elemente;
+};

@@ -1,0 +1,334 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../model/Octeti.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CIesire {
+  int iCod = -1;
+  std::string sIesire;
+  std::string sEroare;
+};
+
+std::string Continut(const fs::path& cale) {
+  std::ifstream f(cale, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Each test works in a folder of its own, removed afterwards; the program
+// runs with that folder as its working directory.
+class TarvonixCli : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string sSablon = (fs::temp_directory_path() / "tarvonix-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(sSablon.data()), nullptr);
+    m_director = sSablon;
+    m_iesiri = m_director.string() + ".iesiri";
+    fs::create_directory(m_iesiri);
+  }
+  void TearDown() override {
+    fs::remove_all(m_director);
+    fs::remove_all(m_iesiri);
+  }
+
+  // Runs tarvonix-cli with the arguments; iLimitaFisier, when given, caps the
+  // size of any file it writes (a disk that fills up).
+  CIesire Ruleaza(const std::vector<std::string>& argumente, rlim_t iLimitaFisier = RLIM_INFINITY) {
+    std::vector<char*> argv{const_cast<char*>(TARVONIX_CLI)};
+    for (const std::string& s : argumente) argv.push_back(const_cast<char*>(s.c_str()));
+    argv.push_back(nullptr);
+    const std::string sIesire = (m_iesiri / "stdout").string();
+    const std::string sEroare = (m_iesiri / "stderr").string();
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int fdIesire = ::open(sIesire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int fdEroare = ::open(sEroare.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (fdIesire < 0 || fdEroare < 0 || ::dup2(fdIesire, 1) < 0 || ::dup2(fdEroare, 2) < 0 ||
+          ::chdir(m_director.c_str()) != 0)
+        ::_exit(127);
+      if (iLimitaFisier != RLIM_INFINITY) {
+        // Past the limit a write fails with EFBIG instead of killing the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limita{iLimitaFisier, iLimitaFisier};
+        ::setrlimit(RLIMIT_FSIZE, &limita);
+      }
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    CIesire iesire;
+    int iStare = 0;
+    if (pid > 0 && ::waitpid(pid, &iStare, 0) == pid && WIFEXITED(iStare)) iesire.iCod = WEXITSTATUS(iStare);
+    iesire.sIesire = Continut(sIesire);
+    iesire.sEroare = Continut(sEroare);
+    return iesire;
+  }
+
+  // Runs a command that must succeed and gives its standard output.
+  std::string Reuseste(const std::vector<std::string>& argumente) {
+    const CIesire iesire = Ruleaza(argumente);
+    EXPECT_EQ(iesire.iCod, 0) << argumente[0] << ": " << iesire.sEroare;
+    EXPECT_EQ(iesire.sEroare, "") << argumente[0];
+    return iesire.sIesire;
+  }
+
+  void Scrie(const std::string& sNume, const std::string& sOcteti) {
+    std::ofstream(m_director / sNume, std::ios::binary) << sOcteti;
+  }
+  std::string Citeste(const std::string& sNume) { return Continut(m_director / sNume); }
+  std::vector<std::string> Fisiere() {
+    std::vector<std::string> nume;
+    for (const auto& intrare : fs::directory_iterator(m_director)) nume.push_back(intrare.path().filename());
+    std::sort(nume.begin(), nume.end());
+    return nume;
+  }
+
+  fs::path m_director;
+  fs::path m_iesiri;
+};
+
+TEST_F(TarvonixCli, ListBuiltWithBeforeAndAfterThenPrinted) {
+  Reuseste({"new", "l.trvx", "1", "32"});
+  EXPECT_EQ(Reuseste({"alloc", "l.trvx", "Lista", "10"}), "0 0 0\n");
+  EXPECT_EQ(Reuseste({"alloc", "l.trvx", "lista", "30", "--after", "0"}), "1 0 6\n");
+  EXPECT_EQ(Reuseste({"alloc", "l.trvx", "LISTA", "20", "--before", "1"}), "2 0 12\n");
+  EXPECT_EQ(Reuseste({"alloc", "l.trvx", "Lista", "-5", "--before", "0"}), "3 0 18\n");
+
+  EXPECT_EQ(Reuseste({"list", "l.trvx"}),
+            "0\tLista\t0\t0\t10\n1\tLista\t0\t6\t30\n2\tLista\t0\t12\t20\n3\tLista\t0\t18\t-5\n");
+  EXPECT_EQ(Reuseste({"json", "l.trvx"}),
+            "{\"version\": 1, \"pages\": 1, \"cells\": 32, \"objects\": ["
+            "{\"index\": 0, \"type\": \"Lista\", \"page\": 0, \"position\": 0, \"size\": 6, \"value\": 10, "
+            "\"predecessor\": [0, 18], \"successor\": [0, 12]}, "
+            "{\"index\": 1, \"type\": \"Lista\", \"page\": 0, \"position\": 6, \"size\": 6, \"value\": 30, "
+            "\"predecessor\": [0, 12], \"successor\": null}, "
+            "{\"index\": 2, \"type\": \"Lista\", \"page\": 0, \"position\": 12, \"size\": 6, \"value\": 20, "
+            "\"predecessor\": [0, 0], \"successor\": [0, 6]}, "
+            "{\"index\": 3, \"type\": \"Lista\", \"page\": 0, \"position\": 18, \"size\": 6, \"value\": -5, "
+            "\"predecessor\": null, \"successor\": [0, 0]}]}\n");
+
+  // Freeing the middle element joins its neighbours; changing a value keeps
+  // the element where it is.
+  Reuseste({"free", "l.trvx", "2"});
+  Reuseste({"set", "l.trvx", "0", " 11 "});
+  EXPECT_EQ(Reuseste({"map", "l.trvx"}),
+            "11\t11\t0\t18\t0\t6\t30\t30\t0\t0\tnil\tnil\t.\t.\t.\t.\t.\t.\t-5\t-5\tnil\tnil\t0\t0"
+            "\t.\t.\t.\t.\t.\t.\t.\t.\n");
+}
+
+TEST_F(TarvonixCli, MapShowsWhatEachCellButtonShows) {
+  Reuseste({"new", "m.trvx", "2", "10"});
+  Reuseste({"alloc", "m.trvx", "Intreg", "-5"});
+  Reuseste({"alloc", "m.trvx", "Real", "2.25"});
+  Reuseste({"alloc", "m.trvx", "SirDeCaractere", "ab", "--at", "1,0"});
+  Reuseste({"alloc", "m.trvx", "Tablou", "2", "7"});
+  EXPECT_EQ(Reuseste({"map", "m.trvx"}),
+            "-5\t-5\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\t2.2\n"
+            "a\tb\t0\t2\t2\t7\t7\t2\t2\t.\n");
+  EXPECT_EQ(Reuseste({"list", "m.trvx"}),
+            "0\tIntreg\t0\t0\t-5\n1\tReal\t0\t2\t2.2\n2\tSirDeCaractere\t1\t0\tab\n3\tTablou\t1\t3\t2\n");
+}
+
+TEST_F(TarvonixCli, StringModifiedIntoAFullMemory) {
+  Reuseste({"new", "s.trvx", "1", "8"});
+  Reuseste({"alloc", "s.trvx", "SirDeCaractere", "ab"});
+  Reuseste({"alloc", "s.trvx", "Intreg", "1"});
+  Reuseste({"alloc", "s.trvx", "Intreg", "2"});
+  Reuseste({"free", "s.trvx", "1"});
+  const std::string sInainte = Citeste("s.trvx");
+
+  // Cells 3, 4 and 7 are free: "xy" needs 3 in a row. It would fit in the old
+  // string's cells, but the new text is placed before the old one is freed.
+  const CIesire refuz = Ruleaza({"set", "s.trvx", "0", "xy"});
+  EXPECT_EQ(refuz.iCod, 1);
+  EXPECT_EQ(refuz.sEroare, "Memorie insuficienta!\n");
+  EXPECT_EQ(refuz.sIesire, "");
+  EXPECT_EQ(Citeste("s.trvx"), sInainte);
+
+  Reuseste({"set", "s.trvx", "0", "x"});
+  EXPECT_EQ(Reuseste({"list", "s.trvx"}), "0\tIntreg\t0\t5\t2\n1\tSirDeCaractere\t0\t3\tx\n");
+}
+
+TEST_F(TarvonixCli, CheckReportsWhatReadingDid) {
+  const std::string sIntreg = COcteti().Antet(1, 0, 0, 2).I32(5);
+  Scrie("bun.trvx", COcteti::Document(2, 4, 1).Text(sIntreg));
+  Scrie("suprapus.trvx", COcteti::Document(1, 4, 3).Text(sIntreg).Text(sIntreg).Text(sIntreg));
+  Scrie("trunchiat.trvx", COcteti::Document(2, 4, 2).Text(sIntreg).Octeti({1, 0}));
+  Scrie("versiune.trvx", COcteti().I32(2).I32(2).I32(4).I32(0));
+  Scrie("gol.trvx", "");
+
+  EXPECT_EQ(Reuseste({"check", "bun.trvx"}), "ok: 2 pages x 4 cells, 1 objects\n");
+  EXPECT_EQ(Reuseste({"check", "suprapus.trvx"}),
+            "ok: 1 pages x 4 cells, 2 objects\nmoved: record 1 to 0,2\ndropped: record 2\n");
+
+  struct Caz {
+    const char* sFisier;
+    const char* sMesaj;
+  };
+  for (const Caz& caz : {Caz{"trunchiat.trvx", "Unexpected file format.\n"},
+                         Caz{"versiune.trvx", "Versiunea fisierului este incorecta\n"},
+                         Caz{"gol.trvx", "gol.trvx: fisierul este gol si nu contine nici un document\n"}}) {
+    const std::string sInainte = Citeste(caz.sFisier);
+    const CIesire verificare = Ruleaza({"check", caz.sFisier});
+    EXPECT_EQ(verificare.iCod, 1) << caz.sFisier;
+    EXPECT_EQ(verificare.sEroare, caz.sMesaj);
+    EXPECT_EQ(verificare.sIesire, "") << caz.sFisier;
+    // A command that would change the file refuses it the same way.
+    EXPECT_EQ(Ruleaza({"alloc", caz.sFisier, "Intreg"}).sEroare, caz.sMesaj);
+    EXPECT_EQ(Citeste(caz.sFisier), sInainte) << caz.sFisier;
+  }
+
+  // Far larger than any document: refused without reading it.
+  std::filesystem::resize_file((Scrie("mare.trvx", ""), m_director / "mare.trvx"), (64u << 20) + 1);
+  const CIesire mare = Ruleaza({"check", "mare.trvx"});
+  EXPECT_EQ(mare.iCod, 1);
+  EXPECT_NE(mare.sEroare.find("64 MiB"), std::string::npos) << mare.sEroare;
+}
+
+TEST_F(TarvonixCli, EntriesAreRefusedWithTheDialogsMessagesAndNothingIsWritten) {
+  Reuseste({"new", "f.trvx", "1", "32"});
+  Reuseste({"alloc", "f.trvx", "Intreg", "1"});
+  Reuseste({"alloc", "f.trvx", "Tablou", "2"});
+  const std::string sInainte = Citeste("f.trvx");
+
+  struct Caz {
+    std::vector<std::string> argumente;
+    const char* sMesaj;
+  };
+  const Caz cazuri[] = {
+      {{"alloc", "f.trvx", "Intreg", ""}, "Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Intreg", "12abc"}, "Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Lista", "-0"}, "Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Real", "1,5"}, "Please enter a number.\n"},
+      {{"alloc", "f.trvx", "SirDeCaractere", std::string(33, 'x')}, "Please enter no more than 32 characters.\n"},
+      {{"alloc", "f.trvx", "SirDeCaractere", std::string(32, 'x')}, "Memorie insuficienta!\n"},
+      {{"alloc", "f.trvx", "Tablou", "0"}, "Please enter an integer between 1 and 32.\n"},
+      {{"alloc", "f.trvx", "Tablou", "16"}, "Memorie insuficienta!\n"},
+      {{"alloc", "f.trvx", "Intreg", "7", "--at", "1,0"}, "Memorie insuficienta!\n"},
+      {{"alloc", "f.trvx", "Intreg", "7", "--at", "0,31"}, "Memorie insuficienta!\n"},
+      {{"alloc", "f.trvx", "Lista", "--after", "0"}, "Nu este nici un element selectat!\n"},
+      {{"alloc", "f.trvx", "Lista", "--after", "2"}, "Nu este nici un obiect selectat!\n"},
+      {{"set", "f.trvx", "-1", "5"}, "Nu este nici un obiect selectat!\n"},
+      {{"set", "f.trvx", "99999999999", "5"}, "Nu este nici un obiect selectat!\n"},
+      {{"set", "f.trvx", "1", "3", "5"}, "Nu este nici un element selectat!\n"},
+      {{"set", "f.trvx", "1", "0", "5"}, "Nu este nici un element selectat!\n"},
+      {{"free", "f.trvx", "2"}, "Nu este nici un obiect selectat!\n"},
+      {{"new", "f.trvx", "17", "33"}, "Please enter an integer between 1 and 32.\n"},
+      {{"new", "f.trvx", "0", "32"}, "Please enter an integer between 1 and 16.\n"},
+      {{"new", "f.trvx", "", "8"}, "Please enter an integer.\n"},
+  };
+  for (const Caz& caz : cazuri) {
+    const CIesire iesire = Ruleaza(caz.argumente);
+    const std::string sComanda = caz.argumente[0] + " " + caz.argumente[2] + " " + caz.argumente.back();
+    EXPECT_EQ(iesire.iCod, 1) << sComanda;
+    EXPECT_EQ(iesire.sEroare, caz.sMesaj) << sComanda;
+    EXPECT_EQ(iesire.sIesire, "") << sComanda;
+  }
+  EXPECT_EQ(Citeste("f.trvx"), sInainte);
+  EXPECT_EQ(Fisiere(), std::vector<std::string>{"f.trvx"});
+}
+
+TEST_F(TarvonixCli, WrongCommandLinesPrintTheUsage) {
+  Reuseste({"new", "f.trvx", "2", "8"});
+  Reuseste({"alloc", "f.trvx", "Intreg", "1"});
+  const std::string sInainte = Citeste("f.trvx");
+
+  const std::vector<std::vector<std::string>> greseli = {
+      {},
+      {"sterge", "f.trvx"},
+      {"list"},
+      {"list", "f.trvx", "in plus"},
+      {"list", "f.trvx", "--at", "0,0"},
+      {"list", "f.trvx", "--verbose"},
+      {"new", "f.trvx", "2"},
+      {"alloc", "f.trvx", "Obiect"},
+      {"alloc", "f.trvx", "NuEsteFolosit"},
+      {"alloc", "f.trvx", "Intreg", "1", "2"},
+      {"alloc", "f.trvx", "Tablou"},
+      {"alloc", "f.trvx", "Tablou", "2", "1", "2", "3"},
+      {"alloc", "f.trvx", "Intreg", "--at", "1"},
+      {"alloc", "f.trvx", "Intreg", "--at", "1,2", "--at", "1,2"},
+      {"alloc", "f.trvx", "Intreg", "--before", "0"},
+      {"alloc", "f.trvx", "Lista", "--before", "0", "--after", "0"},
+      {"alloc", "f.trvx", "Lista", "--at", "0,0", "--after", "0"},
+      {"alloc", "f.trvx", "Lista", "--after"},
+      {"set", "f.trvx", "0"},
+      {"set", "f.trvx", "zero", "5"},
+      {"set", "f.trvx", "0", "5", "6"},
+      {"free", "f.trvx"},
+      {"free", "f.trvx", "0", "1"},
+  };
+  for (const std::vector<std::string>& argumente : greseli) {
+    const CIesire iesire = Ruleaza(argumente);
+    std::string sComanda;
+    for (const std::string& s : argumente) sComanda += s + " ";
+    EXPECT_EQ(iesire.iCod, 2) << sComanda;
+    EXPECT_NE(iesire.sEroare.find("Folosire:"), std::string::npos) << sComanda;
+    EXPECT_EQ(iesire.sIesire, "") << sComanda;
+  }
+  EXPECT_EQ(Citeste("f.trvx"), sInainte);
+
+  const CIesire ajutor = Ruleaza({"alloc", "--help"});
+  EXPECT_EQ(ajutor.iCod, 0);
+  EXPECT_EQ(ajutor.sIesire.rfind("Folosire:", 0), 0u);
+  EXPECT_EQ(ajutor.sEroare, "");
+}
+
+// Arguments are values unless they are one of the options; "--" makes even
+// those values.
+TEST_F(TarvonixCli, JsonEscapesEveryByteAndNeverWritesANonFiniteNumber) {
+  Reuseste({"new", "j.trvx", "1", "32"});
+  Reuseste({"alloc", "j.trvx", "SirDeCaractere", "a\"b\\c\td\x01\xe9"});
+  Reuseste({"alloc", "j.trvx", "Real", "1e999"});
+  Reuseste({"alloc", "j.trvx", "Tablou", "2", "-7"});
+  Reuseste({"alloc", "j.trvx", "SirDeCaractere", "--", "--at"});
+  Reuseste({"alloc", "j.trvx", "Intreg", "-2147483649"});
+
+  EXPECT_EQ(Reuseste({"json", "j.trvx"}),
+            "{\"version\": 1, \"pages\": 1, \"cells\": 32, \"objects\": ["
+            "{\"index\": 0, \"type\": \"SirDeCaractere\", \"page\": 0, \"position\": 0, \"size\": 10, "
+            "\"value\": \"a\\\"b\\\\c\\td\\u0001\\u00e9\"}, "
+            "{\"index\": 1, \"type\": \"Real\", \"page\": 0, \"position\": 10, \"size\": 8, \"value\": null}, "
+            "{\"index\": 2, \"type\": \"Tablou\", \"page\": 0, \"position\": 18, \"size\": 6, \"value\": [-7, 2]}, "
+            "{\"index\": 3, \"type\": \"SirDeCaractere\", \"page\": 0, \"position\": 24, \"size\": 5, "
+            "\"value\": \"--at\"}, "
+            "{\"index\": 4, \"type\": \"Intreg\", \"page\": 0, \"position\": 29, \"size\": 2, "
+            "\"value\": -2147483648}]}\n");
+  EXPECT_NE(Reuseste({"list", "j.trvx"}).find("\n1\tReal\t0\t10\tinf\n"), std::string::npos);
+}
+
+TEST_F(TarvonixCli, AFailedWriteLeavesTheOldFileWhole) {
+  Reuseste({"new", "f.trvx", "16", "32"});
+  for (int i = 0; i < 8; ++i) Reuseste({"alloc", "f.trvx", "Tablou", "4"});
+  const std::string sInainte = Citeste("f.trvx");
+  ASSERT_GT(sInainte.size(), 300u);
+
+  // The disk takes 200 bytes of the new file and no more.
+  const CIesire plin = Ruleaza({"alloc", "f.trvx", "Intreg", "1"}, 200);
+  EXPECT_EQ(plin.iCod, 1);
+  EXPECT_EQ(plin.sEroare.rfind("f.trvx: ", 0), 0u) << plin.sEroare;
+  EXPECT_EQ(plin.sIesire, "");
+  EXPECT_EQ(Citeste("f.trvx"), sInainte);
+
+  // A folder where the file should be: the rename fails and nothing is left.
+  fs::create_directory(m_director / "d.trvx");
+  EXPECT_EQ(Ruleaza({"new", "d.trvx", "1", "1"}).iCod, 1);
+  EXPECT_EQ(Fisiere(), (std::vector<std::string>{"d.trvx", "f.trvx"}));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "Afisare.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "model/FisierDocument.h"
+#include "model/Lista.h"
+#include "model/Obiect.h"
+#include "model/Real.h"
+#include "model/SirDeCaractere.h"
+#include "model/Tablou.h"
+
+namespace {
+
+int CasutePePagina(const CMemorie& memorie) {
+  return memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
+}
+
+// What the cell at iPozitie of page iPagina shows on the map.
+std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
+  const CObiect* pObj = memorie.m_pPagini[iPagina].m_pCasute[iPozitie].m_pObiect;
+  if (!pObj) return ".";
+  if (!pObj->m_bAfiseazaValoarea) return {};
+  switch (pObj->m_eTip) {
+    case ETip::SirDeCaractere:
+    case ETip::Tablou:
+    case ETip::Lista: return pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie);
+    default: return pObj->Text(-1);
+  }
+}
+
+std::string SirJson(const std::string& sSir) {
+  static const char* s_cifre = "0123456789abcdef";
+  std::string s = "\"";
+  for (const unsigned char c : sSir) {
+    switch (c) {
+      case '"': s += "\\\""; break;
+      case '\\': s += "\\\\"; break;
+      case '\b': s += "\\b"; break;
+      case '\f': s += "\\f"; break;
+      case '\n': s += "\\n"; break;
+      case '\r': s += "\\r"; break;
+      case '\t': s += "\\t"; break;
+      default:
+        if (c < 0x20 || c > 0x7E) {
+          s += "\\u00";
+          s += s_cifre[c >> 4];
+          s += s_cifre[c & 15];
+        } else {
+          s += static_cast<char>(c);
+        }
+    }
+  }
+  return s + "\"";
+}
+
+// The shortest text that reads back as the same double.
+std::string RealJson(double dValoare) {
+  if (!std::isfinite(dValoare)) return "null";
+  char sBuffer[64];
+  const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, dValoare);
+  return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : "null";
+}
+
+std::string AdresaJson(const CAdresa& adresa) {
+  if (adresa.EsteNil()) return "null";
+  return "[" + std::to_string(adresa.m_iPagina) + ", " + std::to_string(adresa.m_iPozitie) + "]";
+}
+
+std::string ValoareJson(const CObiect& obiect) {
+  switch (obiect.m_eTip) {
+    case ETip::Real: return RealJson(static_cast<const CReal&>(obiect).m_dValoare);
+    case ETip::SirDeCaractere: return SirJson(static_cast<const CSirDeCaractere&>(obiect).m_sSir);
+    case ETip::Tablou: {
+      const CTablou& tablou = static_cast<const CTablou&>(obiect);
+      std::string s = "[";
+      for (int j = 1; tablou.m_pComponente && j <= tablou.m_iDimensiune; ++j)
+        s += (j > 1 ? ", " : "") + std::to_string(tablou.m_pComponente[j]);
+      return s + "]";
+    }
+    case ETip::Lista: return std::to_string(static_cast<const CLista&>(obiect).m_iValoare);
+    default: return obiect.Text(-1);
+  }
+}
+
+}  // namespace
+
+std::string TextLista(const CMemorie& memorie) {
+  std::string s;
+  for (int i = 0; i < memorie.NumarObiecte(); ++i) {
+    const CObiect& obiect = *memorie.ObiectulDeLa(i);
+    s += std::to_string(i) + "\t" + std::string(NumeTip(obiect.m_eTip)) + "\t" +
+         std::to_string(obiect.m_adresa.m_iPagina) + "\t" + std::to_string(obiect.m_adresa.m_iPozitie) + "\t" +
+         obiect.Text(-1) + "\n";
+  }
+  return s;
+}
+
+std::string TextHarta(const CMemorie& memorie) {
+  std::string s;
+  for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+    for (int i = 0; i < memorie.m_pPagini[p].m_iNumarCasute; ++i) s += (i ? "\t" : "") + TextCasuta(memorie, p, i);
+    s += "\n";
+  }
+  return s;
+}
+
+std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCitire>& abateri) {
+  std::string s = "ok: " + std::to_string(memorie.m_iNumarPagini) + " pages x " +
+                  std::to_string(CasutePePagina(memorie)) + " cells, " + std::to_string(memorie.NumarObiecte()) +
+                  " objects\n";
+  for (const CAbatereCitire& abatere : abateri) {
+    const std::string sInregistrare = "record " + std::to_string(abatere.m_iInregistrare);
+    if (abatere.m_adresaNoua.EsteNil())
+      s += "dropped: " + sInregistrare + "\n";
+    else
+      s += "moved: " + sInregistrare + " to " + std::to_string(abatere.m_adresaNoua.m_iPagina) + "," +
+           std::to_string(abatere.m_adresaNoua.m_iPozitie) + "\n";
+  }
+  return s;
+}
+
+std::string TextJson(const CMemorie& memorie) {
+  std::string s = "{\"version\": " + std::to_string(g_iVersiuneDocument) +
+                  ", \"pages\": " + std::to_string(memorie.m_iNumarPagini) +
+                  ", \"cells\": " + std::to_string(CasutePePagina(memorie)) + ", \"objects\": [";
+  for (int i = 0; i < memorie.NumarObiecte(); ++i) {
+    const CObiect& obiect = *memorie.ObiectulDeLa(i);
+    s += (i ? ", " : "") + std::string("{\"index\": ") + std::to_string(i) +
+         ", \"type\": " + SirJson(std::string(NumeTip(obiect.m_eTip))) +
+         ", \"page\": " + std::to_string(obiect.m_adresa.m_iPagina) +
+         ", \"position\": " + std::to_string(obiect.m_adresa.m_iPozitie) +
+         ", \"size\": " + std::to_string(obiect.m_iNumarOcteti) + ", \"value\": " + ValoareJson(obiect);
+    if (obiect.m_eTip == ETip::Lista) {
+      const CLista& element = static_cast<const CLista&>(obiect);
+      s += ", \"predecessor\": " + AdresaJson(element.m_adresaPredecesor) +
+           ", \"successor\": " + AdresaJson(element.m_adresaUrmator);
+    }
+    s += "}";
+  }
+  return s + "]}\n";
+}

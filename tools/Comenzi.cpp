@@ -1,0 +1,293 @@
+#include "Comenzi.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include "Afisare.h"
+#include "Document.h"
+#include "model/EditorLista.h"
+#include "model/FisierDocument.h"
+#include "model/Intrare.h"
+#include "model/Intreg.h"
+#include "model/Lista.h"
+#include "model/Memorie.h"
+#include "model/Mesaje.h"
+#include "model/Real.h"
+#include "model/SirDeCaractere.h"
+#include "model/Tablou.h"
+
+namespace {
+
+using CRezultat = CRezultatComanda;
+
+bool AreOptiuni(const CLinieDeComanda& linie) { return linie.m_sLa || linie.m_sInainte || linie.m_sDupa; }
+
+std::optional<ETip> TipDinNume(const std::string& sNume) {
+  auto egale = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  for (int i = static_cast<int>(ETip::Intreg); i < g_iNumarTipuri; ++i) {
+    if (std::ranges::equal(sNume, g_numeTip[i], egale)) return static_cast<ETip>(i);
+  }
+  return std::nullopt;
+}
+
+// The entry rules of the dialogs: the value, or the message that refuses it.
+std::optional<int> Intreg(const std::string& sText, std::string& sMesaj) {
+  std::optional<int> iValoare = CitesteIntreg(sText);
+  if (!iValoare) sMesaj = g_sMesajIntreg;
+  return iValoare;
+}
+
+std::optional<int> IntregIntre(const std::string& sText, int iMinim, int iMaxim, std::string& sMesaj) {
+  std::optional<int> iValoare = Intreg(sText, sMesaj);
+  if (iValoare && (*iValoare < iMinim || *iValoare > iMaxim)) {
+    sMesaj = MesajInterval(iMinim, iMaxim);
+    return std::nullopt;
+  }
+  return iValoare;
+}
+
+std::optional<double> Real(const std::string& sText, std::string& sMesaj) {
+  std::optional<double> dValoare = CitesteReal(sText);
+  if (!dValoare) sMesaj = g_sMesajReal;
+  return dValoare;
+}
+
+bool TextAcceptat(const std::string& sText, std::string& sMesaj) {
+  if (sText.size() <= static_cast<std::size_t>(g_iMaximCaractereSir)) return true;
+  sMesaj = MesajMaximCaractere(g_iMaximCaractereSir);
+  return false;
+}
+
+const char* MesajLista(ERezultatLista eRezultat) {
+  return eRezultat == ERezultatLista::MemorieInsuficienta ? g_sMesajMemorieInsuficienta : g_sMesajNiciUnElementSelectat;
+}
+
+// Reads the document and finds the object at the registry index sIndex. An
+// index that is not a number is a usage error, found before the file is read.
+CObiect* ObiectulDinDocument(CDocument& document, const std::string& sIndex, CRezultat& rRefuz) {
+  const std::optional<int> iIndex = NumarStrict(sIndex);
+  if (!iIndex) {
+    rRefuz = CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
+    return nullptr;
+  }
+  if (!document.Deschide(rRefuz)) return nullptr;
+  return document.Obiect(*iIndex, rRefuz);
+}
+
+CRezultat ComandaNoua(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() != 3 || AreOptiuni(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
+  // The new-memory dialog checks the cells before the pages.
+  std::string sMesaj;
+  const std::optional<int> iCasute = IntregIntre(a[2], g_iMinimCasute, g_iMaximCasute, sMesaj);
+  if (!iCasute) return CRezultat::Refuz(sMesaj);
+  const std::optional<int> iPagini = IntregIntre(a[1], g_iMinimPagini, g_iMaximPagini, sMesaj);
+  if (!iPagini) return CRezultat::Refuz(sMesaj);
+
+  CDocument document(a[0]);
+  document.m_memorie.Creaza(*iPagini, *iCasute);
+  return document.Salveaza();
+}
+
+// alloc Lista [VALUE] --before/--after INDEX: the list dialog's insert, then
+// its value change.
+CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (TipDinNume(a[1]) != ETip::Lista) return CRezultat::Greseala("--before si --after sunt doar pentru Lista");
+  if ((linie.m_sInainte && linie.m_sDupa) || linie.m_sLa)
+    return CRezultat::Greseala("--before, --after si --at nu merg impreuna");
+  if (a.size() > 3) return CRezultat::Greseala("un element de lista primeste o singura valoare");
+  CDocument document(a[0]);
+  CRezultat refuz;
+  CObiect* pObj = ObiectulDinDocument(document, linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa, refuz);
+  if (!pObj) return refuz;
+  if (pObj->m_eTip != ETip::Lista) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
+
+  CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
+  const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
+  const int iRandNou = linie.m_sInainte ? iRand : iRand + 1;
+  const ERezultatLista eRezultat = linie.m_sInainte ? editor.AdaugaInainte(iRand) : editor.AdaugaDupa(iRand);
+  if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
+  if (a.size() == 3) {
+    std::string sMesaj;
+    const std::optional<int> iValoare = Intreg(a[2], sMesaj);
+    if (!iValoare) return CRezultat::Refuz(sMesaj);
+    editor.ModificaValoarea(iRandNou, *iValoare);
+  }
+  return document.Salveaza(document.Locul(*editor.ElementulDinRand(iRandNou)));
+}
+
+CRezultat ComandaAloca(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() < 2) return CRezultat::Greseala("alloc cere FISIER TIP");
+  if (linie.m_sInainte || linie.m_sDupa) return ComandaInsereaza(linie);
+  const std::optional<ETip> eTip = TipDinNume(a[1]);
+  if (!eTip) return CRezultat::Greseala("tip necunoscut \"" + a[1] + "\"");
+  const std::vector<std::string> valori(a.begin() + 2, a.end());
+  if (*eTip == ETip::Tablou ? valori.empty() : valori.size() > 1)
+    return CRezultat::Greseala(*eTip == ETip::Tablou ? "un Tablou cere dimensiunea"
+                                                     : "un obiect de acest tip primeste o singura valoare");
+
+  std::optional<CAdresa> sugestie;
+  if (linie.m_sLa) {
+    const std::size_t iVirgula = linie.m_sLa->find(',');
+    const std::optional<int> iPagina = NumarStrict(linie.m_sLa->substr(0, iVirgula));
+    const std::optional<int> iPozitie =
+        iVirgula == std::string::npos ? std::nullopt : NumarStrict(linie.m_sLa->substr(iVirgula + 1));
+    if (!iPagina || !iPozitie) return CRezultat::Greseala("--at cere PAGINA,POZITIE, nu \"" + *linie.m_sLa + "\"");
+    sugestie = CAdresa(*iPagina, *iPozitie);
+  }
+
+  // The entry an array or a string needs comes before the allocation, as in
+  // their dialogs; integers, reals and list elements are placed first and
+  // given their value after.
+  std::string sMesaj;
+  std::optional<int> iDimensiune;
+  if (*eTip == ETip::Tablou) {
+    iDimensiune = IntregIntre(valori[0], g_iMinimDimensiune, g_iMaximDimensiune, sMesaj);
+    if (iDimensiune && static_cast<int>(valori.size()) - 1 > *iDimensiune)
+      return CRezultat::Greseala("un Tablou de dimensiunea " + std::to_string(*iDimensiune) +
+                                 " are cel mult atatea componente");
+  }
+
+  CDocument document(a[0]);
+  CRezultat refuz;
+  if (!document.Deschide(refuz)) return refuz;
+
+  std::unique_ptr<CObiect> pObj = CreazaObiectDeTipul(*eTip);
+  if (*eTip == ETip::Tablou) {
+    if (!iDimensiune) return CRezultat::Refuz(sMesaj);
+    auto& tablou = static_cast<CTablou&>(*pObj);
+    tablou.Dimensioneaza(*iDimensiune);
+    for (std::size_t j = 1; j < valori.size(); ++j) tablou.m_pComponente[j] = Atoi(valori[j]);
+  }
+  if (*eTip == ETip::SirDeCaractere && !valori.empty()) {
+    if (!TextAcceptat(valori[0], sMesaj)) return CRezultat::Refuz(sMesaj);
+    static_cast<CSirDeCaractere&>(*pObj).SetSir(valori[0]);
+  }
+
+  if (!document.m_memorie.AlocaObiect(pObj.get(), sugestie ? &*sugestie : nullptr))
+    return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
+  CObiect& obiect = *pObj.release();
+
+  if (!valori.empty() && (*eTip == ETip::Intreg || *eTip == ETip::Lista)) {
+    const std::optional<int> iValoare = Intreg(valori[0], sMesaj);
+    if (!iValoare) return CRezultat::Refuz(sMesaj);
+    if (*eTip == ETip::Intreg)
+      static_cast<CIntreg&>(obiect).m_iValoare = *iValoare;
+    else
+      static_cast<CLista&>(obiect).m_iValoare = *iValoare;
+  }
+  if (!valori.empty() && *eTip == ETip::Real) {
+    const std::optional<double> dValoare = Real(valori[0], sMesaj);
+    if (!dValoare) return CRezultat::Refuz(sMesaj);
+    static_cast<CReal&>(obiect).m_dValoare = *dValoare;
+  }
+  return document.Salveaza(document.Locul(obiect));
+}
+
+CRezultat ComandaModifica(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() < 3 || AreOptiuni(linie)) return CRezultat::Greseala("set cere FISIER INDEX VALOARE");
+
+  CDocument document(a[0]);
+  CRezultat refuz;
+  CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
+  if (!pObj) return refuz;
+
+  const std::size_t iValori = pObj->m_eTip == ETip::Tablou ? 2 : 1;
+  if (a.size() - 2 != iValori)
+    return CRezultat::Greseala(iValori == 2 ? "pentru un Tablou, set cere FISIER INDEX K VALOARE"
+                                            : "set cere o singura valoare pentru acest obiect");
+  const std::string& sValoare = a.back();
+  std::string sMesaj;
+  switch (pObj->m_eTip) {
+    case ETip::Intreg: {
+      const std::optional<int> iValoare = Intreg(sValoare, sMesaj);
+      if (!iValoare) return CRezultat::Refuz(sMesaj);
+      static_cast<CIntreg*>(pObj)->m_iValoare = *iValoare;
+      break;
+    }
+    case ETip::Real: {
+      const std::optional<double> dValoare = Real(sValoare, sMesaj);
+      if (!dValoare) return CRezultat::Refuz(sMesaj);
+      static_cast<CReal*>(pObj)->m_dValoare = *dValoare;
+      break;
+    }
+    case ETip::SirDeCaractere:
+      if (!TextAcceptat(sValoare, sMesaj)) return CRezultat::Refuz(sMesaj);
+      if (!InlocuiesteSirul(document.m_memorie, static_cast<CSirDeCaractere*>(pObj), sValoare))
+        return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
+      break;
+    case ETip::Tablou: {
+      auto* pTablou = static_cast<CTablou*>(pObj);
+      const std::optional<int> iComponenta = NumarStrict(a[2]);
+      if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
+      if (*iComponenta < 1 || *iComponenta > pTablou->m_iDimensiune)
+        return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
+      pTablou->m_pComponente[*iComponenta] = Atoi(sValoare);
+      break;
+    }
+    case ETip::Lista: {
+      CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
+      const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
+      if (iRand == -1) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
+      const std::optional<int> iValoare = Intreg(sValoare, sMesaj);
+      if (!iValoare) return CRezultat::Refuz(sMesaj);
+      editor.ModificaValoarea(iRand, *iValoare);
+      break;
+    }
+    case ETip::NuEsteFolosit: break;
+  }
+  return document.Salveaza();
+}
+
+CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("free cere FISIER INDEX");
+
+  CDocument document(a[0]);
+  CRezultat refuz;
+  CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
+  if (!pObj) return refuz;
+
+  if (pObj->m_eTip == ETip::Lista) {
+    // A list element leaves its list as the list dialog removes it.
+    CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
+    const ERezultatLista eRezultat = editor.Elimina(editor.RandulElementului(static_cast<CLista*>(pObj)));
+    if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
+  } else if (!document.m_memorie.DealocaObiect(pObj)) {
+    return CRezultat::Refuz({});  // a broken model, reported by the memory
+  }
+  return document.Salveaza();
+}
+
+// list, map, check and json: read the file and print.
+CRezultat ComandaAfiseaza(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() != 1 || AreOptiuni(linie)) return CRezultat::Greseala(linie.m_sComanda + " cere doar FISIER");
+  CDocument document(a[0]);
+  CRezultat refuz;
+  if (!document.Deschide(refuz)) return refuz;
+  const CMemorie& memorie = document.m_memorie;
+  if (linie.m_sComanda == "list") return CRezultat::Succes(TextLista(memorie));
+  if (linie.m_sComanda == "map") return CRezultat::Succes(TextHarta(memorie));
+  if (linie.m_sComanda == "check") return CRezultat::Succes(TextVerificare(memorie, document.m_rezultat.m_abateri));
+  return CRezultat::Succes(TextJson(memorie));
+}
+
+}  // namespace
+
+CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie) {
+  const std::string& s = linie.m_sComanda;
+  if (s == "new") return ComandaNoua(linie);
+  if (s == "alloc") return ComandaAloca(linie);
+  if (s == "set") return ComandaModifica(linie);
+  if (s == "free") return ComandaElibereaza(linie);
+  if (s == "list" || s == "map" || s == "check" || s == "json") return ComandaAfiseaza(linie);
+  return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "LinieDeComanda.h"
+
+// How a command ended, and what it has to say. The caller prints m_sIesire
+// on standard output only when the command succeeded, and m_sMesaj on
+// standard error otherwise; the code is the program's exit status.
+struct CRezultatComanda {
+  enum ECod { Reusit = 0, Refuzat = 1, Folosire = 2 };
+
+  ECod m_eCod = Reusit;
+  // Refuzat: the message the application would show, or empty when the model
+  // has already reported it. Folosire: what is wrong with the command line.
+  std::string m_sMesaj;
+  std::string m_sIesire;
+
+  static CRezultatComanda Succes(std::string sIesire = {}) { return {Reusit, {}, std::move(sIesire)}; }
+  static CRezultatComanda Refuz(std::string sMesaj) { return {Refuzat, std::move(sMesaj), {}}; }
+  static CRezultatComanda Greseala(std::string sMesaj) { return {Folosire, std::move(sMesaj), {}}; }
+};
+
+// Runs the command of linie. A command that changes the document writes the
+// file only when it has succeeded in full.
+CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie);

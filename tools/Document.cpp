@@ -1,0 +1,46 @@
+#include "Document.h"
+
+#include "FisierPeDisc.h"
+#include "model/Mesaje.h"
+#include "model/Obiect.h"
+
+bool CDocument::Deschide(CRezultatComanda& rRefuz) {
+  std::string sOcteti;
+  std::string sMesaj;
+  if (!CitesteFisier(m_sCale, sOcteti, sMesaj)) {
+    rRefuz = CRezultatComanda::Refuz(sMesaj);
+    return false;
+  }
+  // The application takes an empty file for a new document it has yet to
+  // ask the shape of; here there is nothing to show or change.
+  if (sOcteti.empty()) {
+    rRefuz = CRezultatComanda::Refuz(m_sCale + ": fisierul este gol si nu contine nici un document");
+    return false;
+  }
+  m_rezultat = CitesteDocument(sOcteti, m_memorie);
+  switch (m_rezultat.m_eStare) {
+    case EStareCitire::Citit: return true;
+    case EStareCitire::VersiuneIncorecta:
+      rRefuz = CRezultatComanda::Refuz({});  // the reader has reported it
+      return false;
+    case EStareCitire::Necitibil: rRefuz = CRezultatComanda::Refuz("Unexpected file format."); return false;
+  }
+  return false;
+}
+
+CRezultatComanda CDocument::Salveaza(std::string sIesire) {
+  std::string sMesaj;
+  if (!ScrieFisierAtomic(m_sCale, ScrieDocument(m_memorie), sMesaj)) return CRezultatComanda::Refuz(sMesaj);
+  return CRezultatComanda::Succes(std::move(sIesire));
+}
+
+CObiect* CDocument::Obiect(int iIndex, CRezultatComanda& rRefuz) const {
+  CObiect* pObj = m_memorie.ObiectulDeLa(iIndex);
+  if (!pObj) rRefuz = CRezultatComanda::Refuz(g_sMesajNiciUnObiectSelectat);
+  return pObj;
+}
+
+std::string CDocument::Locul(const CObiect& obiect) const {
+  return std::to_string(m_memorie.IndexObiect(&obiect)) + " " + std::to_string(obiect.m_adresa.m_iPagina) + " " +
+         std::to_string(obiect.m_adresa.m_iPozitie) + "\n";
+}

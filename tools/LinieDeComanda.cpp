@@ -1,0 +1,86 @@
+#include "LinieDeComanda.h"
+
+#include <climits>
+
+bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, std::string& sEroare) {
+  bool bDoarValori = false;
+  bool bAreComanda = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string sArgument = argv[i];
+    std::optional<std::string>* pOptiune = nullptr;
+    if (!bDoarValori) {
+      if (sArgument == "--") {
+        bDoarValori = true;
+        continue;
+      }
+      if (sArgument == "--help") {
+        linie.m_bAjutor = true;
+        continue;
+      }
+      if (sArgument == "--at") pOptiune = &linie.m_sLa;
+      if (sArgument == "--before") pOptiune = &linie.m_sInainte;
+      if (sArgument == "--after") pOptiune = &linie.m_sDupa;
+      if (!pOptiune && sArgument.starts_with("--")) {
+        sEroare = "optiune necunoscuta " + sArgument;
+        return false;
+      }
+    }
+    if (pOptiune) {
+      if (*pOptiune) {
+        sEroare = "optiunea " + sArgument + " este data de doua ori";
+        return false;
+      }
+      if (i + 1 >= argc) {
+        sEroare = "optiunea " + sArgument + " cere o valoare";
+        return false;
+      }
+      *pOptiune = argv[++i];
+    } else if (!bAreComanda) {
+      linie.m_sComanda = sArgument;
+      bAreComanda = true;
+    } else {
+      linie.m_argumente.push_back(sArgument);
+    }
+  }
+  return true;
+}
+
+const char* TextFolosire() {
+  return "Folosire:\n"
+         "  tarvonix-cli new FISIER PAGINI CASUTE\n"
+         "  tarvonix-cli alloc FISIER TIP [VALOARE...] [--at PAGINA,POZITIE]\n"
+         "  tarvonix-cli alloc FISIER Lista [VALOARE] (--before INDEX | --after INDEX)\n"
+         "  tarvonix-cli set FISIER INDEX VALOARE...\n"
+         "  tarvonix-cli free FISIER INDEX\n"
+         "  tarvonix-cli list FISIER\n"
+         "  tarvonix-cli map FISIER\n"
+         "  tarvonix-cli check FISIER\n"
+         "  tarvonix-cli json FISIER\n"
+         "  tarvonix-cli --help\n";
+}
+
+const char* TextAjutor() {
+  return "TIP: Intreg, Real, SirDeCaractere, Tablou sau Lista, cu litere mari sau mici.\n"
+         "INDEX: randul obiectului in lista obiectelor, de la 0.\n"
+         "Un Tablou primeste dimensiunea (1..32), apoi cel mult atatea componente;\n"
+         "\"set FISIER INDEX K VALOARE\" schimba componenta K (1..dimensiune) a unui Tablou.\n"
+         "Numerele negative sunt valori; dupa \"--\" orice argument este o valoare.\n"
+         "alloc scrie \"INDEX PAGINA POZITIE\" al obiectului nou; list, map, check si json\n"
+         "descriu fisierul; celelalte comenzi nu scriu nimic daca reusesc.\n"
+         "Cod de iesire: 0 reusit, 1 refuzat (mesajul pe stderr, fisierul neschimbat),\n"
+         "2 linie de comanda gresita.\n";
+}
+
+std::optional<int> NumarStrict(std::string_view sText) {
+  std::size_t i = 0;
+  const bool bNegativ = !sText.empty() && sText[0] == '-';
+  if (!sText.empty() && (sText[0] == '-' || sText[0] == '+')) ++i;
+  if (i == sText.size()) return std::nullopt;
+  long long iValoare = 0;
+  for (; i < sText.size(); ++i) {
+    if (sText[i] < '0' || sText[i] > '9') return std::nullopt;
+    if (iValoare <= static_cast<long long>(INT_MAX) + 1) iValoare = iValoare * 10 + (sText[i] - '0');
+  }
+  if (bNegativ) iValoare = -iValoare;
+  return static_cast<int>(iValoare > INT_MAX ? INT_MAX : iValoare < INT_MIN ? INT_MIN : iValoare);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line of tarvonix-cli, split but not yet checked against its
+// command. Only the exact words --at, --before, --after, --help and -- are
+// options; every other argument, "-5" included, is positional, and after --
+// every argument is.
+struct CLinieDeComanda {
+  std::string m_sComanda;                 // the first positional argument
+  std::vector<std::string> m_argumente;   // the positional arguments after it
+  std::optional<std::string> m_sLa;       // --at PAGE,POS
+  std::optional<std::string> m_sInainte;  // --before INDEX
+  std::optional<std::string> m_sDupa;     // --after INDEX
+  bool m_bAjutor = false;                 // --help
+};
+
+// False, with the reason in sEroare, for an unknown option (a word starting
+// with "--"), an option given twice, or an option without its value.
+bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, std::string& sEroare);
+
+// The short usage, one line per command form, ending in a newline; and what
+// --help adds after it.
+const char* TextFolosire();
+const char* TextAjutor();
+
+// A whole decimal integer with an optional sign and nothing else around it;
+// beyond the 32-bit range it becomes the nearest limit, which no index or
+// address of a memory reaches.
+std::optional<int> NumarStrict(std::string_view sText);

@@ -1,0 +1,51 @@
+// tarvonix-cli: reads, changes and shows Tarvonix documents from the command
+// line, with the same model and file code as the application.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "Comenzi.h"
+#include "LinieDeComanda.h"
+#include "model/Aleator.h"
+#include "model/Raportare.h"
+
+namespace {
+
+bool Scrie(std::FILE* pFlux, const std::string& s) {
+  return std::fwrite(s.data(), 1, s.size(), pFlux) == s.size() && std::fflush(pFlux) == 0;
+}
+
+int Folosire(const std::string& sMotiv) {
+  Scrie(stderr, "tarvonix-cli: " + sMotiv + "\n" + TextFolosire());
+  return CRezultatComanda::Folosire;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The model's messages are the ones the application shows in a box.
+  InstaleazaRaportor([](const std::string& sText, ETitluMesaj) { Scrie(stderr, sText + "\n"); });
+  // New objects draw their first values as in the application.
+  InitializeazaAleator(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+
+  CLinieDeComanda linie;
+  std::string sEroare;
+  if (!AnalizeazaLinia(argc, argv, linie, sEroare)) return Folosire(sEroare);
+  if (linie.m_bAjutor) return Scrie(stdout, std::string(TextFolosire()) + TextAjutor()) ? 0 : 1;
+
+  const CRezultatComanda rezultat = ExecutaComanda(linie);
+  switch (rezultat.m_eCod) {
+    case CRezultatComanda::Folosire: return Folosire(rezultat.m_sMesaj);
+    case CRezultatComanda::Refuzat:
+      if (!rezultat.m_sMesaj.empty()) Scrie(stderr, rezultat.m_sMesaj + "\n");
+      return rezultat.m_eCod;
+    case CRezultatComanda::Reusit: break;
+  }
+  if (!Scrie(stdout, rezultat.m_sIesire)) {
+    Scrie(stderr, "tarvonix-cli: iesirea nu poate fi scrisa\n");
+    return CRezultatComanda::Refuzat;
+  }
+  return 0;
+}
