@@ -169,6 +169,7 @@ void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tab
 
     for (const QKeySequence& tasta : rand.m_taste) {
       auto* pTasta = new QShortcut(tasta, this);
+      pTasta->setObjectName(QStringLiteral("tasta%1").arg(iComanda));
       pTasta->setContext(Qt::WindowShortcut);
       connect(pTasta, &QShortcut::activated, this, [this, iComanda] { Executa(iComanda); });
       m_taste.emplace(iComanda, pTasta);
