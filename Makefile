@@ -1,13 +1,14 @@
 # Entry points for a fresh Debian 12 machine. Each installs what is missing
 # first (scripts/install-packages.sh), then builds in its own folder.
 #   make test             build and run every test
+#   make run              build and start the application
 #   make test-sanitizers  the same tests built with ASan and UBSan
 #   make fuzz             a bounded libFuzzer run of the document reader
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test test-sanitizers fuzz clean
+.PHONY: all deps configure build test run test-sanitizers fuzz clean
 
 all: build
 
@@ -23,6 +24,9 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+run: build
+	$(BUILD)/app/tarvonix
+
 test-sanitizers: deps
 	cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DTARVONIX_SANITIZE=ON
 	cmake --build build-sanitizers -j $(JOBS)
@@ -34,7 +38,7 @@ test-sanitizers: deps
 # A failing input lands in build-fuzz/artifacts/; keep it in fuzz/regressions/.
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-	  -DTARVONIX_BUILD_FUZZ=ON -DTARVONIX_BUILD_TESTS=OFF
+	  -DTARVONIX_BUILD_FUZZ=ON -DTARVONIX_BUILD_TESTS=OFF -DTARVONIX_BUILD_APP=OFF
 	cmake --build build-fuzz -j $(JOBS) --target citeste_document_fuzz
 	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	cp fuzz/corpus/* build-fuzz/corpus/

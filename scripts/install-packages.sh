@@ -11,9 +11,17 @@ packages=(
   libgmock-dev
   clang-14
   libclang-rt-14-dev
+  # The application: Qt 6 widgets, its SVG icon support, and Help's opener.
   qt6-base-dev
+  qt6-svg-dev
+  libqt6svg6
+  libx11-dev
+  fonts-dejavu-core
+  xdg-utils
+  # Looking at the real window on a machine without a screen.
   xvfb
   xauth
+  xdotool
   imagemagick
 )
 

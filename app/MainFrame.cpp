@@ -1,0 +1,74 @@
+#include "app/MainFrame.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QSplitter>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/ResurseCadru.h"
+#include "app/TarvonixApp.h"
+#include "doc/ComenziTarvonix.h"
+#include "platform/Document.h"
+#include "platform/UnitatiDialog.h"
+#include "views/TarvonixView.h"
+#include "views/VedereGrafica.h"
+
+CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraCadru(aplicatie, document) {
+  setObjectName(QStringLiteral("cadruPrincipal"));
+  TrateazaComanda(Comanda::AjutorIndex, [this] { OnAjutorIndex(); });
+}
+
+bool CMainFrame::OnCreate() {
+  if (!CFereastraCadru::OnCreate()) return false;
+  ConstruiesteComenzile(TabelComenzi());
+  CreeazaBaraUnelte(ButoaneBaraUnelte());
+
+  // An empty band beside the tool bar, kept for controls that may come later.
+  m_pBaraDialog = new QToolBar(QStringLiteral("Dialog bar"), this);
+  m_pBaraDialog->setObjectName(QStringLiteral("baraDialog"));
+  m_pBaraDialog->setFloatable(false);
+  m_pBaraDialog->setAllowedAreas(Qt::TopToolBarArea);
+  auto* pGol = new QWidget(m_pBaraDialog);
+  pGol->setFixedSize(UnitatiDialog(QSize(72, 15)));
+  m_pBaraDialog->addWidget(pGol);
+  addToolBar(Qt::TopToolBarArea, m_pBaraDialog);
+
+  CreeazaBaraStare(IndicatoriBaraStare());
+  return true;
+}
+
+bool CMainFrame::OnCreateClient() {
+  m_pSeparator = new QSplitter(Qt::Vertical, this);
+  m_pSeparator->setObjectName(QStringLiteral("separator"));
+  // The map is made and attached first: the document lists it as its first view.
+  m_pVedereGrafica = new CVedereGrafica;
+  m_pVedereGrafica->AtaseazaDocument(&Document());
+  m_pVedereLista = new CTarvonixView;
+  m_pVedereLista->AtaseazaDocument(&Document());
+
+  m_pSeparator->addWidget(m_pVedereLista);
+  m_pSeparator->addWidget(m_pVedereGrafica);
+  m_pSeparator->setStretchFactor(0, 0);
+  m_pSeparator->setStretchFactor(1, 1);
+  // The heights are those of the panes' insides: the form of the list is
+  // 180 pixels high and shows whole, without scroll bars.
+  const int iChenar = m_pVedereLista->InaltimeIntreaga() - m_pVedereLista->Formular()->minimumHeight();
+  m_pSeparator->setSizes({s_iInaltimeLista + iChenar, s_iInaltimeHarta + iChenar});
+  setCentralWidget(m_pSeparator);
+  return true;
+}
+
+std::vector<CView*> CMainFrame::Panouri() const {
+  if (!m_pVedereLista) return {};
+  return {m_pVedereLista, m_pVedereGrafica};
+}
+
+void CMainFrame::OnAjutorIndex() {
+  const CTarvonixApp* pAplicatie = CTarvonixApp::Aplicatia();
+  if (!pAplicatie) return;
+  // The desktop's opener is not even asked when the page is missing: it
+  // might answer with a window of its own, and Help stays silent.
+  const QFileInfo pagina(pAplicatie->m_strDirectorProgram + QStringLiteral("/documentatie/index.htm"));
+  if (pagina.isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(pagina.absoluteFilePath()));
+}

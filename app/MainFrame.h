@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/FereastraCadru.h"
+
+class CTarvonixView;
+class CVedereGrafica;
+class QSplitter;
+class QToolBar;
+
+// The main window: tool bar and an empty dialog bar on top, status bar with
+// the key indicators below, and two panes, the object list (180 pixels) over
+// the memory map (the rest). Help (F1) opens the help index.
+class CMainFrame : public CFereastraCadru {
+public:
+  CMainFrame(CAplicatie& aplicatie, CDocument& document);
+
+  std::vector<CView*> Panouri() const override;
+  CTarvonixView* VedereaLista() const { return m_pVedereLista; }
+  CVedereGrafica* VedereaGrafica() const { return m_pVedereGrafica; }
+  QSplitter* Separator() const { return m_pSeparator; }
+
+  static constexpr int s_iInaltimeLista = 180;
+  static constexpr int s_iInaltimeHarta = 280;
+
+protected:
+  bool OnCreate() override;
+  bool OnCreateClient() override;
+
+private:
+  void OnAjutorIndex();
+
+  QSplitter* m_pSeparator = nullptr;
+  CTarvonixView* m_pVedereLista = nullptr;
+  CVedereGrafica* m_pVedereGrafica = nullptr;
+  QToolBar* m_pBaraDialog = nullptr;
+};

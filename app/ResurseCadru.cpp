@@ -1,0 +1,74 @@
+#include "app/ResurseCadru.h"
+
+#include <QStringList>
+
+#include "doc/ComenziTarvonix.h"
+#include "platform/Comenzi.h"
+#include "res/Resurse.h"
+
+const char* const g_sSablonDocument =
+    "Tarvonix\n\nTarvo\nTarvonix Files (*.trvx)\n.trvx\nTarvonix.Document\nTarvonix Document";
+
+const std::vector<CRandComanda>& TabelComenzi() {
+  using namespace Comanda;
+  static const std::vector<CRandComanda> s_tabel{
+      {FisierNou, "&File", "&New\tCtrl+N", {Qt::CTRL | Qt::Key_N}, nullptr, Resursa::ButonNou},
+      {FisierDeschide, "&File", "&Open...\tCtrl+O", {Qt::CTRL | Qt::Key_O}, nullptr, Resursa::ButonDeschide},
+      {FisierSalveaza, "&File", "&Save\tCtrl+S", {Qt::CTRL | Qt::Key_S}, nullptr, Resursa::ButonSalveaza},
+      {FisierSalveazaCa, "&File", "Save &As..."},
+      {0, "&File"},
+      {FisierImprima, "&File", "&Print...\tCtrl+P", {Qt::CTRL | Qt::Key_P}, nullptr, Resursa::ButonImprima},
+      {FisierPrevizualizare, "&File", "Print Pre&view"},
+      {FisierConfigurareImprimare, "&File", "P&rint Setup..."},
+      {0, "&File"},
+      {FisierRecent1, "&File", "Recent File"},
+      {0, "&File"},
+      {AplicatieIesire, "&File", "E&xit", {Qt::Key_F4}},
+
+      {EditareAnuleaza, "&Edit", "&Undo\tCtrl+Z", {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}},
+      {0, "&Edit"},
+      {EditareDecupeaza, "&Edit", "Cu&t\tCtrl+X", {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete}, nullptr,
+       Resursa::ButonDecupeaza},
+      {EditareCopiaza, "&Edit", "&Copy\tCtrl+C", {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}, nullptr,
+       Resursa::ButonCopiaza},
+      {EditareLipeste, "&Edit", "&Paste\tCtrl+V", {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}, nullptr,
+       Resursa::ButonLipeste},
+      {AlocaIntreg, "&Edit/Aloca", "Aloca Intreg", {},
+       "Adauga un obiect de tip Intreg\nAdauga un obiect de tip Intreg"},
+      {AlocaReal, "&Edit/Aloca", "Aloca Real"},
+      {AlocaSir, "&Edit/Aloca", "Aloca SirDeCaractere"},
+      {AlocaTablou, "&Edit/Aloca", "Aloca Tablou"},
+      {AlocaLista, "&Edit/Aloca", "Aloca Lista"},
+      {0, "&Edit/Aloca"},
+      {AlocaAleator, "&Edit/Aloca", "Aloca tip aleator\tAlt+A", {Qt::ALT | Qt::Key_A},
+       "Adauga un obiect\nAdauga un obiect", Resursa::ButonAloca},
+      {Modifica, "&Edit/Obiect", "Modifica"},
+      {Dealoca, "&Edit/Obiect", "Dealoca\tAlt+D", {Qt::ALT | Qt::Key_D}},
+
+      {VedereBaraUnelte, "&View", "&Toolbar"},
+      {VedereBaraStare, "&View", "&Status Bar"},
+
+      {AjutorIndex, "&Help", "Help\tF1", {Qt::Key_F1}, "Help\\Help"},
+      {AplicatieDespre, "&Help", "&About Tarvonix...", {}, nullptr, Resursa::ButonDespre},
+
+      // Keys and buttons with no menu item.
+      {Actualizare, nullptr, "Actualizare", {Qt::Key_F5}, "Actualizare (F5)\nActualizare", Resursa::ButonActualizare},
+      {PanouUrmator, nullptr, nullptr, {Qt::Key_F6}},
+      {PanouAnterior, nullptr, nullptr, {Qt::SHIFT | Qt::Key_F6}},
+  };
+  return s_tabel;
+}
+
+const std::vector<int>& ButoaneBaraUnelte() {
+  using namespace Comanda;
+  static const std::vector<int> s_butoane{FisierNou,     FisierDeschide, FisierSalveaza, 0,
+                                          EditareDecupeaza, EditareCopiaza, EditareLipeste, 0,
+                                          FisierImprima, 0,              AplicatieDespre, 0,
+                                          AlocaAleator,  Actualizare};
+  return s_butoane;
+}
+
+const QStringList& IndicatoriBaraStare() {
+  static const QStringList s_indicatori{QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")};
+  return s_indicatori;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The program's own commands, by number: the main menu, keys and tool bar,
+// the object list's buttons and the memory map's context menus name them.
+namespace Comanda {
+
+inline constexpr int AlocaIntreg = 32771;
+inline constexpr int AlocaAleator = 32772;
+inline constexpr int Actualizare = 32773;
+inline constexpr int AlocaReal = 32774;
+inline constexpr int AlocaSir = 32775;
+inline constexpr int AlocaTablou = 32776;
+inline constexpr int AlocaLista = 32777;
+inline constexpr int AlocaInCasutaAleasa = 32778;
+inline constexpr int AjutorIndex = 32779;
+inline constexpr int Dealoca = 1008;
+inline constexpr int Modifica = 1009;
+
+}  // namespace Comanda

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The file dialogs of Open and Save As. As with message boxes, a test can put
+// its own answer in place of the modal dialog.
+struct CCerereFisier {
+  QWidget* m_pParinte = nullptr;
+  bool m_bDeschidere = true;  // Open; false: Save As
+  QString m_sTitlu;
+  QStringList m_filtre;       // "Tarvonix Files (*.trvx)", ...
+  QString m_sSufixImplicit;   // added to a name given without one, without the dot
+  QString m_sNumePropus;
+};
+
+using FunctieAlegereFisier = std::function<QString(const CCerereFisier&)>;
+
+// The chosen file's path, or an empty string when the user cancelled.
+QString AlegeFisier(const CCerereFisier& cerere);
+
+FunctieAlegereFisier InstaleazaAlegereFisier(FunctieAlegereFisier fAlegere);

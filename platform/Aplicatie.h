@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "platform/TintaComenzi.h"
+
+class CDocument;
+class CFereastraCadru;
+class CListaFisiereRecente;
+class CSablonDocument;
+class QPrinter;
+
+// The program as a whole: its title, its settings, its one document template
+// and the commands that belong to no document or window (New, Open, the
+// recent files, Print Setup, Exit). Exactly one exists while the program runs
+// (Aplicatia), made after the QApplication and destroyed before it; it owns
+// the template (and so the document and the main frame).
+class CAplicatie : public CTintaComenzi {
+public:
+  explicit CAplicatie(QString sTitlu);
+  ~CAplicatie() override;
+
+  static CAplicatie* Aplicatia();
+
+  // The application's title: the caption of its message boxes.
+  const QString& Titlu() const { return m_sTitlu; }
+
+  // Start-up; false ends the program at once.
+  virtual bool InitInstance() = 0;
+
+  // The settings store's key: the organisation its settings live under.
+  void SetRegistryKey(const QString& sCheie);
+  // Reads the recent-file list of iNumarFisiereRecente entries.
+  void LoadStdProfileSettings(int iNumarFisiereRecente);
+  CListaFisiereRecente* FisiereRecente() const { return m_pFisiereRecente.get(); }
+  void AdaugaFisierRecent(const QString& sCale);
+
+  void AddDocTemplate(std::unique_ptr<CSablonDocument> pSablon);
+  CSablonDocument* Sablon() const { return m_pSablon.get(); }
+  CDocument* Document() const;
+  CFereastraCadru* FereastraPrincipala() const;
+
+  // New and Open through the template: the document, or none.
+  CDocument* OpenDocumentFile(const QString& sCale, bool* pAnulat = nullptr);
+  bool OnFileNew();
+  void OnFileOpen();
+  // Asks to save the modified document; false when the user cancelled.
+  bool SaveAllModified();
+
+  // The printer that Print Setup configures and printing uses; made when first asked for.
+  QPrinter& Imprimanta();
+
+private:
+  void OnOpenRecentFile(int iComanda);
+  void OnFilePrintSetup();
+
+  QString m_sTitlu;
+  std::unique_ptr<CListaFisiereRecente> m_pFisiereRecente;
+  std::unique_ptr<CSablonDocument> m_pSablon;
+  std::unique_ptr<QPrinter> m_pImprimanta;
+};

@@ -1,0 +1,51 @@
+#include "platform/CasetaMesaj.h"
+
+#include <utility>
+
+#include <QMessageBox>
+
+#include "platform/Aplicatie.h"
+
+namespace {
+
+FunctieAfisareMesaj& Afisare() {
+  static FunctieAfisareMesaj s_fAfisare;
+  return s_fAfisare;
+}
+
+}  // namespace
+
+ERaspunsMesaj AfiseazaCasetaReala(const CCerereMesaj& cerere) {
+  QMessageBox caseta(cerere.m_eIconita == EIconitaMesaj::Avertisment ? QMessageBox::Warning : QMessageBox::NoIcon,
+                     cerere.m_sTitlu, cerere.m_sText, QMessageBox::NoButton, cerere.m_pParinte);
+  // An empty caption stays empty: Qt would otherwise put the program's name there.
+  caseta.setWindowTitle(cerere.m_sTitlu.isEmpty() ? QStringLiteral(" ") : cerere.m_sTitlu);
+  if (cerere.m_eButoane == EButoaneMesaj::DaNuAnuleaza) {
+    caseta.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    caseta.setDefaultButton(QMessageBox::Yes);
+    caseta.setEscapeButton(QMessageBox::Cancel);
+  } else {
+    caseta.setStandardButtons(QMessageBox::Ok);
+  }
+  switch (caseta.exec()) {
+    case QMessageBox::Yes: return ERaspunsMesaj::Da;
+    case QMessageBox::No: return ERaspunsMesaj::Nu;
+    case QMessageBox::Cancel: return ERaspunsMesaj::Anuleaza;
+    default: return cerere.m_eButoane == EButoaneMesaj::Ok ? ERaspunsMesaj::Ok : ERaspunsMesaj::Anuleaza;
+  }
+}
+
+ERaspunsMesaj AfiseazaMesaj(const CCerereMesaj& cerere) {
+  if (const FunctieAfisareMesaj& fAfisare = Afisare()) return fAfisare(cerere);
+  return AfiseazaCasetaReala(cerere);
+}
+
+ERaspunsMesaj AfiseazaMesajAplicatie(QWidget* pParinte, const QString& sText, EIconitaMesaj eIconita,
+                                     EButoaneMesaj eButoane) {
+  const CAplicatie* pAplicatie = CAplicatie::Aplicatia();
+  return AfiseazaMesaj({pParinte, pAplicatie ? pAplicatie->Titlu() : QString(), sText, eIconita, eButoane});
+}
+
+FunctieAfisareMesaj InstaleazaAfisareMesaj(FunctieAfisareMesaj fAfisare) {
+  return std::exchange(Afisare(), std::move(fAfisare));
+}

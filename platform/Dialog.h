@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class CSchimbDate;
+
+// A modal dialog laid out in dialog units, whose values go to and from its
+// edits through DoDataExchange: shown when the dialog opens (OnInitDialog),
+// read and checked on OK, which closes the dialog only when every entry
+// passes. Escape and the window's close button are Cancel (OnCancel).
+class CDialog : public QDialog {
+public:
+  CDialog(QSize marimeUnitati, QWidget* pParinte = nullptr);
+
+  // Runs the dialog modally: QDialog::Accepted after OK.
+  int DoModal() { return exec(); }
+
+  // Reads and checks (bCiteste) or shows the values; false after a refusal.
+  bool UpdateData(bool bCiteste = true);
+
+  void accept() override { OnOK(); }
+  void reject() override { OnCancel(); }
+
+protected:
+  virtual void DoDataExchange(CSchimbDate& dx);
+  // Once, before the dialog first shows.
+  virtual void OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+
+  void showEvent(QShowEvent* pEveniment) override;
+
+private:
+  bool m_bInitializat = false;
+};

@@ -1,0 +1,199 @@
+#include "platform/Document.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/AlegereFisier.h"
+#include "platform/Aplicatie.h"
+#include "platform/CasetaMesaj.h"
+#include "platform/Comenzi.h"
+#include "platform/FereastraCadru.h"
+#include "platform/SablonDocument.h"
+#include "platform/View.h"
+
+CDocument::CDocument() {
+  TrateazaComanda(Comanda::FisierSalveaza, [this] { DoFileSave(); });
+  TrateazaComanda(Comanda::FisierSalveazaCa, [this] { DoSave({}); });
+  DecideStarea(Comanda::FisierSalveaza, [this](CStareComanda& stare) { stare.m_bActivata = PoateSalva(); });
+  DecideStarea(Comanda::FisierSalveazaCa, [this](CStareComanda& stare) { stare.m_bActivata = PoateSalva(); });
+}
+
+CDocument::~CDocument() {
+  for (CView* pView : std::vector<CView*>(m_vederi)) RemoveView(pView);
+}
+
+void CDocument::UpdateAllViews(int iHint) {
+  // A view may be detached while the hint goes round; it is then skipped.
+  const std::vector<CView*> vederi = m_vederi;
+  for (CView* pView : vederi) {
+    if (std::find(m_vederi.begin(), m_vederi.end(), pView) != m_vederi.end()) pView->OnUpdate(iHint);
+  }
+  AnuntaCadrele();
+}
+
+void CDocument::AddView(CView* pView) {
+  if (std::find(m_vederi.begin(), m_vederi.end(), pView) != m_vederi.end()) return;
+  m_vederi.push_back(pView);
+  pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* pView) {
+  std::erase(m_vederi, pView);
+  if (pView->m_pDocument == this) pView->m_pDocument = nullptr;
+}
+
+void CDocument::SetModifiedFlag(bool bModificat) {
+  if (m_bModificat == bModificat) return;
+  m_bModificat = bModificat;
+  AnuntaCadrele();
+}
+
+void CDocument::SetPathName(const QString& sCale, bool bAdaugaRecent) {
+  m_sCale = QFileInfo(sCale).absoluteFilePath();
+  SetTitle(QFileInfo(m_sCale).fileName());
+  if (bAdaugaRecent) {
+    if (CAplicatie* pAplicatie = CAplicatie::Aplicatia()) pAplicatie->AdaugaFisierRecent(m_sCale);
+  }
+}
+
+void CDocument::SetTitle(const QString& sTitlu) {
+  m_sTitlu = sTitlu;
+  AnuntaCadrele();
+}
+
+void CDocument::AnuntaCadrele() {
+  for (CView* pView : m_vederi) {
+    if (CFereastraCadru* pCadru = pView->Cadru()) pCadru->DocumentSchimbat();
+  }
+}
+
+QWidget* CDocument::FereastraPrincipala() const {
+  for (CView* pView : m_vederi) {
+    if (CFereastraCadru* pCadru = pView->Cadru()) return pCadru;
+  }
+  return nullptr;
+}
+
+bool CDocument::OnNewDocument() {
+  DeleteContents();
+  m_sCale.clear();
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& sCale) {
+  QFile fisier(sCale);
+  const QString sAfisat = QDir::toNativeSeparators(sCale);
+  if (!fisier.open(QIODevice::ReadOnly)) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           fisier.error() == QFileDevice::OpenError && !QFileInfo::exists(sCale)
+                               ? QStringLiteral("%1\nCannot find this file.\nPlease verify that the correct path and "
+                                                "file name are given.")
+                                     .arg(sAfisat)
+                               : QStringLiteral("Failed to open document.\n\n%1\n%2").arg(sAfisat, fisier.errorString()));
+    return false;
+  }
+  const QByteArray octeti = fisier.read(s_iMarimeMaximaCitita);
+  if (fisier.error() != QFileDevice::NoError) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QStringLiteral("An unexpected error occurred while reading %1.\n%2")
+                               .arg(sAfisat, fisier.errorString()));
+    return false;
+  }
+  fisier.close();
+
+  DeleteContents();
+  // From here on the old contents are gone: a failure leaves the document
+  // marked, so that the caller starts a new one.
+  SetModifiedFlag(true);
+  if (!octeti.isEmpty()) {
+    CArhivaDocument ar = CArhivaDocument::PentruCitire(octeti.toStdString());
+    Serialize(ar);
+    if (ar.EsteFormatNeasteptat()) {
+      DeleteContents();
+      AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("Unexpected file format."));
+      return false;
+    }
+  }
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& sCale) {
+  CArhivaDocument ar = CArhivaDocument::PentruScriere();
+  Serialize(ar);
+  const std::string& octeti = ar.Octeti();
+
+  // The old file is replaced only once the new one is whole on the disk.
+  // flush() is checked on its own: commit() may report success after the
+  // last buffered write failed (a full disk, a size limit).
+  QSaveFile fisier(sCale);
+  const bool bScris = fisier.open(QIODevice::WriteOnly) &&
+                      fisier.write(octeti.data(), static_cast<qint64>(octeti.size())) ==
+                          static_cast<qint64>(octeti.size()) &&
+                      fisier.flush();
+  if (!bScris || !fisier.commit()) {
+    const QString sMotiv = fisier.errorString();
+    fisier.cancelWriting();
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QStringLiteral("Failed to save document.\n\n%1\n%2\n\nThe file on the disk was not changed.")
+                               .arg(QDir::toNativeSeparators(sCale), sMotiv));
+    return false;
+  }
+  SetModifiedFlag(false);
+  return true;
+}
+
+void CDocument::DeleteContents() {}
+
+void CDocument::OnCloseDocument() {
+  for (CView* pView : std::vector<CView*>(m_vederi)) RemoveView(pView);
+  DeleteContents();
+}
+
+bool CDocument::SaveModified() {
+  if (!IsModified()) return true;
+  const QString sNume = m_sCale.isEmpty() ? m_sTitlu : QDir::toNativeSeparators(m_sCale);
+  switch (AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("Save changes to %1?").arg(sNume),
+                                 EIconitaMesaj::Avertisment, EButoaneMesaj::DaNuAnuleaza)) {
+    case ERaspunsMesaj::Da: return DoFileSave();
+    case ERaspunsMesaj::Nu: return true;
+    default: return false;
+  }
+}
+
+bool CDocument::DoFileSave() {
+  // A file that cannot be written is saved under another name, as is a new document.
+  const QFileInfo fisier(m_sCale);
+  if (m_sCale.isEmpty() || (fisier.exists() && !fisier.isWritable())) return DoSave({});
+  return DoSave(m_sCale);
+}
+
+bool CDocument::DoSave(const QString& sCale, bool bInlocuieste) {
+  if (!PoateSalva()) return false;
+  QString sNume = sCale;
+  if (sNume.isEmpty()) {
+    const QString sExtensie = m_pSablon ? m_pSablon->Extensie() : QString();
+    QString sPropus = m_sCale;
+    if (sPropus.isEmpty()) {
+      sPropus = m_sTitlu;
+      if (!sExtensie.isEmpty() && QFileInfo(sPropus).suffix().isEmpty()) sPropus += sExtensie;
+    }
+    CCerereFisier cerere;
+    cerere.m_pParinte = FereastraPrincipala();
+    cerere.m_bDeschidere = false;
+    cerere.m_sTitlu = QStringLiteral("Save As");
+    cerere.m_filtre = m_pSablon ? m_pSablon->Filtre() : QStringList{QStringLiteral("All Files (*)")};
+    cerere.m_sSufixImplicit = sExtensie.mid(1);
+    cerere.m_sNumePropus = sPropus;
+    sNume = AlegeFisier(cerere);
+    if (sNume.isEmpty()) return false;
+  }
+  if (!OnSaveDocument(sNume)) return false;
+  if (bInlocuieste) SetPathName(sNume);
+  return true;
+}

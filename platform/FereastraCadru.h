@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "platform/RandComanda.h"
+#include "platform/TintaComenzi.h"
+#include "platform/View.h"
+
+class CAplicatie;
+class CDocument;
+class QAction;
+class QLabel;
+class QMenu;
+class QShortcut;
+class QToolBar;
+
+// The main window: menu, tool bars, status bar and the panes that show the
+// document. Commands chosen in the menu, by key or on the tool bar go to the
+// active pane's view (and on to the document), then to the frame, then to the
+// application; a command nobody carries out is shown disabled. The active
+// pane is the one the user last clicked or tabbed into, or reached by F6.
+//
+// A program's frame builds its commands from its table
+// (ConstruiesteComenzile) and its panes in OnCreateClient. The template makes
+// the frame and destroys it; Qt's parent owns every bar and pane.
+class CFereastraCadru : public QMainWindow, public CTintaComenzi {
+public:
+  CFereastraCadru(CAplicatie& aplicatie, CDocument& document);
+  ~CFereastraCadru() override;
+
+  CDocument& Document() const { return m_document; }
+  CAplicatie& Aplicatie() const { return m_aplicatie; }
+
+  // Builds the frame (OnCreate); false when a part could not be made.
+  bool Creeaza();
+
+  CView* GetActiveView() const { return m_pVedereActiva; }
+  void SetActiveView(CView* pView, bool bFocus = true);
+  // The panes, in the order F6 visits them.
+  virtual std::vector<CView*> Panouri() const = 0;
+
+  // After the views' initial update: the first pane becomes active when none is.
+  void DupaActualizareaInitiala();
+  // The document's title, flag or file changed: title and commands follow.
+  void DocumentSchimbat();
+  // Asks every command's state now and shows it on menu items, buttons and keys.
+  void ActualizeazaComenzile();
+
+  QAction* Actiune(int iComanda) const;
+  QToolBar* BaraUnelte() const { return m_pBaraUnelte; }
+
+  std::vector<CTintaComenzi*> Lant() override;
+
+protected:
+  virtual bool OnCreate();
+  virtual bool OnCreateClient() = 0;
+
+  // The menu, keys and prompts of every command in tabel, in its order.
+  void ConstruiesteComenzile(const std::vector<CRandComanda>& tabel);
+  // A tool bar of the table's commands (0: a separator); it is the one that
+  // "Toolbar" in the View menu shows and hides.
+  QToolBar* CreeazaBaraUnelte(const std::vector<int>& butoane);
+  // The status bar: the message pane, then the given key indicators
+  // ("CAP", "NUM", "SCRL").
+  void CreeazaBaraStare(const QStringList& indicatori);
+
+  void closeEvent(QCloseEvent* pEveniment) override;
+  void dragEnterEvent(QDragEnterEvent* pEveniment) override;
+  void dropEvent(QDropEvent* pEveniment) override;
+  bool eventFilter(QObject* pObiect, QEvent* pEveniment) override;
+  QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+  void ProgrameazaActualizarea();
+  void ActualizeazaTitlul();
+  void ActualizeazaIndicatorii();
+  void ActualizeazaFisiereRecente();
+  void TrecePanoul(int iPas);
+  void LaSchimbareaFocusului(QWidget* pNou);
+  void Executa(int iComanda);
+  QMenu* Meniu(const QString& sCale);
+
+  CAplicatie& m_aplicatie;
+  CDocument& m_document;
+  QPointer<CView> m_pVedereActiva;
+  std::map<int, QAction*> m_actiuni;
+  std::multimap<int, QShortcut*> m_taste;
+  std::map<QString, QMenu*> m_meniuri;
+  QMenu* m_pMeniuRecente = nullptr;
+  QAction* m_pLocRecente = nullptr;  // "Recent File", stands in for an empty list
+  std::vector<QAction*> m_actiuniRecente;
+  QToolBar* m_pBaraUnelte = nullptr;
+  QLabel* m_pMesajInactiv = nullptr;
+  std::vector<std::pair<QLabel*, QString>> m_indicatori;
+  bool m_bActualizareProgramata = false;
+};

@@ -1,0 +1,56 @@
+#include "platform/ListaFisiereRecente.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString g_sSectiune = QStringLiteral("Recent File List");
+constexpr int g_iLungimeAfisata = 40;
+
+QString Cheie(int iIndex) { return QStringLiteral("File%1").arg(iIndex + 1); }
+
+}  // namespace
+
+CListaFisiereRecente::CListaFisiereRecente(int iMarime) : m_iMarime(iMarime) {
+  QSettings setari;
+  setari.beginGroup(g_sSectiune);
+  for (int i = 0; i < m_iMarime; ++i) {
+    const QString sCale = setari.value(Cheie(i)).toString();
+    if (!sCale.isEmpty()) m_fisiere << sCale;
+  }
+}
+
+void CListaFisiereRecente::Adauga(const QString& sCale) {
+  const QString sAbsolut = QFileInfo(sCale).absoluteFilePath();
+  m_fisiere.removeAll(sAbsolut);
+  m_fisiere.prepend(sAbsolut);
+  while (m_fisiere.size() > m_iMarime) m_fisiere.removeLast();
+  Salveaza();
+}
+
+void CListaFisiereRecente::Elimina(int iIndex) {
+  if (iIndex < 0 || iIndex >= m_fisiere.size()) return;
+  m_fisiere.removeAt(iIndex);
+  Salveaza();
+}
+
+QString CListaFisiereRecente::TextMeniu(int iIndex) const {
+  QString sCale = QDir::toNativeSeparators(m_fisiere.value(iIndex));
+  if (sCale.size() > g_iLungimeAfisata) {
+    // Keep the file's name whole and as much of the folder's end as fits.
+    const QString sNume = QFileInfo(sCale).fileName();
+    const int iRest = g_iLungimeAfisata - static_cast<int>(sNume.size()) - 4;
+    sCale = iRest > 0 ? QStringLiteral("...") + sCale.right(iRest + 1 + sNume.size()) : QStringLiteral(".../") + sNume;
+  }
+  sCale.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return QStringLiteral("&%1 %2").arg(iIndex + 1).arg(sCale);
+}
+
+void CListaFisiereRecente::Salveaza() const {
+  QSettings setari;
+  setari.remove(g_sSectiune);
+  setari.beginGroup(g_sSectiune);
+  for (int i = 0; i < m_fisiere.size(); ++i) setari.setValue(Cheie(i), m_fisiere[i]);
+}

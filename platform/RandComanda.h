@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QKeySequence>
+
+// One line of a program's command table, from which the main frame builds its
+// menu, its keys and its tool bar (CFereastraCadru::ConstruiesteComenzile).
+// Lines are in menu order; a line with command 0 is a separator in its menu.
+struct CRandComanda {
+  CRandComanda(int iComanda, const char* sMeniu = nullptr, const char* sText = nullptr,
+               std::vector<QKeySequence> taste = {}, const char* sPrompt = nullptr, const char* sIconita = nullptr)
+      : m_iComanda(iComanda), m_sMeniu(sMeniu), m_sText(sText), m_taste(std::move(taste)), m_sPrompt(sPrompt),
+        m_sIconita(sIconita) {}
+
+  int m_iComanda = 0;
+  const char* m_sMeniu = nullptr;    // "&File", or "&Edit/Aloca" for a submenu; none: not in the menu
+  const char* m_sText = nullptr;     // the item's text; a key after "\t" is shown right-aligned
+  std::vector<QKeySequence> m_taste;
+  const char* m_sPrompt = nullptr;   // "prompt\ntool tip"; none: the framework's own, if any
+  const char* m_sIconita = nullptr;  // the tool-bar picture, for commands on the tool bar
+};

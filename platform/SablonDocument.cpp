@@ -1,0 +1,96 @@
+#include "platform/SablonDocument.h"
+
+#include "platform/CasetaMesaj.h"
+#include "platform/View.h"
+
+CSablonDocument::CSablonDocument(const QString& sTexte, FabricaDocument fDocument, FabricaCadru fCadru)
+    : m_texte(sTexte.split(QLatin1Char('\n'))), m_fDocument(std::move(fDocument)), m_fCadru(std::move(fCadru)) {}
+
+CSablonDocument::~CSablonDocument() {
+  DistrugeCadrul();
+  m_pDocument.reset();
+}
+
+QString CSablonDocument::TitluImplicit() const {
+  const QString sNume = Text(1);
+  return sNume.isEmpty() ? QStringLiteral("Untitled") : sNume;
+}
+
+QStringList CSablonDocument::Filtre() const {
+  QStringList filtre;
+  if (!Filtru().isEmpty()) filtre << Filtru();
+  filtre << QStringLiteral("All Files (*)");
+  return filtre;
+}
+
+void CSablonDocument::DistrugeCadrul() {
+  delete m_pCadru.data();
+  m_pCadru = nullptr;
+}
+
+void CSablonDocument::ActualizareInitiala() {
+  if (!m_pDocument) return;
+  const std::vector<CView*> vederi = m_pDocument->Vederi();
+  for (CView* pView : vederi) pView->OnInitialUpdate();
+  if (m_pCadru) m_pCadru->DupaActualizareaInitiala();
+}
+
+CDocument* CSablonDocument::OpenDocumentFile(const QString& sCale, bool* pAnulat) {
+  if (pAnulat) *pAnulat = false;
+  bool bCreat = false;
+  if (m_pDocument) {
+    if (!m_pDocument->SaveModified()) {
+      if (pAnulat) *pAnulat = true;
+      return nullptr;
+    }
+  } else {
+    m_pDocument = m_fDocument();
+    m_pDocument->SeteazaSablon(this);
+    bCreat = true;
+  }
+  if (!m_pCadru) {
+    m_pCadru = m_fCadru(*m_pDocument);
+    if (!m_pCadru) {
+      AfiseazaMesajAplicatie(nullptr, QStringLiteral("Failed to create empty document."));
+      if (bCreat) m_pDocument.reset();
+      return nullptr;
+    }
+  }
+
+  CDocument* pDocument = m_pDocument.get();
+  const auto AbandoneazaCreat = [&] {
+    DistrugeCadrul();
+    m_pDocument.reset();
+  };
+
+  if (sCale.isEmpty()) {
+    pDocument->SetTitle(TitluImplicit());
+    if (!pDocument->OnNewDocument()) {
+      if (bCreat) AbandoneazaCreat();
+      return nullptr;
+    }
+  } else {
+    const bool bEraModificat = pDocument->IsModified();
+    pDocument->SetModifiedFlag(false);
+    if (!pDocument->OnOpenDocument(sCale)) {
+      if (bCreat) {
+        AbandoneazaCreat();
+      } else if (!pDocument->IsModified()) {
+        // Nothing was read: the document is as it was.
+        pDocument->SetModifiedFlag(bEraModificat);
+      } else {
+        // The old contents were discarded before the failure: start afresh.
+        pDocument->SetTitle(TitluImplicit());
+        pDocument->OnNewDocument();
+      }
+      return nullptr;
+    }
+    pDocument->SetPathName(sCale);
+  }
+  ActualizareInitiala();
+  return pDocument;
+}
+
+void CSablonDocument::InchideDocumentul() {
+  if (m_pDocument) m_pDocument->OnCloseDocument();
+}

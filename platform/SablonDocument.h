@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "platform/Document.h"
+#include "platform/FereastraCadru.h"
+
+// The program's one kind of document: its texts and how to make the document
+// and the frame that shows it. There is one document and one frame; both are
+// made at the first New or Open and reused by every later one. The template
+// owns the document; the frame is a top-level window that the template
+// destroys, if it is still there, before the document.
+//
+// The texts come as one string of fields separated by "\n": window title,
+// document name (empty: "Untitled"), new-file type name, file-dialog filter,
+// extension, file type id, file type name.
+class CSablonDocument {
+public:
+  using FabricaDocument = std::function<std::unique_ptr<CDocument>()>;
+  // The frame for the document, created with its views; none when it failed.
+  using FabricaCadru = std::function<CFereastraCadru*(CDocument&)>;
+
+  CSablonDocument(const QString& sTexte, FabricaDocument fDocument, FabricaCadru fCadru);
+  ~CSablonDocument();
+  CSablonDocument(const CSablonDocument&) = delete;
+  CSablonDocument& operator=(const CSablonDocument&) = delete;
+
+  QString TitluFereastra() const { return Text(0); }
+  QString TitluImplicit() const;           // a new document's title
+  QString Filtru() const { return Text(3); }
+  QString Extensie() const { return Text(4); }  // with its dot
+  QStringList Filtre() const;              // the filter, then "All Files"
+
+  CDocument* Document() const { return m_pDocument.get(); }
+  CFereastraCadru* Cadru() const { return m_pCadru; }
+
+  // New (sCale empty) or Open of sCale into the one document; asks to save a
+  // modified document first. The document, or none when nothing was opened;
+  // *pAnulat tells whether the user stopped it at the question.
+  CDocument* OpenDocumentFile(const QString& sCale, bool* pAnulat = nullptr);
+
+  // After the frame has agreed to close: the document closes, the views go.
+  void InchideDocumentul();
+
+private:
+  QString Text(int iCamp) const { return m_texte.value(iCamp); }
+  void DistrugeCadrul();
+  void ActualizareInitiala();
+
+  QStringList m_texte;
+  FabricaDocument m_fDocument;
+  FabricaCadru m_fCadru;
+  std::unique_ptr<CDocument> m_pDocument;
+  QPointer<CFereastraCadru> m_pCadru;
+};

@@ -1,0 +1,42 @@
+#include "platform/View.h"
+
+#include "platform/Document.h"
+#include "platform/FereastraCadru.h"
+#include "platform/UnitatiDialog.h"
+
+CView::CView(QSize formularUnitati, QWidget* pParinte) : QScrollArea(pParinte) {
+  auto* pFormular = new QWidget;
+  pFormular->setFont(FontDialog(pFormular->font()));
+  pFormular->setMinimumSize(UnitatiDialog(formularUnitati));
+  setWidget(pFormular);
+  setWidgetResizable(true);
+  // A click anywhere in the pane makes it the active one, as a click on any
+  // of its controls does.
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+CView::~CView() {
+  if (m_pDocument) m_pDocument->RemoveView(this);
+}
+
+void CView::AtaseazaDocument(CDocument* pDocument) {
+  if (m_pDocument == pDocument) return;
+  if (m_pDocument) m_pDocument->RemoveView(this);
+  if (pDocument) pDocument->AddView(this);
+}
+
+int CView::InaltimeIntreaga() const { return Formular()->minimumHeight() + 2 * frameWidth(); }
+
+void CView::OnInitialUpdate() { OnUpdate(0); }
+
+void CView::OnUpdate(int) {}
+
+CFereastraCadru* CView::Cadru() const { return dynamic_cast<CFereastraCadru*>(window()); }
+
+std::vector<CTintaComenzi*> CView::Lant() {
+  std::vector<CTintaComenzi*> lant{this};
+  if (m_pDocument) {
+    for (CTintaComenzi* pTinta : m_pDocument->Lant()) lant.push_back(pTinta);
+  }
+  return lant;
+}

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../model/MesajeInregistrate.h"
+#include "AjutoareGui.h"
+#include "doc/TarvonixDoc.h"
+#include "model/FisierDocument.h"
+#include "model/Intreg.h"
+#include "model/Real.h"
+#include "model/SirDeCaractere.h"
+#include "platform/View.h"
+
+namespace {
+
+// A view that writes down every hint it gets, and whether the memory was
+// still there when it was told that the memory goes.
+class CVedereJurnal : public CView {
+public:
+  explicit CVedereJurnal(std::vector<std::string>& jurnal) : CView(QSize(10, 10)), m_jurnal(jurnal) {}
+  void OnUpdate(int iHint) override {
+    m_jurnal.push_back(std::to_string(iHint));
+    if (iHint == CTarvonixDoc::UPDATE_HINT_CLEAR) {
+      auto* pDocument = static_cast<CTarvonixDoc*>(GetDocument());
+      m_bMemorieLaGolire.push_back(pDocument->m_pMemorie != nullptr);
+    }
+  }
+  std::vector<bool> m_bMemorieLaGolire;
+
+private:
+  std::vector<std::string>& m_jurnal;
+};
+
+QByteArray Citeste(const QString& sCale) {
+  QFile fisier(sCale);
+  return fisier.open(QIODevice::ReadOnly) ? fisier.readAll() : QByteArray("<missing>");
+}
+
+void Scrie(const QString& sCale, const QByteArray& octeti) {
+  QFile fisier(sCale);
+  ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+  fisier.write(octeti);
+}
+
+class Document : public testing::Test {
+protected:
+  Document() { m_vedere.AtaseazaDocument(&m_document); }
+
+  // A new memory of iPagini x iCasute through the real dialog, with an
+  // integer, a real and a string in it.
+  void MemorieCuObiecte(int iPagini, int iCasute) {
+    RaspundeDocumentNou(QString::number(iPagini), QString::number(iCasute), [this] { m_jurnal.push_back("dialog"); });
+    ASSERT_TRUE(m_document.OnNewDocument());
+    CMemorie& memorie = *m_document.m_pMemorie;
+    auto pIntreg = std::make_unique<CIntreg>();
+    pIntreg->m_iValoare = 137;
+    ASSERT_TRUE(memorie.AlocaObiect(pIntreg.get()));
+    pIntreg.release();
+    auto pReal = std::make_unique<CReal>();
+    ASSERT_TRUE(memorie.AlocaObiect(pReal.get()));
+    pReal.release();
+    auto pSir = std::make_unique<CSirDeCaractere>();
+    ASSERT_TRUE(memorie.AlocaObiect(pSir.get()));
+    pSir.release();
+    m_document.SetModifiedFlag(true);
+    m_jurnal.clear();
+    m_vedere.m_bMemorieLaGolire.clear();
+  }
+
+  std::string Octeti() { return ScrieDocument(*m_document.m_pMemorie); }
+
+  QTemporaryDir m_dosar;
+  CCaseteInregistrate m_casete;
+  CMesajeInregistrate m_mesajeModel;
+  std::vector<std::string> m_jurnal;
+  CTarvonixDoc m_document;
+  CVedereJurnal m_vedere{m_jurnal};
+};
+
+using Jurnal = std::vector<std::string>;
+
+TEST_F(Document, NewClearsTheViewsThenAsksThenRebuilds) {
+  MemorieCuObiecte(2, 12);
+  RaspundeDocumentNou("16", "32", [this] { m_jurnal.push_back("dialog"); });
+  ASSERT_TRUE(m_document.OnNewDocument());
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "dialog", "1234"}));
+  EXPECT_EQ(m_vedere.m_bMemorieLaGolire, (std::vector<bool>{true}));
+  EXPECT_EQ(m_document.m_pMemorie->m_iNumarPagini, 16);
+  EXPECT_EQ(m_document.m_pMemorie->NumarTotalCasute(), 512);
+  EXPECT_EQ(m_document.m_pMemorie->NumarObiecte(), 0);
+  EXPECT_FALSE(m_document.IsModified());
+}
+
+TEST_F(Document, SavedAndReopenedGivesTheSameMemory) {
+  MemorieCuObiecte(3, 12);
+  const std::string octetiSalvati = Octeti();
+  const QString sCale = m_dosar.filePath("memorie.trvx");
+  ASSERT_TRUE(m_document.OnSaveDocument(sCale));
+  EXPECT_FALSE(m_document.IsModified());
+  EXPECT_EQ(Citeste(sCale).toStdString(), octetiSalvati);
+
+  ASSERT_TRUE(m_document.OnOpenDocument(sCale));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "1234", "0", "0"}));
+  EXPECT_EQ(m_vedere.m_bMemorieLaGolire, (std::vector<bool>{true}));
+  EXPECT_EQ(Octeti(), octetiSalvati);
+  EXPECT_FALSE(m_document.IsModified());
+  EXPECT_TRUE(m_casete.m_casete.empty());
+}
+
+TEST_F(Document, AnEmptyFileBecomesANewMemory) {
+  MemorieCuObiecte(2, 12);
+  const QString sCale = m_dosar.filePath("gol.trvx");
+  Scrie(sCale, {});
+  RaspundeDocumentNou("3", "5", [this] { m_jurnal.push_back("dialog"); });
+  ASSERT_TRUE(m_document.OnOpenDocument(sCale));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "dialog", "1234", "0"}));
+  EXPECT_EQ(m_document.m_pMemorie->m_iNumarPagini, 3);
+  EXPECT_EQ(m_document.m_pMemorie->m_pPagini[0].m_iNumarCasute, 5);
+}
+
+TEST_F(Document, AFileOfAnotherVersionLeavesNoMemoryAndNothingToSave) {
+  MemorieCuObiecte(2, 12);
+  const QString sCale = m_dosar.filePath("v2.trvx");
+  const QByteArray octeti("\x02\x00\x00\x00\x01\x00\x00\x00\x04\x00\x00\x00\x00\x00\x00\x00", 16);
+  Scrie(sCale, octeti);
+  ASSERT_TRUE(m_document.OnOpenDocument(sCale));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "0"}));
+  EXPECT_EQ(m_mesajeModel.m_mesaje,
+            (std::vector<CMesajeInregistrate::Mesaj>{{"Versiunea fisierului este incorecta", ETitluMesaj::Implicit}}));
+  EXPECT_EQ(m_document.m_pMemorie, nullptr);
+  EXPECT_EQ(m_document.ObiectulDeLa(0), nullptr);
+  EXPECT_EQ(m_document.ObiectulDeLaAdresa(CAdresa(0, 0)), nullptr);
+  EXPECT_FALSE(m_document.StareComanda(57603).m_bActivata);
+  EXPECT_FALSE(m_document.StareComanda(57604).m_bActivata);
+  EXPECT_FALSE(m_document.DoSave(sCale));
+  EXPECT_EQ(Citeste(sCale), octeti);
+}
+
+TEST_F(Document, AFileThatEndsEarlyIsReportedAndItsPartsDropped) {
+  MemorieCuObiecte(2, 12);
+  const std::string octeti = Octeti();
+  const QString sCale = m_dosar.filePath("scurt.trvx");
+  Scrie(sCale, QByteArray::fromStdString(octeti.substr(0, octeti.size() - 3)));
+  m_document.SetModifiedFlag(false);
+  EXPECT_FALSE(m_document.OnOpenDocument(sCale));
+  EXPECT_EQ(m_casete.Texte(), QStringList{"Unexpected file format."});
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345"}));
+  EXPECT_EQ(m_document.m_pMemorie, nullptr);
+  // Marked, so that the framework starts a new memory in place of the lost one.
+  EXPECT_TRUE(m_document.IsModified());
+}
+
+TEST_F(Document, AFileThatCannotBeReadChangesNothing) {
+  MemorieCuObiecte(2, 12);
+  const std::string octeti = Octeti();
+  EXPECT_FALSE(m_document.OnOpenDocument(m_dosar.filePath("lipsa.trvx")));
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.contains("Cannot find this file."));
+  EXPECT_TRUE(m_jurnal.empty());
+  EXPECT_EQ(Octeti(), octeti);
+}
+
+// A save that cannot be completed says so, leaves the file on the disk as it
+// was and the document marked modified.
+class SalvareEsuata : public Document {
+protected:
+  void SetUp() override {
+    MemorieCuObiecte(16, 32);
+    Scrie(m_sVechi, m_octetiVechi);
+  }
+  void VerificaEsecul(bool bSalvat) {
+    EXPECT_FALSE(bSalvat);
+    ASSERT_EQ(m_casete.m_casete.size(), 1u);
+    EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Failed to save document."));
+    EXPECT_EQ(m_casete.m_casete[0].m_eIconita, EIconitaMesaj::Avertisment);
+    EXPECT_TRUE(m_document.IsModified());
+    EXPECT_EQ(Citeste(m_sVechi), m_octetiVechi);
+    EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files), QStringList{"vechi.trvx"}) << "no temporary file left";
+  }
+
+  const QString m_sVechi = m_dosar.filePath("vechi.trvx");
+  const QByteArray m_octetiVechi = QByteArray("an older document", 17);
+};
+
+TEST_F(SalvareEsuata, WhenTheFileSizeLimitCutsTheWrite) {
+  // Fits in the write buffer, so only the last flush meets the limit.
+  ASSERT_GT(Octeti().size(), 100u);
+  ASSERT_LT(Octeti().size(), 16000u);
+  rlimit vechi{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vechi), 0);
+  const auto fSemnalVechi = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit mica = vechi;
+  mica.rlim_cur = 50;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &mica), 0);
+  const bool bSalvat = m_document.OnSaveDocument(m_sVechi);
+  setrlimit(RLIMIT_FSIZE, &vechi);
+  std::signal(SIGXFSZ, fSemnalVechi);
+
+  VerificaEsecul(bSalvat);
+}
+
+TEST_F(SalvareEsuata, WhenTheFolderIsAFile) {
+  VerificaEsecul(m_document.OnSaveDocument(m_sVechi + "/memorie.trvx"));
+}
+
+TEST_F(SalvareEsuata, WhenTheFolderIsGone) {
+  VerificaEsecul(m_document.OnSaveDocument(m_dosar.filePath("sters/memorie.trvx")));
+}
+
+}  // namespace
