@@ -33,6 +33,7 @@ public:
 
 private:
   void CreeazaIconitele();
+  void OnAppAbout();
 
   QStringList m_argumente;
   FunctieRaportare m_fRaportorVechi;
