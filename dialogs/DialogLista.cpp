@@ -154,9 +154,13 @@ void CDialogLista::ActualizeazaLista() {
       m_bSelecteazaInitial = false;
     }
   }
+  // A selected row that goes leaves no selection behind: the list control
+  // would otherwise move it to a neighbour the user did not choose.
+  const bool bSelectieStearsa = RandulSelectat() >= iRanduri;
   while (m_pListaElemente->topLevelItemCount() > iRanduri) {
     delete m_pListaElemente->takeTopLevelItem(iRanduri);
   }
+  if (bSelectieStearsa) m_pListaElemente->clearSelection();
   m_pDocument->UpdateAllViews(0);
 }
 
