@@ -89,7 +89,7 @@ void CDialogTablou::OnInitDialog() {
   m_pEditComponenta->setEnabled(false);
   m_pButonModifica->setEnabled(false);
   m_pEditDimensiune->setFocus(Qt::OtherFocusReason);
-  m_pEditDimensiune->selectAll();
+  SelecteazaTot(m_pEditDimensiune);
 }
 
 void CDialogTablou::OnOK() {
