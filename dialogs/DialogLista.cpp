@@ -142,6 +142,7 @@ void CDialogLista::ActualizeazaLista() {
     if (e->m_bModificat) memorie.SetModificatObiect(memorie.IndexObiect(e), true);
     if (m_bSelecteazaInitial && e->m_iValoare == m_iValoareInitiala) {
       m_pListaElemente->setCurrentItem(pRand);
+      m_pListaElemente->scrollToItem(pRand);
       m_bSelecteazaInitial = false;
     }
   }

@@ -8,7 +8,6 @@ class CTarvonixDoc;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 // "Adauga/Modifica obiect tip Tablou": gives a new array its dimension and
