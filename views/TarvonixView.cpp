@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "dialogs/DialogIntreg.h"
+#include "dialogs/DialogReal.h"
+#include "dialogs/DialogSir.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
 #include "model/Aleator.h"
@@ -141,7 +144,11 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
   }
 
   using namespace Comanda;
+  TrateazaComanda(AlocaIntreg, [this] { OnAlocaIntreg(); });
+  TrateazaComanda(AlocaReal, [this] { OnAlocaReal(); });
+  TrateazaComanda(AlocaSir, [this] { OnAlocaSir(); });
   TrateazaComanda(AlocaAleator, [this] { OnAlocaAleator(); });
+  TrateazaComanda(Modifica, [this] { OnModifica(); });
   TrateazaComanda(Actualizare, [this] { OnActualizare(); });
   TrateazaComanda(Dealoca, [this] { OnDealoca(); });
   TrateazaComanda(AlocaInCasutaAleasa, [this] { OnAlocaInCasutaAleasa(); });
@@ -300,6 +307,46 @@ bool CTarvonixView::Aloca(CObiect* pObj) {
   return false;
 }
 
+void CTarvonixView::AlocaSiEditeaza(CObiect* pObj, const std::function<bool()>& fDialog) {
+  if (!Aloca(pObj)) {
+    delete pObj;
+    return;
+  }
+  UitaCasutaAleasa();
+  // The new object shows, with its first value, while its dialog is open.
+  GetDocument()->UpdateAllViews(0);
+  CMemorie* pMemorie = Memorie();
+  if (fDialog()) {
+    pMemorie->SetModificatObiect(pMemorie->IndexObiect(pObj), true);
+  } else {
+    pMemorie->DealocaObiect(pObj);
+  }
+  Termina();
+}
+
+void CTarvonixView::OnAlocaIntreg() {
+  if (!Memorie()) return;
+  auto* pIntreg = new CIntreg;
+  AlocaSiEditeaza(pIntreg, [&] { return CDialogIntreg(pIntreg, this).DoModal() == IDOK; });
+}
+
+void CTarvonixView::OnAlocaReal() {
+  if (!Memorie()) return;
+  auto* pReal = new CReal;
+  AlocaSiEditeaza(pReal, [&] { return CDialogReal(pReal, this).DoModal() == IDOK; });
+}
+
+void CTarvonixView::OnAlocaSir() {
+  if (!Memorie()) return;
+  // A string's size follows its text: it is placed only once the text is known.
+  auto pSir = std::make_unique<CSirDeCaractere>();
+  if (CDialogSir(pSir.get(), this).DoModal() == IDOK) {
+    if (Aloca(pSir.get())) pSir.release();
+    UitaCasutaAleasa();
+  }
+  Termina();
+}
+
 void CTarvonixView::OnAlocaAleator() {
   if (!Memorie()) return;
   CObiect* pObj = nullptr;
@@ -334,7 +381,59 @@ void CTarvonixView::OnDealoca() {
     AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajNiciUnObiectSelectat));
     return;
   }
+  // List elements are removed in the list dialog, which keeps the links whole.
+  if (pObj->m_eTip == ETip::Lista) {
+    OnModifica();
+    return;
+  }
   pMemorie->DealocaObiect(iRand);
+  Termina();
+}
+
+void CTarvonixView::OnModifica() {
+  CMemorie* pMemorie = Memorie();
+  if (!pMemorie) return;
+  const int iRand = RandulSelectat();
+  CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
+  if (!pObj) {
+    AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajNiciUnObiectSelectat));
+    return;
+  }
+
+  int iRandNou = iRand;
+  CObiect* pDeMarcat = pObj;
+  switch (pObj->m_eTip) {
+    case ETip::Intreg:
+      if (CDialogIntreg(static_cast<CIntreg*>(pObj), this).DoModal() == IDOK) pObj->SetModificat(true);
+      break;
+    case ETip::Real:
+      if (CDialogReal(static_cast<CReal*>(pObj), this).DoModal() == IDOK) pObj->SetModificat(true);
+      break;
+    case ETip::SirDeCaractere: {
+      // A string never changes size in the memory: the dialog edits a copy,
+      // which takes new cells; the old string goes only once it is placed.
+      auto* pVechi = static_cast<CSirDeCaractere*>(pObj);
+      CSirDeCaractere copie;
+      copie.SetSir(pVechi->m_sSir);
+      if (CDialogSir(&copie, this).DoModal() != IDOK) break;
+      if (CSirDeCaractere* pNou = InlocuiesteSirul(*pMemorie, pVechi, copie.m_sSir)) {
+        iRandNou = pMemorie->IndexObiect(pNou);
+        pDeMarcat = pNou;
+      } else {
+        AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+
+  if (pDeMarcat) {
+    pMemorie->SetModificatObiect(iRandNou, true);
+    // The row may be one the list does not show yet.
+    Actualizeaza();
+    SelecteazaRandul(iRandNou);
+  }
   Termina();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,15 @@ private:
   // as hint; tells the user when there is no room.
   bool Aloca(CObiect* pObj);
 
+  // Places pObj, shows it, then lets fDialog edit it: kept after OK, freed
+  // again otherwise.
+  void AlocaSiEditeaza(CObiect* pObj, const std::function<bool()>& fDialog);
+
+  void OnAlocaIntreg();
+  void OnAlocaReal();
+  void OnAlocaSir();
   void OnAlocaAleator();
+  void OnModifica();
   void OnActualizare();
   void OnDealoca();
   void OnAlocaInCasutaAleasa();

@@ -74,6 +74,12 @@ CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pPar
   setObjectName(QStringLiteral("vedereGrafica"));
   // The cell buttons post their right clicks to the form they sit on.
   Formular()->installEventFilter(this);
+  // The map fills its pane edge to edge, and growing the pane repaints only
+  // what it uncovers: the cells are repainted when the layout moves them,
+  // not on every size change.
+  setFrameShape(QFrame::NoFrame);
+  for (QWidget* pStrat : {static_cast<QWidget*>(this), viewport(), Formular()})
+    pStrat->setAttribute(Qt::WA_StaticContents);
   // While the map is active, Print prints what the object list prints.
   for (int iComanda : {Comanda::FisierImprima, Comanda::FisierImprimaDirect, Comanda::FisierPrevizualizare}) {
     TrateazaComanda(iComanda, [this, iComanda] {
@@ -203,7 +209,8 @@ void CVedereGrafica::Aseaza() {
 
 void CVedereGrafica::SincronizeazaCadrele() {
   const CMemorie* pMemorie = Memorie();
-  if (!pMemorie) return;
+  // An emptied map gets no frames until it is built again.
+  if (!pMemorie || m_pButoane.empty()) return;
   for (auto it = m_listaCadre.begin(); it != m_listaCadre.end();) {
     if (pMemorie->IndexObiect((*it)->m_pObiect) == -1) {
       delete *it;
