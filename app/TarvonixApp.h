@@ -26,6 +26,7 @@ public:
   static QString DirectorulProgramului(const QString& sArgument0);
 
   QString m_strDirectorProgram;
+  QString DirectorProgram() const override { return m_strDirectorProgram; }
   // The 16 x 16 type icons; index = ETip.
   std::vector<QIcon> m_imgTipuri;
 

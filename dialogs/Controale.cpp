@@ -54,6 +54,13 @@ QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati) {
   return pIconita;
 }
 
+void EtichetaIntreaga(QDialog* pDialog, QLabel* pEticheta) {
+  const int iLipsa = pEticheta->heightForWidth(pEticheta->width()) - pEticheta->height();
+  if (iLipsa <= 0) return;
+  pEticheta->resize(pEticheta->width(), pEticheta->height() + iLipsa);
+  SchimbaInaltimea(pDialog, iLipsa);
+}
+
 void SchimbaInaltimea(QDialog* pDialog, int iPixeli) {
   pDialog->setFixedHeight(pDialog->height() + iPixeli);
 }

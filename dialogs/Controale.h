@@ -23,6 +23,11 @@ QLabel* EtichetaAjutor(QWidget* pParinte, int iId, const QString& sText, QRect u
 // An icon drawn at its own size (32 x 32) from the rectangle's top left.
 QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati);
 
+// Makes a help label at the bottom of its dialog tall enough for its text:
+// the dialog's font may run wider than the one the units were made for. The
+// dialog grows by as much.
+void EtichetaIntreaga(QDialog* pDialog, QLabel* pEticheta);
+
 // Moves the bottom edge of the dialog by iPixeli (up when negative); the
 // top, the left edge and the width stay. A help area is shown and hidden so.
 void SchimbaInaltimea(QDialog* pDialog, int iPixeli);

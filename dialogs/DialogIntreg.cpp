@@ -29,6 +29,7 @@ void CDialogIntreg::DoDataExchange(CSchimbDate& dx) { dx.Intreg(m_pEditValoare, 
 void CDialogIntreg::OnInitDialog() {
   CDialog::OnInitDialog();
   // Typing replaces the value shown.
+  m_pEditValoare->setFocus(Qt::OtherFocusReason);
   m_pEditValoare->selectAll();
 }
 

@@ -29,6 +29,7 @@ void CDialogReal::DoDataExchange(CSchimbDate& dx) { dx.Real(m_pEditValoare, m_dV
 void CDialogReal::OnInitDialog() {
   CDialog::OnInitDialog();
   // Typing replaces the value shown.
+  m_pEditValoare->setFocus(Qt::OtherFocusReason);
   m_pEditValoare->selectAll();
 }
 

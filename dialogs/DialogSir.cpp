@@ -26,12 +26,15 @@ CDialogSir::CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte)
   Eticheta(this, QStringLiteral("Valoare:"), {51, 11, 31, 17});
   Iconita(this, Resursa::IconitaSir, {7, 7, 20, 20});
   Iconita(this, Resursa::IconitaSir, {197, 7, 20, 20});
+  // The help text takes the width up to the icon column: this font runs wider
+  // than the one the units were made for.
   m_pEtichetaAjutor = EtichetaAjutor(this, 1018,
                                      QStringLiteral("Tipul SirDeCaractere este o insiruire de caractere (stocate pe "
                                                     "cate un octet) cu un octet terminal de valoare 0"),
-                                     {42, 61, 141, 25}, Qt::AlignLeft);
+                                     {42, 61, 176, 25}, Qt::AlignLeft);
   QPushButton* pAjutor = Buton(this, 9, QStringLiteral("Ajutor"), {148, 39, 50, 14});
   Iconita(this, Resursa::IconitaCitesteMa, {7, 62, 20, 20});
+  EtichetaIntreaga(this, m_pEtichetaAjutor);
 
   connect(pOk, &QPushButton::clicked, this, &CDialogSir::accept);
   connect(pAnuleaza, &QPushButton::clicked, this, &CDialogSir::reject);
