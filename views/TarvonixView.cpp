@@ -12,8 +12,10 @@
 #include <QTreeWidget>
 
 #include "dialogs/DialogIntreg.h"
+#include "dialogs/DialogLista.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogSir.h"
+#include "dialogs/DialogTablou.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
 #include "model/Aleator.h"
@@ -147,6 +149,8 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
   TrateazaComanda(AlocaIntreg, [this] { OnAlocaIntreg(); });
   TrateazaComanda(AlocaReal, [this] { OnAlocaReal(); });
   TrateazaComanda(AlocaSir, [this] { OnAlocaSir(); });
+  TrateazaComanda(AlocaTablou, [this] { OnAlocaTablou(); });
+  TrateazaComanda(AlocaLista, [this] { OnAlocaLista(); });
   TrateazaComanda(AlocaAleator, [this] { OnAlocaAleator(); });
   TrateazaComanda(Modifica, [this] { OnModifica(); });
   TrateazaComanda(Actualizare, [this] { OnActualizare(); });
@@ -347,6 +351,34 @@ void CTarvonixView::OnAlocaSir() {
   Termina();
 }
 
+void CTarvonixView::OnAlocaTablou() {
+  if (!Memorie()) return;
+  // The dialog sizes the array and places it, or disposes of it.
+  CDialogTablou(new CTablou, GetDocument(), m_pAdresaAleasa.get(), this).DoModal();
+  UitaCasutaAleasa();
+  Termina();
+}
+
+void CTarvonixView::OnAlocaLista() {
+  if (!Memorie()) return;
+  auto* pElement = new CLista;
+  if (!Aloca(pElement)) {
+    delete pElement;
+    return;
+  }
+  UitaCasutaAleasa();
+  GetDocument()->UpdateAllViews(0);
+  CDialogLista dialog(pElement, GetDocument(), this);
+  CMemorie* pMemorie = Memorie();
+  if (dialog.DoModal() == IDOK) {
+    // The element itself may be gone: the dialog removes elements too.
+    if (dialog.m_pPrimul) pMemorie->SetModificatObiect(pMemorie->IndexObiect(dialog.m_pPrimul), true);
+  } else {
+    pMemorie->DealocaObiect(pElement);
+  }
+  Termina();
+}
+
 void CTarvonixView::OnAlocaAleator() {
   if (!Memorie()) return;
   CObiect* pObj = nullptr;
@@ -421,6 +453,21 @@ void CTarvonixView::OnModifica() {
         pDeMarcat = pNou;
       } else {
         AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
+      }
+      break;
+    }
+    case ETip::Tablou:
+      if (CDialogTablou(static_cast<CTablou*>(pObj), GetDocument(), nullptr, this).DoModal() == IDOK)
+        pObj->SetModificat(true);
+      break;
+    case ETip::Lista: {
+      CDialogLista dialog(static_cast<CLista*>(pObj), GetDocument(), this);
+      if (dialog.DoModal() != IDOK) break;
+      // The element opened may have been removed; the list's first one is shown.
+      pDeMarcat = dialog.m_pPrimul;
+      if (pDeMarcat) {
+        pDeMarcat->SetModificat(true);
+        iRandNou = pMemorie->IndexObiect(pDeMarcat);
       }
       break;
     }

@@ -83,6 +83,8 @@ private:
   void OnAlocaIntreg();
   void OnAlocaReal();
   void OnAlocaSir();
+  void OnAlocaTablou();
+  void OnAlocaLista();
   void OnAlocaAleator();
   void OnModifica();
   void OnActualizare();

@@ -13,8 +13,10 @@
 
 #include "Vederi.h"
 #include "dialogs/DialogIntreg.h"
+#include "dialogs/DialogLista.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogSir.h"
+#include "dialogs/DialogTablou.h"
 #include "model/Lista.h"
 #include "model/Real.h"
 #include "model/SirDeCaractere.h"
@@ -372,6 +374,72 @@ TEST_F(ListaObiecte, ModifyingARealWritesTheValueIntoTheRowAndItsCells) {
   EXPECT_EQ(Rand(0)[3], QString::fromStdString(Memorie().ObiectulDeLa(0)->Text(-1)));
   EXPECT_DOUBLE_EQ(static_cast<CReal*>(Memorie().ObiectulDeLa(0))->m_dValoare, 0.25);
   for (int i = 0; i < 8; ++i) EXPECT_GE(picturi.m_picturi[Casuta(0, i)], 1) << i;
+}
+
+TEST_F(ListaObiecte, AnArrayIsSizedAndPlacedByItsDialogAtTheChosenCell) {
+  MemorieNoua(2, 16);
+  Comanda(32778);
+  ClicDreapta(Casuta(1, 4), [](QMenu& meniu) {
+    LaDialog<CDialogTablou>([](CDialogTablou& dialog) {
+      dialog.EditDimensiune()->selectAll();
+      dialog.EditDimensiune()->insert("3");
+      QPushButton* pOk = dialog.findChild<QPushButton*>(QStringLiteral("buton1"));
+      QTest::mouseClick(pOk, Qt::LeftButton);  // places it
+      QTest::mouseClick(pOk, Qt::LeftButton);  // closes
+    });
+    AlegeDinMeniu(meniu, "Aloca Tablou");
+  });
+  ASSERT_EQ(Memorie().NumarObiecte(), 1);
+  EXPECT_EQ(Memorie().ObiectulDeLa(0)->m_adresa, CAdresa(1, 4));
+  EXPECT_EQ(Memorie().ObiectulDeLa(0)->m_iNumarOcteti, 8);
+  EXPECT_EQ(Rand(0).mid(0, 3), (QStringList{"Tablou", "1", "4"}));
+  EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
+
+  // Cancelled before it was placed: nothing is left of it.
+  LaDialog<CDialogTablou>([](CDialogTablou& dialog) { Anuleaza(dialog); });
+  QTest::mouseClick(m_lista.Buton(32776), Qt::LeftButton);
+  EXPECT_EQ(Memorie().NumarObiecte(), 1);
+}
+
+TEST_F(ListaObiecte, AListElementIsPlacedBeforeItsDialogAndFreeingOneOpensTheDialog) {
+  MemorieNoua(2, 16);
+  int iObiecteInDialog = -1;
+  LaDialog<CDialogLista>([&](CDialogLista& dialog) {
+    iObiecteInDialog = NumarRanduri();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buton5")), Qt::LeftButton);  // Adauga dupa
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buton1")), Qt::LeftButton);
+  });
+  Comanda(32777);
+  EXPECT_EQ(iObiecteInDialog, 1);
+  ASSERT_EQ(NumarRanduri(), 2);
+  EXPECT_EQ(Rand(0)[0], "Lista");
+  EXPECT_EQ(Rand(1)[0], "Lista");
+
+  // "Dealoca" on an element only opens the list dialog.
+  m_lista.SelecteazaRandul(1);
+  bool bDialog = false;
+  LaDialog<CDialogLista>([&](CDialogLista& dialog) {
+    bDialog = true;
+    EXPECT_EQ(Memorie().NumarObiecte(), 2);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buton1")), Qt::LeftButton);
+  });
+  QTest::mouseClick(m_lista.Buton(1008), Qt::LeftButton);
+  EXPECT_TRUE(bDialog);
+  EXPECT_EQ(Memorie().NumarObiecte(), 2);
+  // The list's first element is the row shown.
+  EXPECT_EQ(m_lista.RandulSelectat(), 0);
+
+  // Removing every element in the dialog leaves no row behind.
+  LaDialog<CDialogLista>([&](CDialogLista& dialog) {
+    for (int i = 0; i < 2 && dialog.isVisible(); ++i) {
+      dialog.ListaElemente()->setCurrentItem(dialog.ListaElemente()->topLevelItem(0));
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buton6")), Qt::LeftButton);  // Elimina
+    }
+  });
+  Comanda(1009);
+  EXPECT_EQ(Memorie().NumarObiecte(), 0);
+  EXPECT_EQ(NumarRanduri(), 0);
+  EXPECT_TRUE(m_harta.Cadre().empty());
 }
 
 TEST_F(ListaObiecte, PrintingGivesOneEmptyPage) {
