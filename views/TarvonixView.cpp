@@ -1,5 +1,7 @@
 #include "views/TarvonixView.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -49,6 +51,10 @@ constexpr CButonFormular g_butoane[] = {
     {Comanda::Dealoca, "Dealoca", 7, 88},            {Comanda::Modifica, "Modifica", 68, 88},
     {Comanda::AlocaTablou, "Adauga tablou", 129, 88}, {Comanda::AlocaLista, "Adauga lista", 190, 88},
 };
+
+// How far a button may grow on each side: less than half the narrowest gap
+// between two of them.
+constexpr int g_iCrestereButon = 7;
 
 struct CRandLegenda {
   const char* m_sText;
@@ -121,7 +127,12 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
   for (const CButonFormular& buton : g_butoane) {
     auto* pButon = new QPushButton(QString::fromUtf8(buton.m_sText), pFormular);
     pButon->setObjectName(QStringLiteral("buton%1").arg(buton.m_iId));
-    pButon->setGeometry(UnitatiDialog(buton.m_iX, buton.m_iY, 50, 14));
+    // A caption wider than the button in the desktop's font widens it about
+    // its centre, into the gaps, rather than be cut.
+    QRect loc = UnitatiDialog(buton.m_iX, buton.m_iY, 50, 14);
+    const int iLatime = std::min(std::max(loc.width(), pButon->sizeHint().width()), loc.width() + 2 * g_iCrestereButon);
+    loc.adjust(-(iLatime - loc.width()) / 2, 0, (iLatime - loc.width() + 1) / 2, 0);
+    pButon->setGeometry(loc);
     const int iId = buton.m_iId;
     // The form's own buttons reach this view whichever pane is active.
     connect(pButon, &QPushButton::clicked, this, [this, iId] { ExecutaComanda(iId); });

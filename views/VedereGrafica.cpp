@@ -31,10 +31,11 @@ public:
 // The empty form, in dialog units.
 constexpr QSize g_marimeFormular(28, 20);
 
-// The smallest pitches: below them a cell would have no pixel left, or
-// cells would run into each other. A pane too small for them scrolls.
-constexpr int g_iPasMinimOrizontal = CVedereGrafica::s_iSpatiuOrizontal + 1;
-constexpr int g_iPasMinimVertical = CVedereGrafica::s_iSpatiuVertical + 1;
+// The smallest pitches. Below them a cell would shrink to nothing (or less)
+// and cells would pile on each other; at them a cell still shows its colour
+// and takes a click. A pane too small for them scrolls.
+constexpr int g_iPasMinimOrizontal = CVedereGrafica::s_iSpatiuOrizontal + 6;
+constexpr int g_iPasMinimVertical = CVedereGrafica::s_iSpatiuVertical + 5;
 
 struct CComandaMeniu {
   int m_iComanda;  // 0: a separator

@@ -84,15 +84,13 @@ TEST_F(Harta, APitchThatDoesNotChangeMovesAndRepaintsNothing) {
   EXPECT_EQ(picturi.m_picturi.size(), 33u);  // every cell and the frame
 }
 
-TEST_F(Harta, APaneTooSmallKeepsEveryCellAPixelAndScrolls) {
+TEST_F(Harta, APaneTooSmallKeepsTheCellsApartClickableAndScrolls) {
   MemorieNoua(16, 32, QSize(60, 40));
-  for (const CButonCasuta* pButon : m_harta.Butoane()) {
-    ASSERT_GE(pButon->width(), 1);
-    ASSERT_GE(pButon->height(), 1);
-  }
-  // Cells stay apart, and the last one can be scrolled to.
+  // Each cell 6 x 5 pixels at least, with its gaps; the last one can be
+  // scrolled to.
+  for (const CButonCasuta* pButon : m_harta.Butoane()) ASSERT_EQ(pButon->size(), QSize(6, 5));
   const QRect ultima = m_harta.Butoane().back()->geometry();
-  EXPECT_EQ(ultima, QRect(10 + 31 * 5, 15 + 15 * 4, 1, 1));
+  EXPECT_EQ(ultima, QRect(10 + 31 * 10, 15 + 15 * 8, 6, 5));
   EXPECT_TRUE(m_harta.horizontalScrollBar()->isVisible());
   EXPECT_TRUE(m_harta.verticalScrollBar()->isVisible());
   EXPECT_GE(m_harta.Formular()->width(), ultima.right() + 1);
