@@ -131,13 +131,20 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
 }
 
 void CButonCasuta::mousePressEvent(QMouseEvent* pEveniment) {
+  if (pEveniment->button() == Qt::RightButton) {
+    // Kept here, so that its release comes here too.
+    pEveniment->accept();
+    return;
+  }
   if (pEveniment->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
   QAbstractButton::mousePressEvent(pEveniment);
 }
 
 void CButonCasuta::mouseReleaseEvent(QMouseEvent* pEveniment) {
-  if (pEveniment->button() == Qt::RightButton && parentWidget()) {
-    QCoreApplication::postEvent(parentWidget(), new CEvenimentClicDreapta(m_iId));
+  if (pEveniment->button() == Qt::RightButton) {
+    if (parentWidget()) QCoreApplication::postEvent(parentWidget(), new CEvenimentClicDreapta(m_iId));
+    pEveniment->accept();
+    return;
   }
   QAbstractButton::mouseReleaseEvent(pEveniment);
 }
