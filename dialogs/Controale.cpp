@@ -54,6 +54,11 @@ QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati) {
   return pIconita;
 }
 
+void SelecteazaTot(QLineEdit* pEdit) {
+  const int iLungime = static_cast<int>(pEdit->text().size());
+  pEdit->setSelection(iLungime, -iLungime);
+}
+
 void EtichetaIntreaga(QDialog* pDialog, QLabel* pEticheta) {
   const int iLipsa = pEticheta->heightForWidth(pEticheta->width()) - pEticheta->height();
   if (iLipsa <= 0) return;

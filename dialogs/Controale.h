@@ -23,6 +23,10 @@ QLabel* EtichetaAjutor(QWidget* pParinte, int iId, const QString& sText, QRect u
 // An icon drawn at its own size (32 x 32) from the rectangle's top left.
 QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati);
 
+// Selects the whole text with the cursor at its start, so that a text
+// longer than the edit shows from its beginning; typing replaces it.
+void SelecteazaTot(QLineEdit* pEdit);
+
 // Makes a help label at the bottom of its dialog tall enough for its text:
 // the dialog's font may run wider than the one the units were made for. The
 // dialog grows by as much.

@@ -30,7 +30,7 @@ void CDialogIntreg::OnInitDialog() {
   CDialog::OnInitDialog();
   // Typing replaces the value shown.
   m_pEditValoare->setFocus(Qt::OtherFocusReason);
-  m_pEditValoare->selectAll();
+  SelecteazaTot(m_pEditValoare);
 }
 
 void CDialogIntreg::OnOK() {

@@ -36,15 +36,6 @@ constexpr CColoana g_coloane[] = {
 
 constexpr const char* g_sPaginaAjutor = "HelpLista.html";
 
-// The wait cursor while it lives.
-class CCursorAsteptare {
-public:
-  CCursorAsteptare() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CCursorAsteptare() { QGuiApplication::restoreOverrideCursor(); }
-  CCursorAsteptare(const CCursorAsteptare&) = delete;
-  CCursorAsteptare& operator=(const CCursorAsteptare&) = delete;
-};
-
 QString DirectorProgram() {
   if (const CAplicatie* pAplicatie = CAplicatie::Aplicatia()) return pAplicatie->DirectorProgram();
   return QCoreApplication::applicationDirPath();
@@ -154,9 +145,13 @@ void CDialogLista::ActualizeazaLista() {
       m_bSelecteazaInitial = false;
     }
   }
+  // A selected row that goes leaves no selection behind: the list control
+  // would otherwise move it to a neighbour the user did not choose.
+  const bool bSelectieStearsa = RandulSelectat() >= iRanduri;
   while (m_pListaElemente->topLevelItemCount() > iRanduri) {
     delete m_pListaElemente->takeTopLevelItem(iRanduri);
   }
+  if (bSelectieStearsa) m_pListaElemente->clearSelection();
   m_pDocument->UpdateAllViews(0);
 }
 
@@ -242,14 +237,15 @@ void CDialogLista::ComutaAjutor() {
 }
 
 void CDialogLista::IncarcaAjutorul() {
-  const CCursorAsteptare asteptare;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const QString sDirector = DirectorProgram();
   const QFileInfo pagina(sDirector + QLatin1Char('/') + QString::fromUtf8(g_sPaginaAjutor));
   if (pagina.isFile() && pagina.isReadable()) {
     m_pAjutor->setSource(QUrl::fromLocalFile(pagina.absoluteFilePath()));
-    return;
+  } else {
+    m_pAjutor->setHtml(QStringLiteral("<p><b>Pagina de ajutor pentru liste lipseste.</b></p>"
+                                      "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2.</p>")
+                           .arg(QString::fromUtf8(g_sPaginaAjutor), sDirector.toHtmlEscaped()));
   }
-  m_pAjutor->setHtml(QStringLiteral("<p><b>Pagina de ajutor pentru liste lipseste.</b></p>"
-                                    "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2.</p>")
-                         .arg(QString::fromUtf8(g_sPaginaAjutor), sDirector.toHtmlEscaped()));
+  QGuiApplication::restoreOverrideCursor();
 }

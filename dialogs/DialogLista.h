@@ -24,8 +24,9 @@ class QTreeWidget;
 // "Ajutor" shows or hides a help area at the bottom, where HelpLista.html from
 // the program's folder is shown the first time it opens.
 //
-// The memory owns the elements; the dialog owns none. The document must
-// outlive the dialog and must keep its memory while it is open.
+// The memory owns the elements; the dialog owns none. pElement must be
+// allocated in the document's memory, and the document must outlive the
+// dialog and keep that memory while the dialog exists.
 class CDialogLista : public CDialog {
 public:
   CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* pParinte = nullptr);

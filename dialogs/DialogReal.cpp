@@ -30,7 +30,7 @@ void CDialogReal::OnInitDialog() {
   CDialog::OnInitDialog();
   // Typing replaces the value shown.
   m_pEditValoare->setFocus(Qt::OtherFocusReason);
-  m_pEditValoare->selectAll();
+  SelecteazaTot(m_pEditValoare);
 }
 
 void CDialogReal::OnOK() {

@@ -65,7 +65,7 @@ void CDialogSir::OnInitDialog() {
   CDialog::OnInitDialog();
   ComutaAjutor();
   m_pEditValoare->setFocus(Qt::OtherFocusReason);
-  m_pEditValoare->selectAll();
+  SelecteazaTot(m_pEditValoare);
 }
 
 void CDialogSir::OnOK() {

@@ -29,6 +29,8 @@ CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, const CA
   setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Tablou"));
 
   m_pButonOk = Buton(this, 1, QStringLiteral("OK"), {17, 36, 50, 14});
+  // Enter is OK here too, unless another button has the focus.
+  m_pButonOk->setDefault(true);
   m_pButonAnuleaza = Buton(this, 2, QStringLiteral("Cancel"), {81, 36, 50, 14});
   m_pEditDimensiune = Edit(this, 1009, {82, 9, 54, 17});
   // Wider than its text needs in the units' font, towards the icon: this font runs wider.
@@ -87,7 +89,7 @@ void CDialogTablou::OnInitDialog() {
   m_pEditComponenta->setEnabled(false);
   m_pButonModifica->setEnabled(false);
   m_pEditDimensiune->setFocus(Qt::OtherFocusReason);
-  m_pEditDimensiune->selectAll();
+  SelecteazaTot(m_pEditDimensiune);
 }
 
 void CDialogTablou::OnOK() {

@@ -1,10 +1,5 @@
 #include "platform/Dialog.h"
 
-#include <algorithm>
-
-#include <QKeyEvent>
-#include <QPushButton>
-
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 
@@ -35,19 +30,4 @@ void CDialog::showEvent(QShowEvent* pEveniment) {
     OnInitDialog();
   }
   QDialog::showEvent(pEveniment);
-}
-
-void CDialog::keyPressEvent(QKeyEvent* pEveniment) {
-  const bool bEnter = (pEveniment->key() == Qt::Key_Return || pEveniment->key() == Qt::Key_Enter) &&
-                      (pEveniment->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (bEnter) {
-    const QList<QPushButton*> butoane = findChildren<QPushButton*>();
-    const bool bImplicit = std::any_of(butoane.begin(), butoane.end(),
-                                       [](const QPushButton* p) { return p->isDefault() && p->isVisible(); });
-    if (!bImplicit) {
-      accept();
-      return;
-    }
-  }
-  QDialog::keyPressEvent(pEveniment);
 }

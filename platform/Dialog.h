@@ -35,8 +35,6 @@ protected:
   virtual void OnCancel();
 
   void showEvent(QShowEvent* pEveniment) override;
-  // Enter is OK even when no button is the default one.
-  void keyPressEvent(QKeyEvent* pEveniment) override;
 
 private:
   bool m_bInitializat = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <QApplication>
@@ -18,6 +19,9 @@
 #include "platform/Aplicatie.h"
 #include "platform/Dialog.h"
 #include "platform/View.h"
+
+// Texts in test failures, readable.
+inline void PrintTo(const QString& s, std::ostream* pIesire) { *pIesire << '"' << s.toStdString() << '"'; }
 
 // The application the dialogs expect: its title captions the message boxes,
 // and its program folder is where the list dialog looks for its help page.
