@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include "about/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "app/ResurseCadru.h"
 #include "doc/TarvonixDoc.h"
 #include "model/Aleator.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Comenzi.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
 #include "views/TarvonixView.h"
@@ -18,7 +20,9 @@
 CTarvonixApp::CTarvonixApp(const QStringList& argumente)
     : CAplicatie(QStringLiteral("Tarvonix")),
       m_strDirectorProgram(DirectorulProgramului(argumente.value(0))),
-      m_argumente(argumente) {}
+      m_argumente(argumente) {
+  TrateazaComanda(Comanda::AplicatieDespre, [this] { OnAppAbout(); });
+}
 
 CTarvonixApp::~CTarvonixApp() {
   if (m_fRaportorVechi) InstaleazaRaportor(std::move(m_fRaportorVechi));
@@ -87,4 +91,9 @@ void CTarvonixApp::CreeazaIconitele() {
                  QIcon(QString::fromUtf8(Resursa::IconitaSir)),
                  QIcon(QString::fromUtf8(Resursa::IconitaTablou)),
                  QIcon(QString::fromUtf8(Resursa::IconitaLista))};
+}
+
+void CTarvonixApp::OnAppAbout() {
+  CAboutDlg dlgDespre(FereastraPrincipala());
+  dlgDespre.exec();
 }

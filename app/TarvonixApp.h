@@ -34,6 +34,7 @@ public:
 
 private:
   void CreeazaIconitele();
+  void OnAppAbout();
 
   QStringList m_argumente;
   FunctieRaportare m_fRaportorVechi;
