@@ -15,6 +15,7 @@
 #include "platform/Comenzi.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
+#include "views/TarvonixView.h"
 
 CTarvonixApp::CTarvonixApp(const QStringList& argumente)
     : CAplicatie(QStringLiteral("Tarvonix")),
@@ -71,6 +72,8 @@ bool CTarvonixApp::InitInstance() {
   if (const QScreen* pEcran = pCadru->screen()) pCadru->setGeometry(pEcran->availableGeometry());
   pCadru->showMaximized();
   CreeazaIconitele();
+  // The rows of a document opened at start-up were written before the icons existed.
+  if (auto* pCadruPrincipal = dynamic_cast<CMainFrame*>(pCadru)) pCadruPrincipal->VedereaLista()->Actualizeaza();
   return true;
 }
 

@@ -109,6 +109,9 @@ void CFereastraCadru::LaSchimbareaFocusului(QWidget* pNou) {
       if (pView->Cadru() == this && pView != m_pVedereActiva) SetActiveView(pView, false);
       return;
     }
+    // A dialog a view opens is a window of its own: its focus is no click
+    // into that pane.
+    if (pWidget->isWindow()) return;
   }
 }
 

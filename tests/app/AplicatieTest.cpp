@@ -56,20 +56,22 @@ TEST_F(Aplicatie, HintSequencesOfNewOpenAndClose) {
   AtaseazaJurnal();
   const auto LaDialog = [this] { m_jurnal.push_back("dialog"); };
 
+  // The memory map, the first view, lays out what it builds (3456) and shows
+  // its frames (0) while it handles 1234: those come before 1234 here.
   RaspundeDocumentNou("2", "12", LaDialog);
   Apasa(Qt::CTRL | Qt::Key_N);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "dialog", "1234", "initial"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "dialog", "0", "3456", "1234", "initial"}));
 
   m_jurnal.clear();
   m_fisiere.m_raspunsuri = {FisierCuIntreg("plin.trvx")};
   Apasa(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "1234", "0", "0", "initial"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "0", "0", "3456", "1234", "0", "0", "initial"}));
 
   m_jurnal.clear();
   m_fisiere.m_raspunsuri = {Fisier("gol.trvx", {})};
   RaspundeDocumentNou("3", "5", LaDialog);
   Apasa(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "dialog", "1234", "0", "initial"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "dialog", "0", "3456", "1234", "0", "initial"}));
   EXPECT_EQ(m_pCadru->windowTitle(), "gol.trvx - Tarvonix");
   EXPECT_EQ(Document().GetPathName(), m_dosar.filePath("gol.trvx"));
 
@@ -80,7 +82,7 @@ TEST_F(Aplicatie, HintSequencesOfNewOpenAndClose) {
   m_fisiere.m_raspunsuri = {Fisier("scurt.trvx", plin.readAll().chopped(2))};
   RaspundeDocumentNou("4", "4", LaDialog);
   Apasa(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "2345", "dialog", "1234"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "2345", "dialog", "0", "3456", "1234"}));
   EXPECT_EQ(m_casete.Texte(), QStringList{"Unexpected file format."});
   EXPECT_EQ(m_pCadru->windowTitle(), "Untitled - Tarvonix");
   EXPECT_EQ(Document().m_pMemorie->m_iNumarPagini, 4);
