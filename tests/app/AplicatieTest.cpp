@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QAction>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -204,6 +206,27 @@ TEST_F(Aplicatie, ARecentFileThatIsGoneLeavesTheList) {
   EXPECT_TRUE(m_pAplicatie->FisiereRecente()->Fisiere().isEmpty());
   EXPECT_FALSE(QSettings().contains("Recent File List/File1"));
   EXPECT_EQ(m_pCadru->Actiune(57616), nullptr);
+}
+
+// Qt may be walking the window's children (showing it, laying it out) when
+// a document change refreshes the recent files: the menu's actions must
+// outlive every refresh, or that walk meets a deleted child.
+TEST_F(Aplicatie, RecentFileActionsSurviveDocumentChanges) {
+  const QString sPrimul = FisierCuIntreg("primul.trvx");
+  const QString sAlDoilea = FisierCuIntreg("al-doilea.trvx");
+  ASSERT_TRUE(Porneste({sPrimul}));
+  ASSERT_NE(m_pAplicatie->OpenDocumentFile(sAlDoilea), nullptr);
+  const QPointer<QAction> pRecent1 = m_pCadru->Actiune(57616);
+  const QPointer<QAction> pRecent2 = m_pCadru->Actiune(57617);
+  ASSERT_TRUE(pRecent1 && pRecent2);
+
+  m_pAplicatie->Document()->UpdateAllViews(0);
+  ASSERT_NE(m_pAplicatie->OpenDocumentFile(sPrimul), nullptr);
+
+  EXPECT_TRUE(pRecent1 && pRecent2);
+  EXPECT_EQ(m_pCadru->Actiune(57616)->text(), pRecent1->text());
+  EXPECT_TRUE(m_pCadru->Actiune(57616)->text().contains(QStringLiteral("primul.trvx")));
+  EXPECT_TRUE(m_pCadru->Actiune(57617)->text().contains(QStringLiteral("al-doilea.trvx")));
 }
 
 TEST_F(Aplicatie, ADroppedFileOpens) {
