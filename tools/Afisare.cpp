@@ -43,13 +43,7 @@ std::string SirJson(const std::string& sSir) {
   return s + "\"";
 }
 
-// The shortest text that reads back as the same double.
-std::string RealJson(double dValoare) {
-  if (!std::isfinite(dValoare)) return "null";
-  char sBuffer[64];
-  const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, dValoare);
-  return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : "null";
-}
+std::string RealJson(double dValoare) { return std::isfinite(dValoare) ? TextRealExact(dValoare) : "null"; }
 
 std::string AdresaJson(const CAdresa& adresa) {
   if (adresa.EsteNil()) return "null";
@@ -60,13 +54,7 @@ std::string ValoareJson(const CObiect& obiect) {
   switch (obiect.m_eTip) {
     case ETip::Real: return RealJson(static_cast<const CReal&>(obiect).m_dValoare);
     case ETip::SirDeCaractere: return SirJson(static_cast<const CSirDeCaractere&>(obiect).m_sSir);
-    case ETip::Tablou: {
-      const CTablou& tablou = static_cast<const CTablou&>(obiect);
-      std::string s = "[";
-      for (int j = 1; tablou.m_pComponente && j <= tablou.m_iDimensiune; ++j)
-        s += (j > 1 ? ", " : "") + std::to_string(tablou.m_pComponente[j]);
-      return s + "]";
-    }
+    case ETip::Tablou: return TextComponente(static_cast<const CTablou&>(obiect));
     case ETip::Lista: return std::to_string(static_cast<const CLista&>(obiect).m_iValoare);
     default: return obiect.Text(-1);
   }
@@ -84,6 +72,19 @@ std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
     case ETip::Lista: return Utf8DinCp1250(pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie));
     default: return pObj->Text(-1);
   }
+}
+
+std::string TextComponente(const CTablou& tablou) {
+  std::string s = "[";
+  for (int j = 1; tablou.m_pComponente && j <= tablou.m_iDimensiune; ++j)
+    s += (j > 1 ? ", " : "") + std::to_string(tablou.m_pComponente[j]);
+  return s + "]";
+}
+
+std::string TextRealExact(double dValoare) {
+  char sBuffer[64];
+  const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, dValoare);
+  return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : std::string();
 }
 
 std::string TextLista(const CMemorie& memorie) {

@@ -8,6 +8,14 @@
 // The texts that tarvonix-cli prints about a memory. Values are shown as the
 // objects' own Text gives them, so the terminal shows what the windows show.
 
+class CTablou;
+
+// An array's components without the dimension: "[7, -1]".
+std::string TextComponente(const CTablou& tablou);
+
+// The shortest text that reads back as the same double ("inf", "nan" too).
+std::string TextRealExact(double dValoare);
+
 // One line per object in registry order: INDEX TAB TYPE TAB PAGE TAB POS TAB
 // the whole value.
 std::string TextLista(const CMemorie& memorie);

@@ -1,7 +1,6 @@
 #include "Comparatie.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "Afisare.h"
 #include "model/CodareCp1250.h"
@@ -23,19 +22,9 @@ std::string TextAdresa(const CAdresa& adresa) {
 // The whole value, exact: a real to the last bit, every component of an array.
 std::string ValoareCompleta(const CObiect& obiect) {
   switch (obiect.m_eTip) {
-    case ETip::Real: {
-      char sBuffer[64];
-      const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, static_cast<const CReal&>(obiect).m_dValoare);
-      return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : obiect.Text(-1);
-    }
+    case ETip::Real: return TextRealExact(static_cast<const CReal&>(obiect).m_dValoare);
     case ETip::SirDeCaractere: return "\"" + Utf8DinCp1250(static_cast<const CSirDeCaractere&>(obiect).m_sSir) + "\"";
-    case ETip::Tablou: {
-      const CTablou& tablou = static_cast<const CTablou&>(obiect);
-      std::string s = "[";
-      for (int j = 1; tablou.m_pComponente && j <= tablou.m_iDimensiune; ++j)
-        s += (j > 1 ? ", " : "") + std::to_string(tablou.m_pComponente[j]);
-      return s + "]";
-    }
+    case ETip::Tablou: return TextComponente(static_cast<const CTablou&>(obiect));
     default: return obiect.Text(-1);
   }
 }
