@@ -14,7 +14,7 @@ constexpr QSize g_marimeFereastra(1024, 768);
 CImprimareDocument::CImprimareDocument(const QString& sImprimanta) {
   if (sImprimanta.contains(QLatin1Char('/'))) {
     m_sDestinatie = QFileInfo(sImprimanta).absoluteFilePath();
-    m_pImprimanta = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_pImprimanta = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     m_pImprimanta->setOutputFormat(QPrinter::PdfFormat);
     m_pImprimanta->setOutputFileName(m_sDestinatie);
   } else {
@@ -29,7 +29,7 @@ CImprimareDocument::CImprimareDocument(const QString& sImprimanta) {
       return;
     }
     m_sDestinatie = imprimanta.printerName();
-    m_pImprimanta = std::make_unique<QPrinter>(imprimanta, QPrinter::HighResolution);
+    m_pImprimanta = std::make_unique<QPrinter>(imprimanta, QPrinter::ScreenResolution);
   }
   m_pImprimanta->setPageOrientation(QPageLayout::Landscape);
   m_pImprimanta->setCreator(QStringLiteral("Tarvonix"));
