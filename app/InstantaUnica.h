@@ -55,6 +55,8 @@ public:
   void Pregatit();
   // Whether any request has come since Porneste.
   bool ACerut() const { return m_bACerut; }
+  // Whether requests wait to be carried out.
+  bool AreCereri() const { return !m_asteptate.empty(); }
 
 public slots:
   // The interface, as the bus calls it.

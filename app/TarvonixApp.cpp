@@ -148,7 +148,10 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
     }
     // The copy that holds the name does not answer: this one goes on alone.
   }
-  if (!DeschideSiArata(linie.Fisier())) return false;
+  const bool bDeschis = DeschideSiArata(linie.Fisier());
+  // A file handed over while the first document was asked for still opens
+  // when that one came to nothing.
+  if (!bDeschis && !(m_pInstanta && m_pInstanta->AreCereri())) return false;
   if (m_pInstanta) m_pInstanta->Pregatit();
   return true;
 }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -118,6 +119,26 @@ TEST_F(InstantaUnica, ARequestWaitsWhileADialogIsOpen) {
   EXPECT_TRUE(TitlulDevine("intreg.trvx - Tarvonix"));
 }
 
+TEST_F(InstantaUnica, AFileHandedOverWhileTheFirstMemoryIsAskedForOpensEvenWhenThatIsCancelled) {
+  const QString sCale = FisierCuIntreg("intreg.trvx");
+  m_pAplicatie = std::make_unique<CTarvonixApp>(QStringList{"/opt/tarvonix/bin/tarvonix"});
+  std::optional<QDBusPendingCall> apel;
+  QTimer::singleShot(0, [&] {
+    auto* pDialog = dynamic_cast<CDialogDocumentNou*>(QApplication::activeModalWidget());
+    ASSERT_NE(pDialog, nullptr);
+    apel = Cere("Open", {QStringList{Uri(sCale)}, QVariantMap()});
+    EXPECT_TRUE(Asteapta(*apel));
+    pDialog->reject();
+  });
+  EXPECT_TRUE(m_pAplicatie->InitInstance());
+  ASSERT_TRUE(apel.has_value());
+  EXPECT_FALSE(apel->isError());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return m_pAplicatie->FereastraPrincipala() != nullptr; }, g_iAsteptareMs));
+  m_pCadru = dynamic_cast<CMainFrame*>(m_pAplicatie->FereastraPrincipala());
+  EXPECT_TRUE(TitlulDevine("intreg.trvx - Tarvonix"));
+  EXPECT_TRUE(m_pCadru->isVisible());
+}
+
 TEST_F(InstantaUnica, OnlyLocalFilesAreOpenedAndThereAreNoActions) {
   ASSERT_TRUE(Porneste());
   for (const QString& sUri : {QStringLiteral("https://example.org/a.trvx"), QStringLiteral("file://server/a.trvx"),
@@ -184,6 +205,29 @@ TEST(InstantaUnicaPornitaDeMagistrala, TheBusStartsTarvonixForAFileWhenNoneRuns)
   ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !pMagistrala->isServiceRegistered(CInstantaUnica::s_sNume); },
                               g_iAsteptareMs));
+}
+
+TEST_F(InstantaUnica, AsAServerItRegistersNothingAndAnswersUntilEnded) {
+  PornesteAlDoilea(TARVONIX_PROGRAM, {"-Embedding"});
+  QDBusConnectionInterface* pMagistrala = QDBusConnection::sessionBus().interface();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pMagistrala->isServiceRegistered(CInstantaUnica::s_sNume); },
+                              g_iAsteptareMs));
+  EXPECT_EQ(m_doilea.state(), QProcess::Running);
+  const QString sDate = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  EXPECT_FALSE(QFileInfo::exists(sDate + "/applications/org.tarvonix.Tarvonix.desktop"));
+
+  // A second server finds it there and leaves.
+  QProcess alTreilea;
+  alTreilea.start(TARVONIX_PROGRAM, {"/Automation"});
+  ASSERT_TRUE(alTreilea.waitForFinished(g_iAsteptareMs));
+  EXPECT_EQ(alTreilea.exitCode(), 0);
+
+  const QDBusPendingCall apel = Cere("Open", {QStringList{Uri(FisierCuIntreg("intreg.trvx"))}, QVariantMap()});
+  ASSERT_TRUE(Asteapta(apel));
+  EXPECT_FALSE(apel.isError()) << apel.error().message().toStdString();
+  m_doilea.terminate();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return m_doilea.state() == QProcess::NotRunning; }, g_iAsteptareMs));
+  EXPECT_FALSE(pMagistrala->isServiceRegistered(CInstantaUnica::s_sNume));
 }
 
 }  // namespace
