@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "about/AboutDlg.h"
 #include "app/ImprimareDocument.h"
 #include "app/InregistrareDesktop.h"
 #include "app/InstantaUnica.h"
@@ -17,13 +18,16 @@
 #include "doc/TarvonixDoc.h"
 #include "model/Aleator.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Comenzi.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
 
 CTarvonixApp::CTarvonixApp(const QStringList& argumente)
     : CAplicatie(QStringLiteral("Tarvonix")),
       m_strDirectorProgram(DirectorulProgramului(argumente.value(0))),
-      m_argumente(argumente) {}
+      m_argumente(argumente) {
+  TrateazaComanda(Comanda::AplicatieDespre, [this] { OnAppAbout(); });
+}
 
 CTarvonixApp::~CTarvonixApp() {
   if (m_fRaportorVechi) InstaleazaRaportor(std::move(m_fRaportorVechi));
@@ -230,4 +234,9 @@ void CTarvonixApp::TerminaDacaNuAreFereastra(int iCod) {
   if (m_bServer) return;
   const CFereastraCadru* pCadru = FereastraPrincipala();
   if (!pCadru || !pCadru->isVisible()) QCoreApplication::exit(iCod);
+}
+
+void CTarvonixApp::OnAppAbout() {
+  CAboutDlg dlgDespre(FereastraPrincipala());
+  dlgDespre.exec();
 }

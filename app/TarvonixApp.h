@@ -32,6 +32,7 @@ public:
   static QString DirectorulProgramului(const QString& sArgument0);
 
   QString m_strDirectorProgram;
+  QString DirectorProgram() const override { return m_strDirectorProgram; }
   // The 16 x 16 type icons; index = ETip.
   std::vector<QIcon> m_imgTipuri;
 
@@ -49,6 +50,7 @@ private:
   void DeschideLaCerere(const QString& sCale);
   void ActiveazaLaCerere();
   void TerminaDacaNuAreFereastra(int iCod);
+  void OnAppAbout();
 
   QStringList m_argumente;
   FunctieRaportare m_fRaportorVechi;

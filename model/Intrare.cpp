@@ -107,6 +107,12 @@ std::string MesajMaximCaractere(int iMaxim) {
   return "Please enter no more than " + std::to_string(iMaxim) + " characters.";
 }
 
+std::string MesajCaracterFaraOctet(std::string_view sCaracter) {
+  return "Caracterul \"" + std::string(sCaracter) +
+         "\" nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. "
+         "Folositi literele alfabetului romanesc, cifre si semnele obisnuite.";
+}
+
 int Atoi(std::string_view sText) {
   while (!sText.empty() && std::isspace(static_cast<unsigned char>(sText.front()))) sText.remove_prefix(1);
   return IntregDinFata(sText).first;

@@ -34,6 +34,10 @@ std::string MesajMaximCaractere(int iMaxim);
 // The string dialog takes a text of at most this many characters (bytes).
 inline constexpr int g_iMaximCaractereSir = 32;
 
+// A character of a string that has no byte of its own (CodareCp1250.h), given
+// in UTF-8: it could not take one cell.
+std::string MesajCaracterFaraOctet(std::string_view sCaracter);
+
 // The array dialog takes a dimension in this range.
 inline constexpr int g_iMinimDimensiune = 1;
 inline constexpr int g_iMaximDimensiune = 32;

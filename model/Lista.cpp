@@ -58,3 +58,24 @@ std::vector<CLista*> ElementeleListei(const CMemorie& memorie, CLista* pElement)
   }
   return elemente;
 }
+
+std::vector<CLegaturaGresita> LegaturileGresite(const CMemorie& memorie) {
+  std::vector<CLegaturaGresita> gresite;
+  for (int i = 0; i < memorie.NumarObiecte(); ++i) {
+    const CObiect* pObj = memorie.ObiectulDeLa(i);
+    if (pObj->m_eTip != ETip::Lista) continue;
+    const CLista& element = static_cast<const CLista&>(*pObj);
+    for (const bool bUrmator : {false, true}) {
+      const CAdresa legatura = bUrmator ? element.m_adresaUrmator : element.m_adresaPredecesor;
+      if (legatura.EsteNil()) continue;
+      const CLista* pVecin = ElementulDeLaAdresa(memorie, legatura);
+      if (!pVecin || pVecin->m_adresa != legatura) {
+        gresite.push_back({i, bUrmator, legatura, true});
+        continue;
+      }
+      const CAdresa inapoi = bUrmator ? pVecin->m_adresaPredecesor : pVecin->m_adresaUrmator;
+      if (inapoi != element.m_adresa) gresite.push_back({i, bUrmator, legatura, false});
+    }
+  }
+  return gresite;
+}

@@ -31,3 +31,17 @@ CLista* ElementulDeLaAdresa(const CMemorie& memorie, CAdresa adresa);
 // the walk as nil would, and no element is visited twice, so a cycle ends too.
 // This is the one place that follows list links.
 std::vector<CLista*> ElementeleListei(const CMemorie& memorie, CLista* pElement);
+
+// A link of a list element that breaks the list's rules: it does not name the
+// first cell of a list element, or the element it names does not link back.
+struct CLegaturaGresita {
+  int m_iObiect;      // the registry index of the element holding the link
+  bool m_bUrmator;    // the successor link; otherwise the predecessor link
+  CAdresa m_adresa;   // where the link points
+  bool m_bFaraElement;  // no list element starts there; otherwise it does not link back
+};
+
+// Every non-nil link of every list element that is not the address of a list
+// element whose opposite link names the element back, in registry order,
+// predecessor before successor.
+std::vector<CLegaturaGresita> LegaturileGresite(const CMemorie& memorie);

@@ -38,6 +38,8 @@ CAplicatie::~CAplicatie() {
 
 CAplicatie* CAplicatie::Aplicatia() { return g_pAplicatia; }
 
+QString CAplicatie::DirectorProgram() const { return QCoreApplication::applicationDirPath(); }
+
 void CAplicatie::SetRegistryKey(const QString& sCheie) { QCoreApplication::setOrganizationName(sCheie); }
 
 void CAplicatie::LoadStdProfileSettings(int iNumarFisiereRecente) {

@@ -27,6 +27,10 @@ public:
   // The application's title: the caption of its message boxes.
   const QString& Titlu() const { return m_sTitlu; }
 
+  // The folder the program's own files lie in, without a trailing "/": by
+  // default the folder of the running executable.
+  virtual QString DirectorProgram() const;
+
   // Start-up; false ends the program at once.
   virtual bool InitInstance() = 0;
 

@@ -5,6 +5,11 @@
 
 class CSchimbDate;
 
+// What DoModal returns: the dialog ended through OK, or through Cancel (or
+// any other way).
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
 // A modal dialog laid out in dialog units, whose values go to and from its
 // edits through DoDataExchange: shown when the dialog opens (OnInitDialog),
 // read and checked on OK, which closes the dialog only when every entry
@@ -13,8 +18,8 @@ class CDialog : public QDialog {
 public:
   CDialog(QSize marimeUnitati, QWidget* pParinte = nullptr);
 
-  // Runs the dialog modally: QDialog::Accepted after OK.
-  int DoModal() { return exec(); }
+  // Runs the dialog modally: IDOK after OK, IDCANCEL otherwise.
+  int DoModal() { return exec() == QDialog::Accepted ? IDOK : IDCANCEL; }
 
   // Reads and checks (bCiteste) or shows the values; false after a refusal.
   bool UpdateData(bool bCiteste = true);

@@ -38,7 +38,8 @@ QStringList FisiereLocale(const QMimeData* pDate) {
 CFereastraCadru::CFereastraCadru(CAplicatie& aplicatie, CDocument& document)
     : m_aplicatie(aplicatie), m_document(document) {
   setAcceptDrops(true);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* pNou) { LaSchimbareaFocusului(pNou); });
+  m_legaturaFocus = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget*, QWidget* pNou) { LaSchimbareaFocusului(pNou); });
   qApp->installEventFilter(this);
 
   TrateazaComanda(Comanda::PanouUrmator, [this] { TrecePanoul(1); });
@@ -55,6 +56,7 @@ CFereastraCadru::CFereastraCadru(CAplicatie& aplicatie, CDocument& document)
 }
 
 CFereastraCadru::~CFereastraCadru() {
+  disconnect(m_legaturaFocus);
   qApp->removeEventFilter(this);
   // The panes go with the window; they leave the document first.
   for (CView* pView : std::vector<CView*>(m_document.Vederi())) {

@@ -96,5 +96,8 @@ private:
   QToolBar* m_pBaraUnelte = nullptr;
   QLabel* m_pMesajInactiv = nullptr;
   std::vector<std::pair<QLabel*, QString>> m_indicatori;
+  // Cut in the destructor: QWidget's own destructor still moves the focus,
+  // when this is no longer a frame.
+  QMetaObject::Connection m_legaturaFocus;
   bool m_bActualizareProgramata = false;
 };

@@ -64,3 +64,8 @@ void CSchimbDate::MaximCaractere(const QString& sValoare, int iMaxim) {
     Refuza(MesajMaximCaractere(iMaxim));
   }
 }
+
+void CSchimbDate::Verifica(bool bAcceptat, const std::string& sMesaj) {
+  if (m_bEsuat || !m_bCiteste) return;
+  if (!bAcceptat) Refuza(sMesaj);
+}

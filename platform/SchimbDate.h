@@ -29,6 +29,8 @@ public:
   // character limit becomes the edit's own limit.
   void Interval(int iValoare, int iMinim, int iMaxim);
   void MaximCaractere(const QString& sValoare, int iMaxim);
+  // Refuses the last edit's entry with sMesaj unless bAcceptat (reading only).
+  void Verifica(bool bAcceptat, const std::string& sMesaj);
 
 private:
   bool Pregateste(QLineEdit* pEdit);

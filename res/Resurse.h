@@ -10,6 +10,9 @@ inline constexpr const char* IconitaSir = ":/tarvonix/sir.svg";
 inline constexpr const char* IconitaTablou = ":/tarvonix/tablou.svg";
 inline constexpr const char* IconitaLista = ":/tarvonix/lista.svg";
 
+// The dialogs' help areas: a note with the words READ ME.
+inline constexpr const char* IconitaCitesteMa = ":/tarvonix/citesteMa.svg";
+
 inline constexpr const char* ButonNou = ":/tarvonix/nou.svg";
 inline constexpr const char* ButonDeschide = ":/tarvonix/deschide.svg";
 inline constexpr const char* ButonSalveaza = ":/tarvonix/salveaza.svg";

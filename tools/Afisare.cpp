@@ -16,19 +16,6 @@ int CasutePePagina(const CMemorie& memorie) {
   return memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
 }
 
-// What the cell at iPozitie of page iPagina shows on the map.
-std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
-  const CObiect* pObj = memorie.m_pPagini[iPagina].m_pCasute[iPozitie].m_pObiect;
-  if (!pObj) return ".";
-  if (!pObj->m_bAfiseazaValoarea) return {};
-  switch (pObj->m_eTip) {
-    case ETip::SirDeCaractere:
-    case ETip::Tablou:
-    case ETip::Lista: return pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie);
-    default: return pObj->Text(-1);
-  }
-}
-
 std::string SirJson(const std::string& sSir) {
   static const char* s_cifre = "0123456789abcdef";
   std::string s = "\"";
@@ -85,6 +72,18 @@ std::string ValoareJson(const CObiect& obiect) {
 
 }  // namespace
 
+std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
+  const CObiect* pObj = memorie.m_pPagini[iPagina].m_pCasute[iPozitie].m_pObiect;
+  if (!pObj) return ".";
+  if (!pObj->m_bAfiseazaValoarea) return {};
+  switch (pObj->m_eTip) {
+    case ETip::SirDeCaractere:
+    case ETip::Tablou:
+    case ETip::Lista: return pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie);
+    default: return pObj->Text(-1);
+  }
+}
+
 std::string TextLista(const CMemorie& memorie) {
   std::string s;
   for (int i = 0; i < memorie.NumarObiecte(); ++i) {
@@ -116,6 +115,12 @@ std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCi
     else
       s += "moved: " + sInregistrare + " to " + std::to_string(abatere.m_adresaNoua.m_iPagina) + "," +
            std::to_string(abatere.m_adresaNoua.m_iPozitie) + "\n";
+  }
+  for (const CLegaturaGresita& legatura : LegaturileGresite(memorie)) {
+    s += "link: object " + std::to_string(legatura.m_iObiect) +
+         (legatura.m_bUrmator ? " successor " : " predecessor ") + std::to_string(legatura.m_adresa.m_iPagina) + "," +
+         std::to_string(legatura.m_adresa.m_iPozitie) +
+         (legatura.m_bFaraElement ? " is not a list element\n" : " does not link back\n");
   }
   return s;
 }

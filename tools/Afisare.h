@@ -12,13 +12,17 @@
 // the whole value.
 std::string TextLista(const CMemorie& memorie);
 
+// What the cell at iPozitie of page iPagina shows on the map: "." for a free
+// cell, nothing for an object that does not show its value.
+std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie);
+
 // One line per page: each cell's text as its button on the memory map shows
 // it, separated by TAB; "." for a free cell, nothing for an object that does
 // not show its value.
 std::string TextHarta(const CMemorie& memorie);
 
-// "ok: ..." and one line per record that reading did not put back where the
-// file placed it.
+// "ok: ...", one line per record that reading did not put back where the
+// file placed it, then one line per list link that breaks the list's rules.
 std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCitire>& abateri);
 
 // The whole document as one JSON object on one line. A string's bytes become

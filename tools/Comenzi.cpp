@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Afisare.h"
+#include "Comparatie.h"
 #include "Document.h"
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
@@ -280,7 +281,34 @@ CRezultat ComandaAfiseaza(const CLinieDeComanda& linie) {
   return CRezultat::Succes(TextJson(memorie));
 }
 
+// diff A B: 0 when the documents are the same, 1 with the differences.
+CRezultat ComandaCompara(const CLinieDeComanda& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("diff cere FISIER_A FISIER_B");
+  CDocument documentA(a[0]);
+  CDocument documentB(a[1]);
+  CRezultat refuz;
+  if (!documentA.Deschide(refuz) || !documentB.Deschide(refuz)) {
+    refuz.m_eCod = CRezultat::Problema;
+    return refuz;
+  }
+  std::string sDiferente = TextDiferente(documentA.m_memorie, documentB.m_memorie);
+  if (sDiferente.empty()) return CRezultat::Succes();
+  return {CRezultat::Diferit, {}, std::move(sDiferente)};
+}
+
 }  // namespace
+
+int CodDeIesire(CRezultatComanda::ECod eCod) {
+  switch (eCod) {
+    case CRezultatComanda::Reusit: return 0;
+    case CRezultatComanda::Refuzat:
+    case CRezultatComanda::Diferit: return 1;
+    case CRezultatComanda::Folosire:
+    case CRezultatComanda::Problema: return 2;
+  }
+  return 1;
+}
 
 CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie) {
   const std::string& s = linie.m_sComanda;
@@ -289,5 +317,6 @@ CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie) {
   if (s == "set") return ComandaModifica(linie);
   if (s == "free") return ComandaElibereaza(linie);
   if (s == "list" || s == "map" || s == "check" || s == "json") return ComandaAfiseaza(linie);
+  if (s == "diff") return ComandaCompara(linie);
   return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
 }

@@ -8,7 +8,10 @@
 // on standard output only when the command succeeded, and m_sMesaj on
 // standard error otherwise; the code is the program's exit status.
 struct CRezultatComanda {
-  enum ECod { Reusit = 0, Refuzat = 1, Folosire = 2 };
+  // Diferit: diff found differences, printed on standard output (exit 1).
+  // Problema: diff could not read a file; the message goes to standard error
+  // without the usage (exit 2, as diff(1) does).
+  enum ECod { Reusit, Refuzat, Folosire, Diferit, Problema };
 
   ECod m_eCod = Reusit;
   // Refuzat: the message the application would show, or empty when the model
@@ -20,6 +23,9 @@ struct CRezultatComanda {
   static CRezultatComanda Refuz(std::string sMesaj) { return {Refuzat, std::move(sMesaj), {}}; }
   static CRezultatComanda Greseala(std::string sMesaj) { return {Folosire, std::move(sMesaj), {}}; }
 };
+
+// The program's exit status for a command that ended with eCod.
+int CodDeIesire(CRezultatComanda::ECod eCod);
 
 // Runs the command of linie. A command that changes the document writes the
 // file only when it has succeeded in full.

@@ -56,6 +56,7 @@ const char* TextFolosire() {
          "  tarvonix-cli map FISIER\n"
          "  tarvonix-cli check FISIER\n"
          "  tarvonix-cli json FISIER\n"
+         "  tarvonix-cli diff FISIER_A FISIER_B\n"
          "  tarvonix-cli --help\n";
 }
 
@@ -68,7 +69,9 @@ const char* TextAjutor() {
          "alloc scrie \"INDEX PAGINA POZITIE\" al obiectului nou; list, map, check si json\n"
          "descriu fisierul; celelalte comenzi nu scriu nimic daca reusesc.\n"
          "Cod de iesire: 0 reusit, 1 refuzat (mesajul pe stderr, fisierul neschimbat),\n"
-         "2 linie de comanda gresita.\n";
+         "2 linie de comanda gresita.\n"
+         "diff compara doua documente obiect cu obiect si casuta cu casuta: 0 la fel,\n"
+         "1 diferite (diferentele pe stdout, A | B), 2 un fisier care nu poate fi citit.\n";
 }
 
 std::optional<int> NumarStrict(std::string_view sText) {

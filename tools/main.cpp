@@ -36,16 +36,19 @@ int main(int argc, char** argv) {
   if (linie.m_bAjutor) return Scrie(stdout, std::string(TextFolosire()) + TextAjutor()) ? 0 : 1;
 
   const CRezultatComanda rezultat = ExecutaComanda(linie);
+  const int iCod = CodDeIesire(rezultat.m_eCod);
   switch (rezultat.m_eCod) {
     case CRezultatComanda::Folosire: return Folosire(rezultat.m_sMesaj);
     case CRezultatComanda::Refuzat:
+    case CRezultatComanda::Problema:
       if (!rezultat.m_sMesaj.empty()) Scrie(stderr, rezultat.m_sMesaj + "\n");
-      return rezultat.m_eCod;
-    case CRezultatComanda::Reusit: break;
+      return iCod;
+    case CRezultatComanda::Reusit:
+    case CRezultatComanda::Diferit: break;
   }
   if (!Scrie(stdout, rezultat.m_sIesire)) {
     Scrie(stderr, "tarvonix-cli: iesirea nu poate fi scrisa\n");
-    return CRezultatComanda::Refuzat;
+    return CodDeIesire(CRezultatComanda::Refuzat);
   }
-  return 0;
+  return iCod;
 }

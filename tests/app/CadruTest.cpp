@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "PornireAplicatie.h"
+#include "about/AboutDlg.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 
@@ -137,6 +138,25 @@ TEST_F(Cadru, CommandsWithoutAHandlerAreDisabled) {
     EXPECT_TRUE(Activa(iComanda)) << iComanda;
   EXPECT_TRUE(m_pCadru->Actiune(59392)->isChecked());
   EXPECT_TRUE(m_pCadru->Actiune(59393)->isChecked());
+}
+
+TEST_F(Cadru, AboutShowsTheBoxModallyOverTheMainWindow) {
+  bool bAratata = false;
+  bool bInchisaCuEscape = false;
+  QTimer::singleShot(0, [&] {
+    auto* pDespre = dynamic_cast<CAboutDlg*>(QApplication::activeModalWidget());
+    bAratata = pDespre && pDespre->parentWidget() == m_pCadru;
+    if (!pDespre) return;
+    QTest::keyClick(pDespre, Qt::Key_Escape);
+    bInchisaCuEscape = !pDespre->isVisible();
+    if (pDespre->isVisible()) pDespre->done(QDialog::Rejected);
+  });
+
+  EXPECT_TRUE(m_pCadru->ExecutaComanda(57664));
+
+  EXPECT_TRUE(bAratata);
+  EXPECT_TRUE(bInchisaCuEscape);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Cadru, TwoPanesListOnTopAtOneHundredEightyPixels) {

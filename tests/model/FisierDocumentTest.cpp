@@ -445,6 +445,16 @@ TEST(FisierDocument, BrokenListLinksAreReadAndWalkedSafely) {
   EXPECT_EQ(lista(3).size(), 1u);
   EXPECT_EQ(ElementulDeLaAdresa(memorie, CAdresa(0, 30)), nullptr);
   EXPECT_EQ(memorie.ObiectulDeLa(2)->Text(2), "7") << "the link itself is kept as read";
+
+  auto text = [](const CLegaturaGresita& g) {
+    return std::to_string(g.m_iObiect) + (g.m_bUrmator ? " succ " : " pred ") + g.m_adresa.TextPagina() + "," +
+           g.m_adresa.TextPozitie() + (g.m_bFaraElement ? " none" : " no-back");
+  };
+  std::vector<std::string> gresite;
+  for (const CLegaturaGresita& g : LegaturileGresite(memorie)) gresite.push_back(text(g));
+  EXPECT_EQ(gresite, (std::vector<std::string>{"2 pred 7,7 none", "2 succ 0,25 none", "3 pred 0,30 none",
+                                               "3 succ 0,31 none"}))
+      << "the cycle 0 <-> 6 links back both ways";
 }
 
 }  // namespace

@@ -315,4 +315,32 @@ TEST(Lista, WalksByAddressBothWays) {
   EXPECT_EQ(pElemente[1]->Text(5), "6");
 }
 
+TEST(Lista, LinksThatDoNotLinkBackOrMissTheElementsStartAreReported) {
+  CMemorie memorie;
+  memorie.Creaza(1, 32);
+  CLista* pElemente[3];
+  for (int i = 0; i < 3; ++i) {
+    auto p = std::make_unique<CLista>();
+    ASSERT_TRUE(memorie.AlocaObiect(p.get()));
+    pElemente[i] = p.release();
+  }
+  pElemente[0]->m_adresaUrmator = pElemente[1]->m_adresa;         // 1 does not link back
+  pElemente[2]->m_adresaPredecesor = CAdresa(0, 1);                // inside element 0
+  pElemente[1]->m_adresaUrmator = pElemente[2]->m_adresa;         // 2 does not link back either
+  const std::vector<CLegaturaGresita> gresite = LegaturileGresite(memorie);
+  ASSERT_EQ(gresite.size(), 3u);
+  EXPECT_EQ(gresite[0].m_iObiect, 0);
+  EXPECT_TRUE(gresite[0].m_bUrmator);
+  EXPECT_FALSE(gresite[0].m_bFaraElement);
+  EXPECT_EQ(gresite[1].m_iObiect, 1);
+  EXPECT_FALSE(gresite[1].m_bFaraElement);
+  EXPECT_EQ(gresite[2].m_iObiect, 2);
+  EXPECT_FALSE(gresite[2].m_bUrmator);
+  EXPECT_TRUE(gresite[2].m_bFaraElement);
+
+  pElemente[1]->m_adresaPredecesor = pElemente[0]->m_adresa;
+  pElemente[2]->m_adresaPredecesor = pElemente[1]->m_adresa;
+  EXPECT_TRUE(LegaturileGresite(memorie).empty());
+}
+
 }  // namespace

@@ -200,6 +200,61 @@ TEST_F(TarvonixCli, CheckReportsWhatReadingDid) {
   EXPECT_NE(mare.sEroare.find("64 MiB"), std::string::npos) << mare.sEroare;
 }
 
+TEST_F(TarvonixCli, CheckReportsListLinksThatBreakTheList) {
+  // Element 0 names 6 as successor, but 6 names nobody back; 6's
+  // predecessor points into the integer at 12.
+  Scrie("legaturi.trvx", COcteti::Document(1, 16, 3)
+                             .Antet(5, 0, 0, 6).I32(1).I32(-1).I32(-1).I32(0).I32(6)
+                             .Antet(5, 0, 6, 6).I32(2).I32(0).I32(13).I32(-1).I32(-1)
+                             .Antet(1, 0, 12, 2).I32(3));
+
+  EXPECT_EQ(Reuseste({"check", "legaturi.trvx"}),
+            "ok: 1 pages x 16 cells, 3 objects\n"
+            "link: object 0 successor 0,6 does not link back\n"
+            "link: object 1 predecessor 0,13 is not a list element\n");
+}
+
+TEST_F(TarvonixCli, DiffComparesObjectsAndCells) {
+  Reuseste({"new", "a.trvx", "2", "8"});
+  Reuseste({"alloc", "a.trvx", "Intreg", "5"});
+  Reuseste({"alloc", "a.trvx", "Lista", "9", "--at", "1,0"});
+  Scrie("b.trvx", Citeste("a.trvx"));
+
+  EXPECT_EQ(Reuseste({"diff", "a.trvx", "b.trvx"}), "");
+
+  Reuseste({"set", "b.trvx", "0", "-5"});
+  Reuseste({"free", "b.trvx", "1"});
+  Reuseste({"alloc", "b.trvx", "SirDeCaractere", "x", "--at", "0,2"});
+  const CIesire diferite = Ruleaza({"diff", "a.trvx", "b.trvx"});
+  EXPECT_EQ(diferite.iCod, 1) << diferite.sEroare;
+  EXPECT_EQ(diferite.sIesire,
+            "object 0 value: 5 | -5\n"
+            "object 1 type: Lista | SirDeCaractere\n"
+            "object 1 address: 1,0 | 0,2\n"
+            "object 1 size: 6 | 2\n"
+            "cell 0,0: Intreg 5 | Intreg -5\n"
+            "cell 0,1: Intreg 5 | Intreg -5\n"
+            "cell 0,2: free | SirDeCaractere x\n"
+            "cell 0,3: free | SirDeCaractere 0\n"
+            "cell 1,0: Lista 9 | free\n"
+            "cell 1,1: Lista 9 | free\n"
+            "cell 1,2: Lista nil | free\n"
+            "cell 1,3: Lista nil | free\n"
+            "cell 1,4: Lista nil | free\n"
+            "cell 1,5: Lista nil | free\n");
+
+  Reuseste({"new", "c.trvx", "1", "4"});
+  EXPECT_TRUE(Ruleaza({"diff", "c.trvx", "a.trvx"}).sIesire.starts_with(
+      "shape: 1 pages x 4 cells | 2 pages x 8 cells\nobject 0: only in B (Intreg at 0,0)\n"));
+
+  Scrie("gol.trvx", "");
+  const CIesire problema = Ruleaza({"diff", "a.trvx", "gol.trvx"});
+  EXPECT_EQ(problema.iCod, 2);
+  EXPECT_EQ(problema.sIesire, "");
+  EXPECT_EQ(problema.sEroare, "gol.trvx: fisierul este gol si nu contine nici un document\n");
+  EXPECT_EQ(Ruleaza({"diff", "a.trvx"}).iCod, 2) << "one file is a usage error";
+}
+
 TEST_F(TarvonixCli, EntriesAreRefusedWithTheDialogsMessagesAndNothingIsWritten) {
   Reuseste({"new", "f.trvx", "1", "32"});
   Reuseste({"alloc", "f.trvx", "Intreg", "1"});

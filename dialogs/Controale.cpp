@@ -1,0 +1,75 @@
+#include "dialogs/Controale.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "platform/UnitatiDialog.h"
+
+namespace {
+
+QRect Pixeli(QRect unitati) { return UnitatiDialog(unitati.x(), unitati.y(), unitati.width(), unitati.height()); }
+
+}  // namespace
+
+QPushButton* Buton(QWidget* pParinte, int iId, const QString& sText, QRect unitati) {
+  auto* pButon = new QPushButton(sText, pParinte);
+  pButon->setObjectName(QStringLiteral("buton%1").arg(iId));
+  pButon->setGeometry(Pixeli(unitati));
+  return pButon;
+}
+
+QLineEdit* Edit(QWidget* pParinte, int iId, QRect unitati) {
+  auto* pEdit = new QLineEdit(pParinte);
+  pEdit->setObjectName(QStringLiteral("edit%1").arg(iId));
+  pEdit->setGeometry(Pixeli(unitati));
+  return pEdit;
+}
+
+QLabel* Eticheta(QWidget* pParinte, const QString& sText, QRect unitati) {
+  auto* pEticheta = new QLabel(sText, pParinte);
+  pEticheta->setGeometry(Pixeli(unitati));
+  pEticheta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return pEticheta;
+}
+
+QLabel* EtichetaAjutor(QWidget* pParinte, int iId, const QString& sText, QRect unitati, Qt::Alignment aliniere) {
+  auto* pEticheta = new QLabel(sText, pParinte);
+  pEticheta->setObjectName(QStringLiteral("eticheta%1").arg(iId));
+  pEticheta->setGeometry(Pixeli(unitati));
+  pEticheta->setAlignment(aliniere | Qt::AlignTop);
+  pEticheta->setWordWrap(true);
+  return pEticheta;
+}
+
+QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati) {
+  constexpr int iLatura = 32;
+  auto* pIconita = new QLabel(pParinte);
+  const QRect loc = Pixeli(unitati);
+  pIconita->setGeometry(loc.x(), loc.y(), iLatura, iLatura);
+  pIconita->setPixmap(QIcon(QString::fromUtf8(sResursa)).pixmap(iLatura, iLatura));
+  return pIconita;
+}
+
+void SelecteazaTot(QLineEdit* pEdit) {
+  const int iLungime = static_cast<int>(pEdit->text().size());
+  pEdit->setSelection(iLungime, -iLungime);
+}
+
+void EtichetaIntreaga(QDialog* pDialog, QLabel* pEticheta) {
+  const int iLipsa = pEticheta->heightForWidth(pEticheta->width()) - pEticheta->height();
+  if (iLipsa <= 0) return;
+  pEticheta->resize(pEticheta->width(), pEticheta->height() + iLipsa);
+  SchimbaInaltimea(pDialog, iLipsa);
+}
+
+void SchimbaInaltimea(QDialog* pDialog, int iPixeli) {
+  pDialog->setFixedHeight(pDialog->height() + iPixeli);
+}
+
+void SchimbaLatimea(QDialog* pDialog, int iPixeli) {
+  pDialog->setFixedWidth(pDialog->width() + iPixeli);
+}

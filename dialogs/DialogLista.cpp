@@ -1,0 +1,252 @@
+#include "dialogs/DialogLista.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "dialogs/Controale.h"
+#include "doc/TarvonixDoc.h"
+#include "model/EditorLista.h"
+#include "model/Lista.h"
+#include "model/Memorie.h"
+#include "model/Mesaje.h"
+#include "platform/Aplicatie.h"
+#include "platform/CasetaMesaj.h"
+#include "platform/SchimbDate.h"
+#include "platform/UnitatiDialog.h"
+#include "res/Resurse.h"
+
+namespace {
+
+struct CColoana {
+  const char* sTitlu;
+  int iLatime;  // pixels
+};
+
+constexpr CColoana g_coloane[] = {
+    {"Valoare", 50}, {"Adr.Pag", 52}, {"Adr.Poz", 52}, {"Pred.Pag", 60},
+    {"Pred.Poz", 55}, {"Urm.Pag", 55}, {"Urm.Poz", 55},
+};
+
+constexpr const char* g_sPaginaAjutor = "HelpLista.html";
+
+QString DirectorProgram() {
+  if (const CAplicatie* pAplicatie = CAplicatie::Aplicatia()) return pAplicatie->DirectorProgram();
+  return QCoreApplication::applicationDirPath();
+}
+
+}  // namespace
+
+CDialogLista::CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* pParinte)
+    : CDialog(QSize(352, 183), pParinte),
+      m_pPrimul(pElement),
+      m_pDocument(pDocument),
+      m_pEditor(std::make_unique<CEditorLista>(*pDocument->m_pMemorie, pElement)),
+      m_iValoareInitiala(pElement->m_iValoare),
+      m_iValoare(pElement->m_iValoare) {
+  setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Lista"));
+
+  QPushButton* pOk = Buton(this, 1, QStringLiteral("OK"), {281, 7, 64, 14});
+  pOk->setDefault(true);
+  m_pEditValoare = Edit(this, 1009, {58, 7, 33, 14});
+  Eticheta(this, QStringLiteral("Valoare:"), {23, 7, 32, 14});
+
+  m_pListaElemente = new QTreeWidget(this);
+  m_pListaElemente->setObjectName(QStringLiteral("lista1020"));
+  m_pListaElemente->setGeometry(UnitatiDialog(6, 25, 269, 72));
+  m_pListaElemente->setRootIsDecorated(false);
+  m_pListaElemente->setItemsExpandable(false);
+  m_pListaElemente->setUniformRowHeights(true);
+  m_pListaElemente->setAllColumnsShowFocus(true);
+  m_pListaElemente->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_pListaElemente->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pListaElemente->setIconSize(QSize(16, 16));
+  m_pListaElemente->header()->setStretchLastSection(false);
+  m_pListaElemente->header()->setSectionsMovable(false);
+
+  QPushButton* pModifica = Buton(this, 1017, QStringLiteral("Modifica valoarea"), {94, 7, 81, 14});
+  QPushButton* pInainte = Buton(this, 4, QStringLiteral("Adauga inainte"), {281, 45, 64, 14});
+  QPushButton* pDupa = Buton(this, 5, QStringLiteral("Adauga dupa"), {281, 64, 64, 14});
+  QPushButton* pElimina = Buton(this, 6, QStringLiteral("Elimina"), {281, 83, 64, 14});
+  QPushButton* pAjutor = Buton(this, 9, QStringLiteral("Ajutor"), {281, 24, 64, 14});
+
+  m_pAjutor = new QTextBrowser(this);
+  m_pAjutor->setObjectName(QStringLiteral("ajutor1022"));
+  m_pAjutor->setGeometry(UnitatiDialog(36, 100, 309, 77));
+  // Only the local page and what lies beside it is shown here; a link to
+  // the web goes to the user's browser.
+  m_pAjutor->setOpenExternalLinks(true);
+  Iconita(this, Resursa::IconitaCitesteMa, {6, 130, 20, 20});
+
+  connect(pOk, &QPushButton::clicked, this, &CDialogLista::accept);
+  connect(pModifica, &QPushButton::clicked, this, &CDialogLista::OnModificaValoarea);
+  connect(pInainte, &QPushButton::clicked, this, &CDialogLista::OnAdaugaInainte);
+  connect(pDupa, &QPushButton::clicked, this, &CDialogLista::OnAdaugaDupa);
+  connect(pElimina, &QPushButton::clicked, this, &CDialogLista::OnElimina);
+  connect(pAjutor, &QPushButton::clicked, this, &CDialogLista::OnAjutor);
+  connect(m_pListaElemente, &QTreeWidget::itemClicked, this, &CDialogLista::OnClickElemente);
+}
+
+CDialogLista::~CDialogLista() = default;
+
+void CDialogLista::DoDataExchange(CSchimbDate& dx) { dx.Intreg(m_pEditValoare, m_iValoare); }
+
+void CDialogLista::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_iSemnAjutor = -1;
+  ComutaAjutor();
+
+  QStringList titluri;
+  for (const CColoana& coloana : g_coloane) titluri << QString::fromUtf8(coloana.sTitlu);
+  m_pListaElemente->setHeaderLabels(titluri);
+  for (int i = 0; i < m_pListaElemente->columnCount(); ++i) m_pListaElemente->setColumnWidth(i, g_coloane[i].iLatime);
+
+  ActualizeazaLista();
+}
+
+void CDialogLista::ActualizeazaLista() {
+  CMemorie& memorie = *m_pDocument->m_pMemorie;
+  const std::vector<CLista*>& elemente = m_pEditor->Elementele();
+  m_pPrimul = m_pEditor->Primul();
+
+  if (elemente.empty()) {
+    // The last element is gone. Its row must not stay behind to be acted on,
+    // and the views must let go of it even while the dialog stays open.
+    if (m_pListaElemente->topLevelItemCount() == 0) return;
+    m_pListaElemente->clear();
+    m_pDocument->UpdateAllViews(0);
+    return;
+  }
+
+  const QIcon iconita(QString::fromUtf8(Resursa::IconitaLista));
+  const int iRanduri = static_cast<int>(elemente.size());
+  for (int i = 0; i < iRanduri; ++i) {
+    const CLista* e = elemente[i];
+    // Rows are reused, so the selected row number stays selected.
+    QTreeWidgetItem* pRand = m_pListaElemente->topLevelItem(i);
+    if (!pRand) {
+      pRand = new QTreeWidgetItem(m_pListaElemente);
+      pRand->setIcon(0, iconita);
+    }
+    const std::string texte[] = {e->Text(0),    e->m_adresa.TextPagina(), e->m_adresa.TextPozitie(),
+                                 e->Text(2),    e->Text(3),
+                                 e->Text(4),    e->Text(5)};
+    for (int c = 0; c < 7; ++c) pRand->setText(c, QString::fromStdString(texte[c]));
+
+    if (e->m_bModificat) memorie.SetModificatObiect(memorie.IndexObiect(e), true);
+    if (m_bSelecteazaInitial && e->m_iValoare == m_iValoareInitiala) {
+      m_pListaElemente->setCurrentItem(pRand);
+      m_pListaElemente->scrollToItem(pRand);
+      m_bSelecteazaInitial = false;
+    }
+  }
+  // A selected row that goes leaves no selection behind: the list control
+  // would otherwise move it to a neighbour the user did not choose.
+  const bool bSelectieStearsa = RandulSelectat() >= iRanduri;
+  while (m_pListaElemente->topLevelItemCount() > iRanduri) {
+    delete m_pListaElemente->takeTopLevelItem(iRanduri);
+  }
+  if (bSelectieStearsa) m_pListaElemente->clearSelection();
+  m_pDocument->UpdateAllViews(0);
+}
+
+int CDialogLista::RandulSelectat() const {
+  const QModelIndexList selectate = m_pListaElemente->selectionModel()->selectedRows();
+  int iRand = -1;
+  for (const QModelIndex& index : selectate) {
+    if (iRand < 0 || index.row() < iRand) iRand = index.row();
+  }
+  return iRand;
+}
+
+namespace {
+
+// Tells the user why an operation did not act; true when it did.
+bool Reusit(QWidget* pDialog, ERezultatLista eRezultat) {
+  switch (eRezultat) {
+    case ERezultatLista::Reusit:
+      return true;
+    case ERezultatLista::FaraElement:
+      AfiseazaMesajAplicatie(pDialog, QString::fromUtf8(g_sMesajNiciUnElementSelectat));
+      return false;
+    case ERezultatLista::MemorieInsuficienta:
+      AfiseazaMesajAplicatie(pDialog, QString::fromUtf8(g_sMesajMemorieInsuficienta));
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CDialogLista::OnAdaugaInainte() {
+  const int iRand = RandulSelectat();
+  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaInainte(iRand))) ActualizeazaLista();
+}
+
+void CDialogLista::OnAdaugaDupa() {
+  const int iRand = RandulSelectat();
+  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaDupa(iRand))) ActualizeazaLista();
+}
+
+void CDialogLista::OnElimina() {
+  const int iRand = RandulSelectat();
+  if (!Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->Elimina(iRand))) return;
+  if (m_pEditor->Primul()) {
+    ActualizeazaLista();
+  } else {
+    OnOK();
+  }
+}
+
+void CDialogLista::OnModificaValoarea() {
+  const int iRand = RandulSelectat();
+  if (iRand < 0 || !m_pEditor->ElementulDinRand(iRand)) {
+    Reusit(this, ERezultatLista::FaraElement);
+    return;
+  }
+  if (!UpdateData(true)) return;
+  if (Reusit(this, m_pEditor->ModificaValoarea(iRand, m_iValoare))) ActualizeazaLista();
+}
+
+void CDialogLista::OnClickElemente() {
+  const int iRand = RandulSelectat();
+  if (const CLista* pElement = m_pEditor->ElementulDinRand(iRand)) {
+    m_pEditValoare->setText(QString::number(pElement->m_iValoare));
+  }
+}
+
+void CDialogLista::OnOK() {
+  ActualizeazaLista();
+  if (UpdateData(true)) done(QDialog::Accepted);
+}
+
+void CDialogLista::OnAjutor() { ComutaAjutor(); }
+
+void CDialogLista::ComutaAjutor() {
+  SchimbaInaltimea(this, m_iSemnAjutor * (m_pAjutor->height() + 10));
+  if (m_iSemnAjutor == +1 && !m_bAjutorIncarcat) {
+    m_bAjutorIncarcat = true;
+    IncarcaAjutorul();
+  }
+  m_iSemnAjutor = -m_iSemnAjutor;
+}
+
+void CDialogLista::IncarcaAjutorul() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString sDirector = DirectorProgram();
+  const QFileInfo pagina(sDirector + QLatin1Char('/') + QString::fromUtf8(g_sPaginaAjutor));
+  if (pagina.isFile() && pagina.isReadable()) {
+    m_pAjutor->setSource(QUrl::fromLocalFile(pagina.absoluteFilePath()));
+  } else {
+    m_pAjutor->setHtml(QStringLiteral("<p><b>Pagina de ajutor pentru liste lipseste.</b></p>"
+                                      "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2.</p>")
+                           .arg(QString::fromUtf8(g_sPaginaAjutor), sDirector.toHtmlEscaped()));
+  }
+  QGuiApplication::restoreOverrideCursor();
+}

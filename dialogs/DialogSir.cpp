@@ -1,0 +1,82 @@
+#include "dialogs/DialogSir.h"
+
+#include <optional>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/Controale.h"
+#include "model/CodareCp1250.h"
+#include "model/Intrare.h"
+#include "model/SirDeCaractere.h"
+#include "platform/SchimbDate.h"
+#include "res/Resurse.h"
+
+CDialogSir::CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte)
+    : CDialog(QSize(225, 93), pParinte),
+      m_pObiect(pObiect),
+      m_strValoare(QString::fromStdU16String(DinCp1250(pObiect->m_sSir))) {
+  setWindowTitle(QStringLiteral("Adauga/Modifica Obiect tip SirDeCaractere"));
+
+  m_pEditValoare = Edit(this, 1009, {85, 11, 90, 17});
+  QPushButton* pOk = Buton(this, 1, QStringLiteral("OK"), {26, 39, 50, 14});
+  pOk->setDefault(true);
+  QPushButton* pAnuleaza = Buton(this, 2, QStringLiteral("Cancel"), {87, 39, 50, 14});
+  Eticheta(this, QStringLiteral("Valoare:"), {51, 11, 31, 17});
+  Iconita(this, Resursa::IconitaSir, {7, 7, 20, 20});
+  Iconita(this, Resursa::IconitaSir, {197, 7, 20, 20});
+  // The help text takes the width up to the icon column: this font runs wider
+  // than the one the units were made for.
+  m_pEtichetaAjutor = EtichetaAjutor(this, 1018,
+                                     QStringLiteral("Tipul SirDeCaractere este o insiruire de caractere (stocate pe "
+                                                    "cate un octet) cu un octet terminal de valoare 0"),
+                                     {42, 61, 176, 25}, Qt::AlignLeft);
+  QPushButton* pAjutor = Buton(this, 9, QStringLiteral("Ajutor"), {148, 39, 50, 14});
+  Iconita(this, Resursa::IconitaCitesteMa, {7, 62, 20, 20});
+  EtichetaIntreaga(this, m_pEtichetaAjutor);
+
+  connect(pOk, &QPushButton::clicked, this, &CDialogSir::accept);
+  connect(pAnuleaza, &QPushButton::clicked, this, &CDialogSir::reject);
+  connect(pAjutor, &QPushButton::clicked, this, &CDialogSir::OnAjutor);
+}
+
+void CDialogSir::DoDataExchange(CSchimbDate& dx) {
+  dx.Text(m_pEditValoare, m_strValoare);
+  if (!dx.Citeste()) {
+    dx.MaximCaractere(m_strValoare, g_iMaximCaractereSir);
+    return;
+  }
+  // A letter typed as a base and a combining mark is one character, one cell.
+  const QString sText = m_strValoare.normalized(QString::NormalizationForm_C);
+  dx.MaximCaractere(sText, g_iMaximCaractereSir);
+  std::size_t iPozitie = 0;
+  const std::optional<std::string> octeti = InCp1250(sText.toStdU16String(), &iPozitie);
+  if (octeti) {
+    m_sOcteti = *octeti;
+    return;
+  }
+  // The whole character, even when it takes two UTF-16 units.
+  const qsizetype iLungime = sText.at(iPozitie).isHighSurrogate() && iPozitie + 1 < std::size_t(sText.size()) ? 2 : 1;
+  dx.Verifica(false, MesajCaracterFaraOctet(sText.mid(iPozitie, iLungime).toStdString()));
+}
+
+void CDialogSir::OnInitDialog() {
+  CDialog::OnInitDialog();
+  ComutaAjutor();
+  m_pEditValoare->setFocus(Qt::OtherFocusReason);
+  SelecteazaTot(m_pEditValoare);
+}
+
+void CDialogSir::OnOK() {
+  if (!UpdateData(true)) return;
+  m_pObiect->SetSir(m_sOcteti);
+  done(QDialog::Accepted);
+}
+
+void CDialogSir::OnAjutor() { ComutaAjutor(); }
+
+void CDialogSir::ComutaAjutor() {
+  SchimbaInaltimea(this, m_iSemnAjutor * (m_pEtichetaAjutor->height() + 10));
+  m_iSemnAjutor = -m_iSemnAjutor;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Strings in the memory take one cell per character, one byte each, in
+// Windows-1250: the single-byte encoding that holds the Romanian letters
+// (ă â î ș ț and their capitals) together with ASCII. These convert between
+// those bytes and the UTF-16 text that the window system shows.
+//
+// Romanian text in this encoding has always stored ș and ț (comma below) in
+// the bytes of ş and ţ (cedilla), which look alike; both forms encode to
+// those bytes, and the bytes read back as the comma forms that Romanian
+// uses. Every byte reads as some character, so any string a file holds can be
+// shown, and reading then writing gives back the same bytes.
+
+// The bytes of sText, one per character; or nothing when some character has
+// no byte (then *pPozitie, when given, is the index of the first one).
+std::optional<std::string> InCp1250(std::u16string_view sText, std::size_t* pPozitie = nullptr);
+
+// The text of sOcteti, one character per byte.
+std::u16string DinCp1250(std::string_view sOcteti);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/CodareCp1250.h"
+
+namespace {
+
+TEST(CodareCp1250, EveryByteReadsAsACharacterThatWritesBackToIt) {
+  for (int i = 0; i < 256; ++i) {
+    const std::string sOctet(1, static_cast<char>(i));
+    const std::u16string sText = DinCp1250(sOctet);
+    ASSERT_EQ(sText.size(), 1u) << "byte " << i;
+    EXPECT_EQ(InCp1250(sText), sOctet) << "byte " << i;
+  }
+}
+
+TEST(CodareCp1250, RomanianLettersTakeOneByteEach) {
+  struct Caz {
+    std::u16string sText;
+    std::string sOcteti;
+  };
+  const Caz cazuri[] = {
+      {u"ăâîșț", "\xE3\xE2\xEE\xBA\xFE"},
+      {u"ĂÂÎȘȚ", "\xC3\xC2\xCE\xAA\xDE"},
+      {u"şţŞŢ", "\xBA\xFE\xAA\xDE"},  // the cedilla forms share the bytes
+      {u"Ana are 5 mere!", "Ana are 5 mere!"},
+      {u"€„”", "\x80\x84\x94"},
+      {u"", ""},
+  };
+  for (const Caz& caz : cazuri) {
+    EXPECT_EQ(InCp1250(caz.sText), caz.sOcteti);
+  }
+  EXPECT_EQ(DinCp1250("\xBA\xFE\xAA\xDE"), u"șțȘȚ") << "read back as the letters Romanian uses";
+}
+
+TEST(CodareCp1250, ACharacterWithoutAByteIsRefusedWithItsPlace) {
+  struct Caz {
+    std::u16string sText;
+    std::size_t iPozitie;
+  };
+  const Caz cazuri[] = {
+      {u"abc\u4E2D", 3},            // CJK
+      {u"x\U0001F600y", 1},         // beyond 16 bits: a surrogate pair
+      {u"\u0436", 0},               // Cyrillic
+      {u"ab\u00F1", 2},             // ñ is not in this encoding
+      {u"a\u0306", 1},              // a combining mark alone
+  };
+  for (const Caz& caz : cazuri) {
+    std::size_t iPozitie = 99;
+    EXPECT_EQ(InCp1250(caz.sText, &iPozitie), std::nullopt);
+    EXPECT_EQ(iPozitie, caz.iPozitie);
+  }
+}
+
+}  // namespace
