@@ -153,8 +153,8 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
     // The copy that holds the name does not answer: this one goes on alone.
   }
   const bool bDeschis = DeschideSiArata(linie.Fisier());
-  // A file handed over while the first document was asked for still opens
-  // when that one came to nothing.
+  // A file handed over while the start's own document was being opened
+  // still opens when that one could not be.
   if (!bDeschis && !(m_pInstanta && m_pInstanta->AreCereri())) return false;
   if (m_pInstanta) m_pInstanta->Pregatit();
   return true;

@@ -52,18 +52,20 @@ protected:
     fisier.write(continut);
   }
 
-  // Every file under the user's folders that names Tarvonix, in its path or inside.
-  QStringList Urme() const {
+  // Every file under the user's folders that names Tarvonix, in its path
+  // there or inside; one per line.
+  std::string Urme() const {
     QStringList urme;
     for (const QString& sDosar : {Date(), Configurare()}) {
       QDirIterator fisiere(sDosar, QDir::Files, QDirIterator::Subdirectories);
       while (fisiere.hasNext()) {
-        const QString sCale = fisiere.next();
-        if (sCale.contains("tarvonix", Qt::CaseInsensitive) || Citeste(sCale).toLower().contains("tarvonix"))
-          urme << sCale;
+        const QString sCale = QDir(sDosar).relativeFilePath(fisiere.next());
+        const QString sCaleIntreaga = sDosar + QLatin1Char('/') + sCale;
+        if (sCale.contains("tarvonix", Qt::CaseInsensitive) || Citeste(sCaleIntreaga).toLower().contains("tarvonix"))
+          urme << sCaleIntreaga;
       }
     }
-    return urme;
+    return urme.join('\n').toStdString();
   }
 
   QTemporaryDir m_dosar;
@@ -96,7 +98,7 @@ TEST_F(Inregistrare, TheDesktopFindsTheTypeAndItsProgramUntilUnregistered) {
 
   EXPECT_TRUE(inregistrare.Sterge());
   EXPECT_NE(TipulListei(), "application/x-tarvonix");
-  EXPECT_EQ(Urme(), QStringList());
+  EXPECT_EQ(Urme(), "");
   EXPECT_FALSE(inregistrare.Sterge());
 }
 
@@ -127,7 +129,7 @@ TEST_F(Inregistrare, AnInstallGoesBeforeTheUsersRegistrationAndIsNeverRemoved) {
   CInregistrareDesktop inregistrare(m_sProgram);
   inregistrare.Actualizeaza();
   EXPECT_FALSE(inregistrare.Sterge());
-  EXPECT_EQ(Urme(), QStringList{Meniu()});
+  EXPECT_EQ(Urme(), Meniu().toStdString());
   QFile::remove(Meniu());
 
   // Installed system-wide after the user had registered it.
@@ -137,7 +139,7 @@ TEST_F(Inregistrare, AnInstallGoesBeforeTheUsersRegistrationAndIsNeverRemoved) {
   EXPECT_TRUE(inregistrare.ExistaInstalareSistem());
   inregistrare.Actualizeaza();
   EXPECT_FALSE(inregistrare.EsteInregistrat());
-  EXPECT_EQ(Urme(), QStringList());
+  EXPECT_EQ(Urme(), "");
 }
 
 TEST(InregistrareDesktop, AnyProgramPathBecomesOneArgument) {

@@ -119,18 +119,24 @@ TEST_F(InstantaUnica, ARequestWaitsWhileADialogIsOpen) {
   EXPECT_TRUE(TitlulDevine("intreg.trvx - Tarvonix"));
 }
 
-TEST_F(InstantaUnica, AFileHandedOverWhileTheFirstMemoryIsAskedForOpensEvenWhenThatIsCancelled) {
+TEST_F(InstantaUnica, AFileHandedOverWhileAFailedStartIsReportedOpensInstead) {
   const QString sCale = FisierCuIntreg("intreg.trvx");
-  m_pAplicatie = std::make_unique<CTarvonixApp>(QStringList{"/opt/tarvonix/bin/tarvonix"});
+  // The request comes while the box that reports the missing file is up.
   std::optional<QDBusPendingCall> apel;
-  QTimer::singleShot(0, [&] {
-    auto* pDialog = dynamic_cast<CDialogDocumentNou*>(QApplication::activeModalWidget());
-    ASSERT_NE(pDialog, nullptr);
-    apel = Cere("Open", {QStringList{Uri(sCale)}, QVariantMap()});
-    EXPECT_TRUE(Asteapta(*apel));
-    pDialog->reject();
+  const FunctieAfisareMesaj fVechi = InstaleazaAfisareMesaj([&](const CCerereMesaj& cerere) {
+    m_casete.m_casete.push_back(cerere);
+    if (!apel) {
+      apel = Cere("Open", {QStringList{Uri(sCale)}, QVariantMap()});
+      EXPECT_TRUE(Asteapta(*apel));
+    }
+    return ERaspunsMesaj::Ok;
   });
-  EXPECT_TRUE(m_pAplicatie->InitInstance());
+  m_pAplicatie = std::make_unique<CTarvonixApp>(QStringList{"/opt/tarvonix/bin/tarvonix", m_dosar.filePath("lipsa.trvx")});
+  const bool bPornit = m_pAplicatie->InitInstance();
+  InstaleazaAfisareMesaj(fVechi);
+  EXPECT_TRUE(bPornit);
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.contains("Cannot find this file."));
   ASSERT_TRUE(apel.has_value());
   EXPECT_FALSE(apel->isError());
   ASSERT_TRUE(QTest::qWaitFor([this] { return m_pAplicatie->FereastraPrincipala() != nullptr; }, g_iAsteptareMs));
@@ -170,6 +176,7 @@ TEST_F(InstantaUnica, OpeningAFileFromTheDesktopHandsItToTheRunningCopy) {
 }
 
 TEST(InstantaUnicaPornitaDeMagistrala, TheBusStartsTarvonixForAFileWhenNoneRuns) {
+  // The bus starts the real program, not the test.
   CInregistrareDesktop(TARVONIX_PROGRAM).Actualizeaza();
   QTemporaryDir dosar;
   const QString sCale = dosar.filePath("pornit.trvx");
@@ -208,6 +215,7 @@ TEST(InstantaUnicaPornitaDeMagistrala, TheBusStartsTarvonixForAFileWhenNoneRuns)
 }
 
 TEST_F(InstantaUnica, AsAServerItRegistersNothingAndAnswersUntilEnded) {
+  CInregistrareDesktop(QString()).Sterge();
   PornesteAlDoilea(TARVONIX_PROGRAM, {"-Embedding"});
   QDBusConnectionInterface* pMagistrala = QDBusConnection::sessionBus().interface();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pMagistrala->isServiceRegistered(CInstantaUnica::s_sNume); },

@@ -14,6 +14,8 @@ export XDG_RUNTIME_DIR="$radacina/rulare"
 export XDG_DATA_DIRS="$radacina/sistem"
 export CUPS_SERVER="$radacina/fara-cups"
 export TARVONIX_SESIUNE_IZOLATA=1
+# Programs that the bus starts get its environment: they draw offscreen too.
+export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_DIRS"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP DESKTOP_SESSION DBUS_SESSION_BUS_ADDRESS
