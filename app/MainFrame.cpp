@@ -46,6 +46,7 @@ bool CMainFrame::OnCreateClient() {
   m_pVedereGrafica->AtaseazaDocument(&Document());
   m_pVedereLista = new CTarvonixView;
   m_pVedereLista->AtaseazaDocument(&Document());
+  if (CTarvonixApp* pAplicatie = CTarvonixApp::Aplicatia()) m_pVedereLista->SeteazaIconiteTipuri(&pAplicatie->m_imgTipuri);
 
   m_pSeparator->addWidget(m_pVedereLista);
   m_pSeparator->addWidget(m_pVedereGrafica);

@@ -21,6 +21,7 @@
 #include "platform/Comenzi.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
+#include "views/TarvonixView.h"
 
 CTarvonixApp::CTarvonixApp(const QStringList& argumente)
     : CAplicatie(QStringLiteral("Tarvonix")),
@@ -78,7 +79,10 @@ void CTarvonixApp::AfiseazaFereastra() {
   // Where no window manager maximises windows, the window still takes the screen.
   if (const QScreen* pEcran = pCadru->screen()) pCadru->setGeometry(pEcran->availableGeometry());
   pCadru->showMaximized();
-  if (m_imgTipuri.empty()) CreeazaIconitele();
+  if (!m_imgTipuri.empty()) return;
+  CreeazaIconitele();
+  // The rows of a document opened at start-up were written before the icons existed.
+  if (auto* pCadruPrincipal = dynamic_cast<CMainFrame*>(pCadru)) pCadruPrincipal->VedereaLista()->Actualizeaza();
 }
 
 void CTarvonixApp::CreeazaIconitele() {

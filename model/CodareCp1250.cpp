@@ -1,5 +1,7 @@
 #include "CodareCp1250.h"
 
+#include <utility>
+
 namespace {
 
 // The characters of bytes 0x80 to 0xFF. The five bytes the encoding leaves
@@ -64,4 +66,64 @@ std::u16string DinCp1250(std::string_view sOcteti) {
     sText.push_back(octet < 0x80 ? char16_t(octet) : g_caractereSus[octet - 0x80]);
   }
   return sText;
+}
+
+namespace {
+
+void AdaugaUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// The code point that starts at s[i] and its length in bytes; a length of 0
+// for a malformed sequence (overlong forms and surrogates included).
+std::pair<char32_t, std::size_t> CaracterUtf8(std::string_view s, std::size_t i) {
+  const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = o(i);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return {0, 0};
+  char32_t cod = n == 1 ? c : c & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((o(i + k) & 0xC0) != 0x80) return {0, 0};
+    cod = (cod << 6) | (o(i + k) & 0x3F);
+  }
+  static constexpr char32_t s_minim[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cod < s_minim[n] || cod > 0x10FFFF || (cod >= 0xD800 && cod <= 0xDFFF)) return {0, 0};
+  return {cod, n};
+}
+
+}  // namespace
+
+std::optional<std::string> InCp1250DinUtf8(std::string_view sUtf8, std::string* pCaracter) {
+  std::string sOcteti;
+  for (std::size_t i = 0; i < sUtf8.size();) {
+    const auto [cod, n] = CaracterUtf8(sUtf8, i);
+    const std::optional<unsigned char> octet = n && cod <= 0xFFFF ? Octet(static_cast<char16_t>(cod)) : std::nullopt;
+    if (!octet) {
+      if (pCaracter) *pCaracter = std::string(sUtf8.substr(i, n ? n : 1));
+      return std::nullopt;
+    }
+    sOcteti.push_back(static_cast<char>(*octet));
+    i += n;
+  }
+  return sOcteti;
+}
+
+std::string Utf8DinCp1250(std::string_view sOcteti) {
+  std::string s;
+  for (const char16_t c : DinCp1250(sOcteti)) AdaugaUtf8(s, c);
+  return s;
 }

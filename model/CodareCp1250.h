@@ -21,3 +21,11 @@ std::optional<std::string> InCp1250(std::u16string_view sText, std::size_t* pPoz
 
 // The text of sOcteti, one character per byte.
 std::u16string DinCp1250(std::string_view sOcteti);
+
+// The same for UTF-8 text, as a terminal gives it: the bytes, or nothing when
+// some character has no byte or the text is not well-formed UTF-8 (then
+// *pCaracter, when given, holds that character's UTF-8, or the bad bytes).
+std::optional<std::string> InCp1250DinUtf8(std::string_view sUtf8, std::string* pCaracter = nullptr);
+
+// The text of sOcteti as UTF-8.
+std::string Utf8DinCp1250(std::string_view sOcteti);

@@ -109,6 +109,9 @@ void CFereastraCadru::LaSchimbareaFocusului(QWidget* pNou) {
       if (pView->Cadru() == this && pView != m_pVedereActiva) SetActiveView(pView, false);
       return;
     }
+    // A dialog a view opens is a window of its own: its focus is no click
+    // into that pane.
+    if (pWidget->isWindow()) return;
   }
 }
 
@@ -226,22 +229,31 @@ void CFereastraCadru::ActualizeazaIndicatorii() {
 
 void CFereastraCadru::ActualizeazaFisiereRecente() {
   if (!m_pMeniuRecente) return;
-  for (std::size_t i = 0; i < m_actiuniRecente.size(); ++i) {
-    m_actiuni.erase(Comanda::FisierRecent1 + static_cast<int>(i));
-    delete m_actiuniRecente[i];
-  }
-  m_actiuniRecente.clear();
+  // The actions live as long as the window and are only relabelled and
+  // hidden: the list changes from inside layout and show events, while Qt may
+  // be walking the window's children, and a child deleted then is a crash.
   const CListaFisiereRecente* pLista = m_aplicatie.FisiereRecente();
   const int iNumar = pLista ? static_cast<int>(pLista->Fisiere().size()) : 0;
-  for (int i = 0; i < iNumar; ++i) {
+  for (int i = static_cast<int>(m_actiuniRecente.size()); i < iNumar; ++i) {
     const int iComanda = Comanda::FisierRecent1 + i;
-    auto* pActiune = new QAction(pLista->TextMeniu(i), this);
+    auto* pActiune = new QAction(this);
     pActiune->setObjectName(QStringLiteral("comanda%1").arg(iComanda));
     pActiune->setStatusTip(QString::fromUtf8(PromptStandard(iComanda)));
     connect(pActiune, &QAction::triggered, this, [this, iComanda] { Executa(iComanda); });
     m_pMeniuRecente->insertAction(m_pLocRecente, pActiune);
     m_actiuniRecente.push_back(pActiune);
-    m_actiuni[iComanda] = pActiune;
+  }
+  for (int i = 0; i < static_cast<int>(m_actiuniRecente.size()); ++i) {
+    const int iComanda = Comanda::FisierRecent1 + i;
+    QAction* pActiune = m_actiuniRecente[i];
+    const bool bFolosita = i < iNumar;
+    pActiune->setVisible(bFolosita);
+    if (bFolosita) {
+      pActiune->setText(pLista->TextMeniu(i));
+      m_actiuni[iComanda] = pActiune;
+    } else {
+      m_actiuni.erase(iComanda);
+    }
   }
   m_pLocRecente->setVisible(iNumar == 0);
 }

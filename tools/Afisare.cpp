@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/CodareCp1250.h"
 #include "model/FisierDocument.h"
 #include "model/Lista.h"
 #include "model/Obiect.h"
@@ -16,23 +17,24 @@ int CasutePePagina(const CMemorie& memorie) {
   return memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
 }
 
+// Each byte as the character it stands for in the memory's encoding; what
+// JSON cannot hold as it is, and everything beyond ASCII, as \uXXXX.
 std::string SirJson(const std::string& sSir) {
   static const char* s_cifre = "0123456789abcdef";
   std::string s = "\"";
-  for (const unsigned char c : sSir) {
+  for (const char16_t c : DinCp1250(sSir)) {
     switch (c) {
-      case '"': s += "\\\""; break;
-      case '\\': s += "\\\\"; break;
-      case '\b': s += "\\b"; break;
-      case '\f': s += "\\f"; break;
-      case '\n': s += "\\n"; break;
-      case '\r': s += "\\r"; break;
-      case '\t': s += "\\t"; break;
+      case u'"': s += "\\\""; break;
+      case u'\\': s += "\\\\"; break;
+      case u'\b': s += "\\b"; break;
+      case u'\f': s += "\\f"; break;
+      case u'\n': s += "\\n"; break;
+      case u'\r': s += "\\r"; break;
+      case u'\t': s += "\\t"; break;
       default:
         if (c < 0x20 || c > 0x7E) {
-          s += "\\u00";
-          s += s_cifre[c >> 4];
-          s += s_cifre[c & 15];
+          s += "\\u";
+          for (int k = 12; k >= 0; k -= 4) s += s_cifre[(c >> k) & 15];
         } else {
           s += static_cast<char>(c);
         }
@@ -79,7 +81,7 @@ std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
   switch (pObj->m_eTip) {
     case ETip::SirDeCaractere:
     case ETip::Tablou:
-    case ETip::Lista: return pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie);
+    case ETip::Lista: return Utf8DinCp1250(pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie));
     default: return pObj->Text(-1);
   }
 }
@@ -90,7 +92,7 @@ std::string TextLista(const CMemorie& memorie) {
     const CObiect& obiect = *memorie.ObiectulDeLa(i);
     s += std::to_string(i) + "\t" + std::string(NumeTip(obiect.m_eTip)) + "\t" +
          std::to_string(obiect.m_adresa.m_iPagina) + "\t" + std::to_string(obiect.m_adresa.m_iPozitie) + "\t" +
-         obiect.Text(-1) + "\n";
+         Utf8DinCp1250(obiect.Text(-1)) + "\n";
   }
   return s;
 }

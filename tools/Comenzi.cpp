@@ -8,6 +8,7 @@
 #include "Afisare.h"
 #include "Comparatie.h"
 #include "Document.h"
+#include "model/CodareCp1250.h"
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
 #include "model/Intrare.h"
@@ -57,10 +58,26 @@ std::optional<double> Real(const std::string& sText, std::string& sMesaj) {
   return dValoare;
 }
 
-bool TextAcceptat(const std::string& sText, std::string& sMesaj) {
-  if (sText.size() <= static_cast<std::size_t>(g_iMaximCaractereSir)) return true;
-  sMesaj = MesajMaximCaractere(g_iMaximCaractereSir);
-  return false;
+// The terminal's UTF-8 becomes the one byte per character the memory keeps,
+// refused as the string dialog refuses it.
+std::optional<std::string> TextAcceptat(const std::string& sText, std::string& sMesaj) {
+  std::string sCaracter;
+  std::optional<std::string> octeti = InCp1250DinUtf8(sText, &sCaracter);
+  if (!octeti) {
+    // A malformed sequence comes back as its one bad byte: name it in hex.
+    if (sCaracter.size() == 1 && static_cast<unsigned char>(sCaracter[0]) >= 0x80) {
+      static const char* s_cifre = "0123456789ABCDEF";
+      const auto c = static_cast<unsigned char>(sCaracter[0]);
+      sCaracter = std::string("\\x") + s_cifre[c >> 4] + s_cifre[c & 15];
+    }
+    sMesaj = MesajCaracterFaraOctet(sCaracter);
+    return std::nullopt;
+  }
+  if (octeti->size() > static_cast<std::size_t>(g_iMaximCaractereSir)) {
+    sMesaj = MesajMaximCaractere(g_iMaximCaractereSir);
+    return std::nullopt;
+  }
+  return octeti;
 }
 
 const char* MesajLista(ERezultatLista eRezultat) {
@@ -167,8 +184,9 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
     for (std::size_t j = 1; j < valori.size(); ++j) tablou.m_pComponente[j] = Atoi(valori[j]);
   }
   if (*eTip == ETip::SirDeCaractere && !valori.empty()) {
-    if (!TextAcceptat(valori[0], sMesaj)) return CRezultat::Refuz(sMesaj);
-    static_cast<CSirDeCaractere&>(*pObj).SetSir(valori[0]);
+    const std::optional<std::string> octeti = TextAcceptat(valori[0], sMesaj);
+    if (!octeti) return CRezultat::Refuz(sMesaj);
+    static_cast<CSirDeCaractere&>(*pObj).SetSir(*octeti);
   }
 
   if (!document.m_memorie.AlocaObiect(pObj.get(), sugestie ? &*sugestie : nullptr))
@@ -219,11 +237,13 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
       static_cast<CReal*>(pObj)->m_dValoare = *dValoare;
       break;
     }
-    case ETip::SirDeCaractere:
-      if (!TextAcceptat(sValoare, sMesaj)) return CRezultat::Refuz(sMesaj);
-      if (!InlocuiesteSirul(document.m_memorie, static_cast<CSirDeCaractere*>(pObj), sValoare))
+    case ETip::SirDeCaractere: {
+      const std::optional<std::string> octeti = TextAcceptat(sValoare, sMesaj);
+      if (!octeti) return CRezultat::Refuz(sMesaj);
+      if (!InlocuiesteSirul(document.m_memorie, static_cast<CSirDeCaractere*>(pObj), *octeti))
         return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
       break;
+    }
     case ETip::Tablou: {
       auto* pTablou = static_cast<CTablou*>(pObj);
       const std::optional<int> iComponenta = NumarStrict(a[2]);

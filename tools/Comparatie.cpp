@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Afisare.h"
+#include "model/CodareCp1250.h"
 #include "model/Lista.h"
 #include "model/Real.h"
 #include "model/SirDeCaractere.h"
@@ -27,7 +28,7 @@ std::string ValoareCompleta(const CObiect& obiect) {
       const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, static_cast<const CReal&>(obiect).m_dValoare);
       return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : obiect.Text(-1);
     }
-    case ETip::SirDeCaractere: return "\"" + static_cast<const CSirDeCaractere&>(obiect).m_sSir + "\"";
+    case ETip::SirDeCaractere: return "\"" + Utf8DinCp1250(static_cast<const CSirDeCaractere&>(obiect).m_sSir) + "\"";
     case ETip::Tablou: {
       const CTablou& tablou = static_cast<const CTablou&>(obiect);
       std::string s = "[";

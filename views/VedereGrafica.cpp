@@ -1,9 +1,371 @@
 #include "views/VedereGrafica.h"
 
-#include "doc/TarvonixDoc.h"
+#include <algorithm>
 
-CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(QSize(28, 20), pParinte) {
-  setObjectName(QStringLiteral("vedereGrafica"));
+#include <QApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QMenu>
+
+#include "doc/ComenziTarvonix.h"
+#include "doc/TarvonixDoc.h"
+#include "model/Memorie.h"
+#include "model/Obiect.h"
+#include "platform/Comenzi.h"
+#include "platform/UnitatiDialog.h"
+#include "views/ButonCasuta.h"
+#include "views/CadruObiect.h"
+#include "views/TarvonixView.h"
+
+namespace {
+
+// Building and laying out up to 512 buttons shows the wait cursor.
+class CCursorAsteptare {
+public:
+  CCursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CCursorAsteptare() { QApplication::restoreOverrideCursor(); }
+  CCursorAsteptare(const CCursorAsteptare&) = delete;
+  CCursorAsteptare& operator=(const CCursorAsteptare&) = delete;
+};
+
+// The empty form, in dialog units.
+constexpr QSize g_marimeFormular(28, 20);
+
+// The smallest pitches. Below them a cell would shrink to nothing (or less)
+// and cells would pile on each other; at them a cell still shows its colour
+// and takes a click. A pane too small for them scrolls.
+constexpr int g_iPasMinimOrizontal = CVedereGrafica::s_iSpatiuOrizontal + 6;
+constexpr int g_iPasMinimVertical = CVedereGrafica::s_iSpatiuVertical + 5;
+
+struct CComandaMeniu {
+  int m_iComanda;  // 0: a separator
+  const char* m_sText;
+};
+
+// The menu of an occupied cell ("Obiect") and that of a free cell ("Aloca").
+constexpr CComandaMeniu g_meniuObiect[] = {{Comanda::Modifica, "Modifica"}, {Comanda::Dealoca, "Dealoca"}};
+constexpr CComandaMeniu g_meniuAloca[] = {
+    {Comanda::AlocaInCasutaAleasa, "Aloca in casutza pe care am ales-o"},
+    {0, nullptr},
+    {Comanda::AlocaIntreg, "Aloca Intreg"},
+    {Comanda::AlocaReal, "Aloca Real"},
+    {Comanda::AlocaSir, "Aloca SirDeCaractere"},
+    {Comanda::AlocaTablou, "Aloca Tablou"},
+    {Comanda::AlocaLista, "Aloca Lista"},
+    {0, nullptr},
+    {Comanda::AlocaAleator, "Aloca tip aleator"},
+};
+
+template <std::size_t N>
+void AdaugaComenzile(QMenu& meniu, const CComandaMeniu (&comenzi)[N]) {
+  for (const CComandaMeniu& comanda : comenzi) {
+    if (comanda.m_iComanda == 0) {
+      meniu.addSeparator();
+      continue;
+    }
+    QAction* pActiune = meniu.addAction(QString::fromUtf8(comanda.m_sText));
+    pActiune->setData(comanda.m_iComanda);
+    pActiune->setObjectName(QStringLiteral("comanda%1").arg(comanda.m_iComanda));
+  }
 }
 
+}  // namespace
+
+CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pParinte) {
+  setObjectName(QStringLiteral("vedereGrafica"));
+  // The cell buttons post their right clicks to the form they sit on.
+  Formular()->installEventFilter(this);
+  // The map fills its pane edge to edge, and growing the pane repaints only
+  // what it uncovers: the cells are repainted when the layout moves them,
+  // not on every size change.
+  setFrameShape(QFrame::NoFrame);
+  for (QWidget* pStrat : {static_cast<QWidget*>(this), viewport(), Formular()})
+    pStrat->setAttribute(Qt::WA_StaticContents);
+  // While the map is active, Print prints what the object list prints.
+  for (int iComanda : {Comanda::FisierImprima, Comanda::FisierImprimaDirect, Comanda::FisierPrevizualizare}) {
+    TrateazaComanda(iComanda, [this, iComanda] {
+      if (CTarvonixView* pLista = VedereaLista()) pLista->ExecutaComanda(iComanda);
+    });
+  }
+}
+
+CVedereGrafica::~CVedereGrafica() { DistrugeFerestrele(); }
+
 CTarvonixDoc* CVedereGrafica::GetDocument() const { return static_cast<CTarvonixDoc*>(CView::GetDocument()); }
+
+CMemorie* CVedereGrafica::Memorie() const {
+  const CTarvonixDoc* pDocument = GetDocument();
+  return pDocument ? pDocument->m_pMemorie.get() : nullptr;
+}
+
+CTarvonixView* CVedereGrafica::VedereaLista() const {
+  const CTarvonixDoc* pDocument = GetDocument();
+  if (!pDocument) return nullptr;
+  for (CView* pView : pDocument->Vederi()) {
+    if (auto* pLista = dynamic_cast<CTarvonixView*>(pView)) return pLista;
+  }
+  return nullptr;
+}
+
+void CVedereGrafica::ActualizeazaToateVederile(int iHint) {
+  if (CTarvonixDoc* pDocument = GetDocument()) pDocument->UpdateAllViews(iHint);
+}
+
+void CVedereGrafica::OnUpdate(int iHint) {
+  switch (iHint) {
+    case CTarvonixDoc::UPDATE_HINT_REBUILD: Construieste(); break;
+    case CTarvonixDoc::UPDATE_HINT_CLEAR: DistrugeFerestrele(); break;
+    case CTarvonixDoc::UPDATE_HINT_LAYOUT: Aseaza(); break;
+    case CTarvonixDoc::UPDATE_HINT_COLORS: RedeseneazaTot(); break;
+    default: RedeseneazaModificarile(); break;
+  }
+}
+
+void CVedereGrafica::Construieste() {
+  DistrugeFerestrele();
+  CMemorie* pMemorie = Memorie();
+  if (!pMemorie) return;
+  {
+    CCursorAsteptare asteptare;
+    QWidget* pFormular = Formular();
+    pFormular->setUpdatesEnabled(false);
+    m_pButoane.reserve(pMemorie->NumarTotalCasute());
+    int i = 0;
+    for (int p = 0; p < pMemorie->m_iNumarPagini; ++p) {
+      CPaginaMemorie& pagina = pMemorie->m_pPagini[p];
+      for (int k = 0; k < pagina.m_iNumarCasute; ++k, ++i) {
+        const int iId = s_iIdPrimaCasuta + i;
+        auto* pButon = new CButonCasuta(iId, pFormular);
+        pButon->setGeometry(0, 0, 0, 0);
+        pButon->m_pCasuta = &pagina.m_pCasute[k];
+        connect(pButon, &CButonCasuta::clicked, this, [this, iId] { OnCasutaApasata(iId); });
+        pButon->show();
+        m_pButoane.push_back(pButon);
+      }
+    }
+    // In a pane too small for the smallest pitches the map scrolls rather
+    // than pile its cells on each other.
+    if (pMemorie->m_iNumarPagini > 0) {
+      const QSize formular = UnitatiDialog(g_marimeFormular);
+      pFormular->setMinimumSize(
+          std::max(formular.width(), s_iMargineStanga + pMemorie->m_pPagini[0].m_iNumarCasute * g_iPasMinimOrizontal),
+          std::max(formular.height(), s_iMargineSus + pMemorie->m_iNumarPagini * g_iPasMinimVertical));
+    }
+    pFormular->setUpdatesEnabled(true);
+  }
+  ActualizeazaToateVederile(CTarvonixDoc::UPDATE_HINT_LAYOUT);
+}
+
+void CVedereGrafica::DistrugeFerestrele() {
+  if (m_listaCadre.empty() && m_pButoane.empty()) return;
+  QWidget* pFormular = Formular();
+  // The focus leaves the cells at once rather than wander through each of
+  // them as they go.
+  if (QWidget* pFocus = QApplication::focusWidget(); pFocus && pFormular->isAncestorOf(pFocus)) {
+    pFocus->clearFocus();
+    setFocus();
+  }
+  pFormular->setUpdatesEnabled(false);
+  for (CCadruObiect* pCadru : m_listaCadre) delete pCadru;
+  m_listaCadre.clear();
+  for (CButonCasuta* pButon : m_pButoane) delete pButon;
+  m_pButoane.clear();
+  pFormular->setMinimumSize(UnitatiDialog(g_marimeFormular));
+  pFormular->setUpdatesEnabled(true);
+}
+
+bool CVedereGrafica::viewportEvent(QEvent* pEveniment) {
+  const bool bRezultat = CView::viewportEvent(pEveniment);
+  if (pEveniment->type() == QEvent::Resize) {
+    m_iLatime = viewport()->width();
+    m_iInaltime = viewport()->height();
+    ActualizeazaToateVederile(CTarvonixDoc::UPDATE_HINT_LAYOUT);
+  }
+  return bRezultat;
+}
+
+void CVedereGrafica::Aseaza() {
+  const CMemorie* pMemorie = Memorie();
+  if (!pMemorie || m_pButoane.empty() || pMemorie->m_iNumarPagini <= 0) return;
+  const int M = pMemorie->m_pPagini[0].m_iNumarCasute;
+  const int N = pMemorie->m_iNumarPagini;
+  if (M <= 0) return;
+
+  const int px = std::max((m_iLatime - s_iMargineStanga) / M, g_iPasMinimOrizontal);
+  const int py = std::max((m_iInaltime - s_iMargineSus) / N, g_iPasMinimVertical);
+  const QSize marime(px - s_iSpatiuOrizontal, py - s_iSpatiuVertical);
+  if (m_pButoane.front()->size() == marime) return;
+
+  CCursorAsteptare asteptare;
+  int i = 0;
+  for (int p = 0; p < N; ++p) {
+    for (int k = 0; k < pMemorie->m_pPagini[p].m_iNumarCasute && i < static_cast<int>(m_pButoane.size()); ++k, ++i) {
+      m_pButoane[i]->setGeometry(s_iMargineStanga + k * px, s_iMargineSus + p * py, marime.width(), marime.height());
+    }
+  }
+  SincronizeazaCadrele();
+  AseazaCadrele();
+  for (CButonCasuta* pButon : m_pButoane) pButon->update();
+}
+
+void CVedereGrafica::SincronizeazaCadrele() {
+  const CMemorie* pMemorie = Memorie();
+  // An emptied map gets no frames until it is built again.
+  if (!pMemorie || m_pButoane.empty()) return;
+  for (auto it = m_listaCadre.begin(); it != m_listaCadre.end();) {
+    if (pMemorie->IndexObiect((*it)->m_pObiect) == -1) {
+      delete *it;
+      it = m_listaCadre.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (pMemorie->NumarObiecte() == 0) return;
+
+  bool bAdaugat = false;
+  for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) {
+    const bool bAreCadru = std::any_of(m_listaCadre.begin(), m_listaCadre.end(),
+                                       [&](const CCadruObiect* pCadru) { return pCadru->m_pObiect == pObiect.get(); });
+    if (bAreCadru) continue;
+    auto* pCadru = new CCadruObiect(Formular());
+    pCadru->m_pObiect = pObiect.get();
+    pCadru->setGeometry(0, 0, 0, 0);
+    pCadru->show();
+    m_listaCadre.push_back(pCadru);
+    bAdaugat = true;
+  }
+  if (bAdaugat) AseazaCadrele();
+}
+
+void CVedereGrafica::AseazaCadrele() {
+  const CMemorie* pMemorie = Memorie();
+  if (!pMemorie || m_pButoane.empty()) return;
+  const int M = pMemorie->m_pPagini[0].m_iNumarCasute;
+  const int iTotal = static_cast<int>(m_pButoane.size());
+
+  for (CCadruObiect* pCadru : m_listaCadre) {
+    CObiect* pObiect = pCadru->m_pObiect;
+    const long long f = static_cast<long long>(pObiect->m_adresa.m_iPagina) * M + pObiect->m_adresa.m_iPozitie;
+    const long long l = f + pObiect->m_iNumarOcteti - 1;
+    if (pObiect->m_adresa.EsteNil() || f < 0 || l < f || l >= iTotal) continue;
+
+    const QRect primul = m_pButoane[f]->geometry();
+    const QRect ultimul = m_pButoane[l]->geometry();
+    // Two pixels around the run; with the 4-pixel gap the frames of two
+    // neighbours touch, so a black line two pixels wide parts them.
+    const QRect dorit(QPoint(primul.left() - s_iMargineCadru, primul.top() - s_iMargineCadru),
+                      QPoint(ultimul.right() + s_iMargineCadru, ultimul.bottom() + s_iMargineCadru));
+    if (pCadru->geometry() == dorit) continue;
+
+    pCadru->setGeometry(dorit);
+    // Under the cells, so that they are drawn over it and get the clicks.
+    pCadru->lower();
+    pCadru->show();
+    pObiect->SetModificat(true);
+    for (long long i = f; i <= l; ++i) m_pButoane[i]->m_pCasuta->SetModificat(true);
+  }
+  ActualizeazaToateVederile(0);
+}
+
+void CVedereGrafica::RedeseneazaModificarile() {
+  SincronizeazaCadrele();
+  for (CCadruObiect* pCadru : m_listaCadre) {
+    if (pCadru->m_pObiect->m_bModificat) {
+      pCadru->update();
+      pCadru->m_pObiect->SetModificat(false);
+    }
+  }
+  for (CButonCasuta* pButon : m_pButoane) {
+    if (pButon->m_pCasuta->m_bModificat) {
+      pButon->update();
+      pButon->m_pCasuta->SetModificat(false);
+    }
+  }
+}
+
+void CVedereGrafica::RedeseneazaTot() {
+  SincronizeazaCadrele();
+  for (CCadruObiect* pCadru : m_listaCadre) pCadru->update();
+  for (CButonCasuta* pButon : m_pButoane) pButon->update();
+}
+
+bool CVedereGrafica::CasutaDinId(int nID, CAdresa& adresa) const {
+  adresa = CAdresa();
+  const CMemorie* pMemorie = Memorie();
+  const int k = nID - s_iIdPrimaCasuta;
+  if (!pMemorie || k < 0 || k >= pMemorie->NumarTotalCasute()) return false;
+  int i = k;
+  for (int p = 0; p < pMemorie->m_iNumarPagini; ++p) {
+    const CPaginaMemorie& pagina = pMemorie->m_pPagini[p];
+    if (i < pagina.m_iNumarCasute) {
+      adresa = CAdresa(p, i);
+      return pagina.m_pCasute[i].m_pObiect != nullptr;
+    }
+    i -= pagina.m_iNumarCasute;
+  }
+  return false;
+}
+
+void CVedereGrafica::ArataRandul(const CAdresa& adresa) {
+  const CMemorie* pMemorie = Memorie();
+  CTarvonixView* pLista = VedereaLista();
+  if (!pMemorie || !pLista) return;
+  const int iRand = pMemorie->IndexObiect(pMemorie->ObiectulDeLaAdresa(adresa));
+  if (iRand >= 0) pLista->SelecteazaRandul(iRand);
+}
+
+void CVedereGrafica::OnCasutaApasata(int nID) {
+  CAdresa adresa;
+  if (CasutaDinId(nID, adresa)) ArataRandul(adresa);
+}
+
+void CVedereGrafica::OnCasutaClicDreapta(int nID) {
+  CTarvonixView* pLista = VedereaLista();
+  if (!pLista) return;
+  CAdresa adresa;
+  const bool bOcupata = CasutaDinId(nID, adresa);
+
+  // The menus belong to the object list, which carries out their commands,
+  // after the menu has closed.
+  QMenu meniu(pLista);
+  if (bOcupata) {
+    ArataRandul(adresa);
+    meniu.setTitle(QStringLiteral("Obiect"));
+    AdaugaComenzile(meniu, g_meniuObiect);
+  } else {
+    meniu.setTitle(QStringLiteral("Aloca"));
+    AdaugaComenzile(meniu, g_meniuAloca);
+    QAction* pMod = meniu.actions().front();
+    pMod->setCheckable(true);
+    pMod->setChecked(pLista->m_bAlocaInCasutaAleasa);
+    if (pLista->m_bAlocaInCasutaAleasa) pLista->m_pAdresaAleasa = std::make_unique<CAdresa>(adresa);
+  }
+
+  const QAction* pAles = meniu.exec(QCursor::pos());
+  if (pAles) {
+    const int iComanda = pAles->data().toInt();
+    QMetaObject::invokeMethod(pLista, [pLista, iComanda] { pLista->ExecutaComanda(iComanda); }, Qt::QueuedConnection);
+  } else if (!bOcupata) {
+    pLista->m_pAdresaAleasa.reset();
+  }
+}
+
+bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
+  if (pObiect == Formular() && pEveniment->type() == WM_CASUTA_CLICDREAPTA) {
+    OnCasutaClicDreapta(static_cast<CEvenimentClicDreapta*>(pEveniment)->m_iId);
+    return true;
+  }
+  return CView::eventFilter(pObiect, pEveniment);
+}
+
+void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
+  // Coming back to the map, the focus returns to the cell clicked last, as
+  // in any form.
+  QWidget* pUltima = Formular()->focusWidget();
+  const Qt::FocusReason eMotiv = pEveniment->reason();
+  if (pUltima && pUltima != Formular() && (eMotiv == Qt::MouseFocusReason || eMotiv == Qt::OtherFocusReason)) {
+    pUltima->setFocus(eMotiv);
+    return;
+  }
+  CView::focusInEvent(pEveniment);
+}

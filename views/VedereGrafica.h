@@ -1,15 +1,81 @@
 #pragma once
 
+#include <list>
+#include <vector>
+
+#include "model/Adresa.h"
 #include "platform/View.h"
 
+class CButonCasuta;
+class CCadruObiect;
+class CMemorie;
 class CTarvonixDoc;
+class CTarvonixView;
 
-// The lower pane: the map of the document's memory, one cell button per
-// cell and one frame per object, fitted to the pane. It is the document's
-// first view.
+// The lower pane: the map of the document's memory, one cell button per cell
+// (a row per page) and one white outlined frame under the cells of each
+// object, stretched over the whole pane. It follows the document's hints:
+// it builds the buttons for a new memory, lays them out when the pane's size
+// changes the pitch, keeps one frame per object and repaints only the cells
+// and frames whose redraw flags are set.
+//
+// A click on an occupied cell selects that object's row in the object list; a
+// right click opens the object's menu (Modifica, Dealoca) or, on a free cell,
+// the allocation menu, whose commands the object list carries out. With the
+// chosen-cell mode on, the right-clicked free cell becomes the next
+// allocation's starting point.
+//
+// The view is the document's first view; the object list is the second. The
+// buttons and frames are children of the form, made and destroyed here; they
+// point into the memory and go at UPDATE_HINT_CLEAR, which the document
+// sends while that memory still exists.
 class CVedereGrafica : public CView {
 public:
   explicit CVedereGrafica(QWidget* pParinte = nullptr);
+  ~CVedereGrafica() override;
 
   CTarvonixDoc* GetDocument() const;
+  void OnUpdate(int iHint) override;
+
+  static constexpr int s_iIdPrimaCasuta = 5000;
+  static constexpr int s_iMargineStanga = 10;
+  static constexpr int s_iMargineSus = 15;
+  static constexpr int s_iSpatiuOrizontal = 4;
+  static constexpr int s_iSpatiuVertical = 3;
+  static constexpr int s_iMargineCadru = 2;
+
+  // Button i shows cell i of the memory, pages in order (id 5000 + i).
+  const std::vector<CButonCasuta*>& Butoane() const { return m_pButoane; }
+  const std::list<CCadruObiect*>& Cadre() const { return m_listaCadre; }
+
+  // The address of the cell shown by the button with id nID (nil outside the
+  // buttons), and whether an object occupies it.
+  bool CasutaDinId(int nID, CAdresa& adresa) const;
+  // The object list of the same document, or none.
+  CTarvonixView* VedereaLista() const;
+
+  void OnCasutaApasata(int nID);
+  void OnCasutaClicDreapta(int nID);
+
+protected:
+  bool viewportEvent(QEvent* pEveniment) override;
+  bool eventFilter(QObject* pObiect, QEvent* pEveniment) override;
+  void focusInEvent(QFocusEvent* pEveniment) override;
+
+private:
+  CMemorie* Memorie() const;
+  void Construieste();
+  void Aseaza();
+  void DistrugeFerestrele();
+  void SincronizeazaCadrele();
+  void AseazaCadrele();
+  void RedeseneazaModificarile();
+  void RedeseneazaTot();
+  void ActualizeazaToateVederile(int iHint);
+  void ArataRandul(const CAdresa& adresa);
+
+  int m_iLatime = 0;
+  int m_iInaltime = 0;
+  std::vector<CButonCasuta*> m_pButoane;  // children of the form, destroyed here
+  std::list<CCadruObiect*> m_listaCadre;  // the same
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QAction>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -56,20 +58,22 @@ TEST_F(Aplicatie, HintSequencesOfNewOpenAndClose) {
   AtaseazaJurnal();
   const auto LaDialog = [this] { m_jurnal.push_back("dialog"); };
 
+  // The memory map, the first view, lays out what it builds (3456) and shows
+  // its frames (0) while it handles 1234: those come before 1234 here.
   RaspundeDocumentNou("2", "12", LaDialog);
   Apasa(Qt::CTRL | Qt::Key_N);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "dialog", "1234", "initial"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "dialog", "0", "3456", "1234", "initial"}));
 
   m_jurnal.clear();
   m_fisiere.m_raspunsuri = {FisierCuIntreg("plin.trvx")};
   Apasa(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "1234", "0", "0", "initial"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "0", "0", "3456", "1234", "0", "0", "initial"}));
 
   m_jurnal.clear();
   m_fisiere.m_raspunsuri = {Fisier("gol.trvx", {})};
   RaspundeDocumentNou("3", "5", LaDialog);
   Apasa(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "dialog", "1234", "0", "initial"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "dialog", "0", "3456", "1234", "0", "initial"}));
   EXPECT_EQ(m_pCadru->windowTitle(), "gol.trvx - Tarvonix");
   EXPECT_EQ(Document().GetPathName(), m_dosar.filePath("gol.trvx"));
 
@@ -80,7 +84,7 @@ TEST_F(Aplicatie, HintSequencesOfNewOpenAndClose) {
   m_fisiere.m_raspunsuri = {Fisier("scurt.trvx", plin.readAll().chopped(2))};
   RaspundeDocumentNou("4", "4", LaDialog);
   Apasa(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "2345", "dialog", "1234"}));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "2345", "2345", "dialog", "0", "3456", "1234"}));
   EXPECT_EQ(m_casete.Texte(), QStringList{"Unexpected file format."});
   EXPECT_EQ(m_pCadru->windowTitle(), "Untitled - Tarvonix");
   EXPECT_EQ(Document().m_pMemorie->m_iNumarPagini, 4);
@@ -202,6 +206,27 @@ TEST_F(Aplicatie, ARecentFileThatIsGoneLeavesTheList) {
   EXPECT_TRUE(m_pAplicatie->FisiereRecente()->Fisiere().isEmpty());
   EXPECT_FALSE(QSettings().contains("Recent File List/File1"));
   EXPECT_EQ(m_pCadru->Actiune(57616), nullptr);
+}
+
+// Qt may be walking the window's children (showing it, laying it out) when
+// a document change refreshes the recent files: the menu's actions must
+// outlive every refresh, or that walk meets a deleted child.
+TEST_F(Aplicatie, RecentFileActionsSurviveDocumentChanges) {
+  const QString sPrimul = FisierCuIntreg("primul.trvx");
+  const QString sAlDoilea = FisierCuIntreg("al-doilea.trvx");
+  ASSERT_TRUE(Porneste({sPrimul}));
+  ASSERT_NE(m_pAplicatie->OpenDocumentFile(sAlDoilea), nullptr);
+  const QPointer<QAction> pRecent1 = m_pCadru->Actiune(57616);
+  const QPointer<QAction> pRecent2 = m_pCadru->Actiune(57617);
+  ASSERT_TRUE(pRecent1 && pRecent2);
+
+  m_pAplicatie->Document()->UpdateAllViews(0);
+  ASSERT_NE(m_pAplicatie->OpenDocumentFile(sPrimul), nullptr);
+
+  EXPECT_TRUE(pRecent1 && pRecent2);
+  EXPECT_EQ(m_pCadru->Actiune(57616)->text(), pRecent1->text());
+  EXPECT_TRUE(m_pCadru->Actiune(57616)->text().contains(QStringLiteral("primul.trvx")));
+  EXPECT_TRUE(m_pCadru->Actiune(57617)->text().contains(QStringLiteral("al-doilea.trvx")));
 }
 
 TEST_F(Aplicatie, ADroppedFileOpens) {

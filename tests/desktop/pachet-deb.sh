@@ -27,6 +27,7 @@ radacina="$lucru/radacina"
 dpkg-deb -x "$deb" "$radacina"
 cd "$radacina/usr"
 for fisier in bin/tarvonix bin/tarvonix-cli lib/tarvonix/tarvonix \
+  lib/tarvonix/documentatie/index.htm lib/tarvonix/HelpLista.html \
   share/applications/org.tarvonix.Tarvonix.desktop \
   share/mime/packages/org.tarvonix.Tarvonix.xml \
   share/metainfo/org.tarvonix.Tarvonix.metainfo.xml \

@@ -53,4 +53,32 @@ TEST(CodareCp1250, ACharacterWithoutAByteIsRefusedWithItsPlace) {
   }
 }
 
+TEST(CodareCp1250, Utf8TextBothWays) {
+  EXPECT_EQ(InCp1250DinUtf8("ăâîșț ok"), std::string("\xE3\xE2\xEE\xBA\xFE ok"));
+  EXPECT_EQ(Utf8DinCp1250("\xE3\xE2\xEE\xBA\xFE ok"), "ăâîșț ok");
+  for (int i = 0; i < 256; ++i) {
+    const std::string sOctet(1, static_cast<char>(i));
+    EXPECT_EQ(InCp1250DinUtf8(Utf8DinCp1250(sOctet)), sOctet) << "byte " << i;
+  }
+
+  struct Caz {
+    const char* sNume;
+    std::string sUtf8;
+    std::string sCaracter;
+  };
+  const Caz refuzate[] = {
+      {"noByte", "a\u4E2Db", "\u4E2D"},
+      {"beyond16Bits", "\U0001F600", "\U0001F600"},
+      {"loneContinuation", "a\x80", "\x80"},
+      {"truncated", "\xC4", "\xC4"},
+      {"overlong", "\xC0\xAF", "\xC0"},
+      {"surrogate", "\xED\xA0\x80", "\xED"},
+  };
+  for (const Caz& caz : refuzate) {
+    std::string sCaracter;
+    EXPECT_EQ(InCp1250DinUtf8(caz.sUtf8, &sCaracter), std::nullopt) << caz.sNume;
+    EXPECT_EQ(sCaracter, caz.sCaracter) << caz.sNume;
+  }
+}
+
 }  // namespace

@@ -346,9 +346,11 @@ TEST_F(TarvonixCli, WrongCommandLinesPrintTheUsage) {
 
 // Arguments are values unless they are one of the options; "--" makes even
 // those values.
-TEST_F(TarvonixCli, JsonEscapesEveryByteAndNeverWritesANonFiniteNumber) {
+TEST_F(TarvonixCli, StringsAreOneBytePerCharacterAndJsonEscapesThem) {
   Reuseste({"new", "j.trvx", "1", "32"});
-  Reuseste({"alloc", "j.trvx", "SirDeCaractere", "a\"b\\c\td\x01\xe9"});
+  // The terminal's UTF-8 is stored one byte per character, as the string
+  // dialog stores what is typed: "é" and "ț" take one cell each.
+  Reuseste({"alloc", "j.trvx", "SirDeCaractere", "a\"b\\c\td\x01\u00e9\u021b"});
   Reuseste({"alloc", "j.trvx", "Real", "1e999"});
   Reuseste({"alloc", "j.trvx", "Tablou", "2", "-7"});
   Reuseste({"alloc", "j.trvx", "SirDeCaractere", "--", "--at"});
@@ -356,15 +358,25 @@ TEST_F(TarvonixCli, JsonEscapesEveryByteAndNeverWritesANonFiniteNumber) {
 
   EXPECT_EQ(Reuseste({"json", "j.trvx"}),
             "{\"version\": 1, \"pages\": 1, \"cells\": 32, \"objects\": ["
-            "{\"index\": 0, \"type\": \"SirDeCaractere\", \"page\": 0, \"position\": 0, \"size\": 10, "
-            "\"value\": \"a\\\"b\\\\c\\td\\u0001\\u00e9\"}, "
-            "{\"index\": 1, \"type\": \"Real\", \"page\": 0, \"position\": 10, \"size\": 8, \"value\": null}, "
-            "{\"index\": 2, \"type\": \"Tablou\", \"page\": 0, \"position\": 18, \"size\": 6, \"value\": [-7, 2]}, "
-            "{\"index\": 3, \"type\": \"SirDeCaractere\", \"page\": 0, \"position\": 24, \"size\": 5, "
+            "{\"index\": 0, \"type\": \"SirDeCaractere\", \"page\": 0, \"position\": 0, \"size\": 11, "
+            "\"value\": \"a\\\"b\\\\c\\td\\u0001\\u00e9\\u021b\"}, "
+            "{\"index\": 1, \"type\": \"Real\", \"page\": 0, \"position\": 11, \"size\": 8, \"value\": null}, "
+            "{\"index\": 2, \"type\": \"Tablou\", \"page\": 0, \"position\": 19, \"size\": 6, \"value\": [-7, 2]}, "
+            "{\"index\": 3, \"type\": \"SirDeCaractere\", \"page\": 0, \"position\": 25, \"size\": 5, "
             "\"value\": \"--at\"}, "
-            "{\"index\": 4, \"type\": \"Intreg\", \"page\": 0, \"position\": 29, \"size\": 2, "
+            "{\"index\": 4, \"type\": \"Intreg\", \"page\": 0, \"position\": 30, \"size\": 2, "
             "\"value\": -2147483648}]}\n");
-  EXPECT_NE(Reuseste({"list", "j.trvx"}).find("\n1\tReal\t0\t10\tinf\n"), std::string::npos);
+  const std::string sLista = Reuseste({"list", "j.trvx"});
+  EXPECT_NE(sLista.find("\n1\tReal\t0\t11\tinf\n"), std::string::npos);
+  EXPECT_NE(sLista.find("d\x01\u00e9\u021b\n"), std::string::npos) << "printed back as UTF-8";
+
+  Reuseste({"new", "r.trvx", "1", "32"});
+  for (const auto& [sText, sCaracter] : {std::pair<std::string, std::string>{"\u4e2d", "\u4e2d"},
+                                         std::pair<std::string, std::string>{"x\xe9", "\\xE9"}}) {
+    const CIesire refuz = Ruleaza({"alloc", "r.trvx", "SirDeCaractere", sText});
+    EXPECT_EQ(refuz.iCod, 1);
+    EXPECT_EQ(refuz.sEroare.substr(0, 13 + sCaracter.size()), "Caracterul \"" + sCaracter + "\"");
+  }
 }
 
 TEST_F(TarvonixCli, AFailedWriteLeavesTheOldFileWhole) {

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Regenerates the pictures of the help pages from the built program:
+#   res/documentatie/imagini/*.png  screenshots of tarvonix, for index.htm
+#   res/HelpLista.png               the drawn picture of HelpLista.html
+# It builds nothing: run `make build` first. It prepares documents with
+# build/tools/tarvonix-cli, opens them in build/app/tarvonix on a virtual
+# screen (xvfb-run), clicks with xdotool, and captures with ImageMagick.
+# Look at every picture after a run: the clicks use fixed positions in a
+# 1280x800 window, and a changed layout moves them.
+set -euo pipefail
+
+radacina=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$radacina/build}
+app=$build/app/tarvonix
+cli=$build/tools/tarvonix-cli
+imagini=$radacina/res/documentatie/imagini
+
+for program in "$app" "$cli"; do
+  [ -x "$program" ] || { echo "missing $program: run make build first" >&2; exit 1; }
+done
+
+if [ -z "${TARVONIX_IN_XVFB:-}" ]; then
+  exec env TARVONIX_IN_XVFB=1 xvfb-run -a -s '-screen 0 1280x800x24' "$0" "$@"
+fi
+
+lucru=$(mktemp -d)
+pid_app=
+opreste_app() {
+  if [ -n "$pid_app" ]; then
+    kill "$pid_app" 2>/dev/null || true
+    wait "$pid_app" 2>/dev/null || true
+    pid_app=
+  fi
+}
+trap 'opreste_app; rm -rf "$lucru"' EXIT
+mkdir -p "$imagini"
+# A private settings folder: the runs leave the user's recent-file list alone.
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 XDG_CONFIG_HOME=$lucru/config
+
+# --- documents ---------------------------------------------------------------
+# Every type, a list of three elements whose order differs from the order of
+# their addresses, and free cells between objects.
+doc=$lucru/tipuri.trvx
+"$cli" new "$doc" 4 24
+"$cli" alloc "$doc" Intreg 42 >/dev/null
+"$cli" alloc "$doc" Real 2.5 >/dev/null
+"$cli" alloc "$doc" SirDeCaractere salut >/dev/null
+"$cli" alloc "$doc" Tablou 3 7 8 9 >/dev/null
+"$cli" alloc "$doc" Lista 10 --at 1,0 >/dev/null
+"$cli" alloc "$doc" Intreg 5 --at 1,6 >/dev/null
+"$cli" alloc "$doc" Lista 20 --after 4 >/dev/null
+"$cli" alloc "$doc" Lista 30 --before 4 >/dev/null
+"$cli" alloc "$doc" Real 0.5 --at 2,4 >/dev/null
+"$cli" alloc "$doc" SirDeCaractere ab --at 3,2 >/dev/null
+"$cli" alloc "$doc" Intreg 7 --at 3,12 >/dev/null
+"$cli" check "$doc"
+
+# --- helpers -------------------------------------------------------------------
+# Starts the program with the given arguments, waits for a window whose
+# title matches $1 and leaves its id in $fereastra.
+porneste() {
+  local titlu=$1; shift
+  "$app" "$@" >/dev/null 2>&1 &
+  pid_app=$!
+  fereastra=$(xdotool search --sync --onlyvisible --name "$titlu" | head -1)
+  sleep 1
+}
+
+# The main window fills the screen (there is no window manager to maximise it).
+umple_ecranul() {
+  xdotool windowmove "$1" 0 0 windowsize "$1" 1280 800
+  sleep 1
+}
+
+asteapta_fereastra() {
+  xdotool search --sync --onlyvisible --name "$1" | head -1
+  sleep 1
+}
+
+# capture SURSA IESIRE [GEOMETRIE] [LATIME]: a window id or "root", an optional
+# crop (WxH+X+Y) and an optional width to scale down to.
+captura() {
+  local sursa=$1 iesire=$2 decupare=${3:-} latime=${4:-}
+  local brut=$lucru/brut.png
+  import -window "$sursa" "$brut"
+  local args=("$brut")
+  [ -n "$decupare" ] && args+=(-crop "$decupare" +repage)
+  [ -n "$latime" ] && args+=(-resize "${latime}x>")
+  convert "${args[@]}" -strip -colors 128 PNG8:"$iesire"
+}
+
+clic() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.7; }
+
+# --- the drawn picture of the list help page -----------------------------------
+deseneaza_lista() {
+  local iesire=$1
+  local args=(-size 500x150 xc:white -font DejaVu-Sans -pointsize 11 -stroke none)
+  local x0s=(10 165 320) adrese=("(0,0)" "(0,12)" "(1,3)")
+  local celule=("10 10 nil nil 0 12" "20 20 0 0 1 3" "30 30 0 12 nil nil")
+  local i k x cx y=36 culoare
+  for i in 0 1 2; do
+    x=${x0s[$i]}
+    args+=(-fill black -draw "text $((x + 30)),13 'adresa ${adrese[$i]}'")
+    read -ra t <<<"${celule[$i]}"
+    for k in 0 1 2 3 4 5; do
+      cx=$((x + k * 23))
+      args+=(-fill '#eeeeee' -stroke black -draw "rectangle $cx,$y $((cx + 22)),$((y + 22))" -stroke none)
+      culoare=black
+      [ $k -lt 2 ] && culoare=blue
+      args+=(-fill "$culoare" -draw "text $((cx + 3)),$((y + 15)) '${t[$k]}'")
+    done
+    args+=(-fill black -draw "text $((x + 4)),$((y - 4)) 'val.'"
+      -draw "text $((x + 50)),$((y - 4)) 'pred.'" -draw "text $((x + 97)),$((y - 4)) 'urm.'")
+  done
+  # successor links in red, predecessor links in green
+  args+=(-stroke '#c00000' -strokewidth 2 -fill none
+    -draw "line 125,59 125,92" -draw "line 125,92 175,92" -draw "line 175,92 175,60"
+    -draw "line 280,59 280,92" -draw "line 280,92 330,92" -draw "line 330,92 330,60"
+    -stroke '#008000'
+    -draw "line 210,59 210,112" -draw "line 210,112 20,112" -draw "line 20,112 20,60"
+    -draw "line 365,59 365,118" -draw "line 365,118 168,118" -draw "line 168,118 168,60"
+    -stroke none -fill '#c00000' -draw "polygon 170,66 180,66 175,59"
+    -draw "polygon 325,66 335,66 330,59"
+    -fill '#008000' -draw "polygon 15,66 25,66 20,59" -draw "polygon 163,66 173,66 168,59"
+    -fill '#c00000' -draw "text 10,140 'rosu: urmatorul (Urm.Pag, Urm.Poz)'"
+    -fill '#008000' -draw "text 245,140 'verde: predecesorul (Pred.Pag, Pred.Poz)'")
+  convert "${args[@]}" -strip PNG8:"$iesire"
+}
+deseneaza_lista "$radacina/res/HelpLista.png"
+
+# --- the main window -------------------------------------------------------------
+# Positions below are in the 1280x800 main window: cell (page p, position s) of
+# the 4 x 24 map has its centre near x = 34 + 52 s, y = 314 + 131 p.
+celula() { clic $((34 + 52 * $2)) $((314 + 131 * $1)) "${3:-1}"; }
+buton_modifica() { clic 140 205; }
+
+porneste 'tipuri.trvx - Tarvonix' "$doc"
+umple_ecranul "$fereastra"
+captura root "$imagini/fereastra.png" "" 800
+captura root "$imagini/lista-obiecte.png" "548x185+0+50"
+captura root "$imagini/harta.png" "1260x530+6+246" 800
+
+# The allocation menu of a free cell, with the chosen-cell command ticked.
+celula 2 14 3
+xdotool key Down Return        # the first item: "Aloca in casutza pe care am ales-o"
+sleep 0.7
+celula 2 14 3
+captura root "$imagini/meniu-aloca.png" "560x260+640+540"
+xdotool key Escape
+sleep 0.5
+
+# The integer dialog, opened with Modifica on the integer at (0, 0).
+celula 0 0
+buton_modifica
+dialog=$(asteapta_fereastra 'obiect tip Intreg')
+captura "$dialog" "$imagini/dialog-intreg.png"
+xdotool key Escape
+sleep 0.5
+
+# The array dialog on the array at (0, 16), with its explanation shown.
+celula 0 16
+buton_modifica
+dialog=$(asteapta_fereastra 'obiect tip Tablou')
+xdotool mousemove --window "$dialog" 110 101 click 1   # Ajutor
+sleep 0.7
+captura "$dialog" "$imagini/dialog-tablou.png"
+xdotool mousemove --window "$dialog" 60 70 click 1     # OK
+sleep 0.5
+
+# The list dialog on the element at (1, 0), with its help page shown.
+celula 1 0
+buton_modifica
+dialog=$(asteapta_fereastra 'obiect tip Lista')
+xdotool mousemove --window "$dialog" 460 48 click 1    # Ajutor
+sleep 1.5
+captura "$dialog" "$imagini/dialog-lista.png"
+xdotool mousemove --window "$dialog" 458 20 click 1    # OK
+sleep 0.5
+opreste_app
+
+# --- the new-memory dialog ----------------------------------------------------------
+porneste 'Document nou'
+captura "$fereastra" "$imagini/document-nou.png"
+opreste_app
+
+ls -l "$imagini" "$radacina/res/HelpLista.png"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QEvent>
+
+#include "model/Tip.h"
+
+class CCasuta;
+
+// What a cell button posts to its parent when the right mouse button is
+// released over it: the parent learns which cell was right-clicked once the
+// mouse event is over. A parent that does not know the event ignores it.
+inline constexpr QEvent::Type WM_CASUTA_CLICDREAPTA = static_cast<QEvent::Type>(1025);
+
+class CEvenimentClicDreapta : public QEvent {
+public:
+  explicit CEvenimentClicDreapta(int iId) : QEvent(WM_CASUTA_CLICDREAPTA), m_iId(iId) {}
+  int m_iId;  // the control id of the button that was right-clicked
+};
+
+// One memory cell drawn as a small button: filled with the colour of the type
+// of the object on the cell (grey when it is free), outlined in black, with
+// the text of the part of the value that lies in the cell. The memory map
+// makes one per cell; the object list makes six as its colour legend.
+//
+// The button shows m_pCasuta, a cell it does not own; whoever binds it must
+// destroy the button (or unbind it) before the cell goes. Painting clears the
+// cell's redraw flag.
+//
+// The class owns the program-wide type colours: they exist while at least one
+// cell button exists and start from the defaults whenever the first button of
+// a new generation is made. CuloareaTipului and SchimbaCuloarea may only be
+// called while a button exists; SchimbaCuloarea repaints nothing, its caller
+// tells the views (UPDATE_HINT_COLORS).
+class CButonCasuta : public QAbstractButton {
+public:
+  // iId: the control id the button reports itself by.
+  explicit CButonCasuta(int iId, QWidget* pParinte = nullptr);
+  ~CButonCasuta() override;
+
+  int Id() const { return m_iId; }
+
+  CCasuta* m_pCasuta = nullptr;
+
+  static QColor CuloareaTipului(ETip eTip);
+  static void SchimbaCuloarea(ETip eTip, QColor culoare);
+
+  // How many cell buttons exist now.
+  static int NumarInstante();
+
+  QSize sizeHint() const override { return {35, 16}; }
+
+protected:
+  void paintEvent(QPaintEvent* pEveniment) override;
+  void mousePressEvent(QMouseEvent* pEveniment) override;
+  void mouseReleaseEvent(QMouseEvent* pEveniment) override;
+
+private:
+  int m_iId;
+};
