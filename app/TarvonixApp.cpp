@@ -79,10 +79,16 @@ void CTarvonixApp::AfiseazaFereastra() {
   // Where no window manager maximises windows, the window still takes the screen.
   if (const QScreen* pEcran = pCadru->screen()) pCadru->setGeometry(pEcran->availableGeometry());
   pCadru->showMaximized();
+  AsiguraIconitele();
+}
+
+void CTarvonixApp::AsiguraIconitele() {
   if (!m_imgTipuri.empty()) return;
   CreeazaIconitele();
   // The rows of a document opened at start-up were written before the icons existed.
-  if (auto* pCadruPrincipal = dynamic_cast<CMainFrame*>(pCadru)) pCadruPrincipal->VedereaLista()->Actualizeaza();
+  if (auto* pCadruPrincipal = dynamic_cast<CMainFrame*>(FereastraPrincipala())) {
+    pCadruPrincipal->VedereaLista()->Actualizeaza();
+  }
 }
 
 void CTarvonixApp::CreeazaIconitele() {
@@ -203,6 +209,7 @@ bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
   // The document opens without its window, as for printing alone.
   const CDocument* pDocument = OpenDocumentFile(linie.Fisier());
   if (!pDocument) return false;
+  AsiguraIconitele();
   if (!imprimare.Imprima(*FereastraPrincipala(), pDocument->GetTitle())) {
     AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());
     return false;

@@ -45,6 +45,7 @@ private:
   bool ProceseazaLiniaDeComanda(const CLinieComanda& linie);
   bool DeschideSiArata(const QString& sCale);
   void AfiseazaFereastra();
+  void AsiguraIconitele();
   bool ImprimaDinLinie(const CLinieComanda& linie);
   bool AsteaptaCereri(bool bServer);
   void DeschideLaCerere(const QString& sCale);

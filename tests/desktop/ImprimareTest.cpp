@@ -18,6 +18,8 @@ TEST_F(Imprimare, PrintsToAPdfFileWithoutAWindowAndEnds) {
   const QByteArray pdf = Citeste(sPdf);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+  // The rows were printed with their type icons.
+  EXPECT_EQ(m_pAplicatie->m_imgTipuri.size(), 6u);
   // The window was laid out for the page, and is not shown.
   ASSERT_NE(m_pAplicatie->FereastraPrincipala(), nullptr);
   EXPECT_FALSE(m_pAplicatie->FereastraPrincipala()->isVisible());
