@@ -4,11 +4,12 @@
 #   make run              build and start the application
 #   make test-sanitizers  the same tests built with ASan and UBSan
 #   make fuzz             a bounded libFuzzer run of the document reader
+#   make deb              the .deb package, in $(BUILD)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run test-sanitizers fuzz clean
+.PHONY: all deps configure build test run test-sanitizers fuzz deb clean
 
 all: build
 
@@ -26,6 +27,9 @@ test: build
 
 run: build
 	$(BUILD)/app/tarvonix
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 test-sanitizers: deps
 	cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DTARVONIX_SANITIZE=ON

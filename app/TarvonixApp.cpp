@@ -1,12 +1,18 @@
 #include "app/TarvonixApp.h"
 
+#include <cstdio>
 #include <ctime>
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 
 #include "about/AboutDlg.h"
+#include "app/ImprimareDocument.h"
+#include "app/InregistrareDesktop.h"
+#include "app/InstantaUnica.h"
+#include "app/LinieComanda.h"
 #include "app/MainFrame.h"
 #include "app/ResurseCadru.h"
 #include "doc/TarvonixDoc.h"
@@ -31,6 +37,10 @@ CTarvonixApp::~CTarvonixApp() {
 QString CTarvonixApp::DirectorulProgramului(const QString& sArgument0) {
   const qsizetype iBara = sArgument0.lastIndexOf(QLatin1Char('/'));
   if (iBara < 0) return QCoreApplication::applicationDirPath();
+  // Started through a link (bin/tarvonix of an install): the folder of the
+  // program itself, where its help pages are.
+  const QFileInfo program(sArgument0);
+  if (program.isSymLink() && !program.canonicalFilePath().isEmpty()) return QFileInfo(program.canonicalFilePath()).path();
   return sArgument0.left(iBara);
 }
 
@@ -55,26 +65,30 @@ bool CTarvonixApp::InitInstance() {
         return nullptr;
       }));
 
-  QCommandLineParser linie;
-  linie.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  linie.addPositionalArgument(QStringLiteral("document"), QStringLiteral("The .trvx document to open."));
-  if (!linie.parse(m_argumente) || linie.positionalArguments().size() > 1) {
-    const QString sMotiv = linie.positionalArguments().size() > 1
-                               ? QStringLiteral("Only one document can be named on the command line.")
-                               : linie.errorText();
-    AfiseazaMesajAplicatie(nullptr, sMotiv + QStringLiteral("\n\nUsage: tarvonix [document.trvx]"));
-    return false;
-  }
-  if (!OpenDocumentFile(linie.positionalArguments().value(0))) return false;
+  return ProceseazaLiniaDeComanda(CLinieComanda(m_argumente));
+}
 
+void CTarvonixApp::AfiseazaFereastra() {
   CFereastraCadru* pCadru = FereastraPrincipala();
+  if (pCadru->isVisible()) {
+    pCadru->setWindowState(pCadru->windowState() & ~Qt::WindowMinimized);
+    pCadru->raise();
+    pCadru->activateWindow();
+    return;
+  }
   // Where no window manager maximises windows, the window still takes the screen.
   if (const QScreen* pEcran = pCadru->screen()) pCadru->setGeometry(pEcran->availableGeometry());
   pCadru->showMaximized();
+  AsiguraIconitele();
+}
+
+void CTarvonixApp::AsiguraIconitele() {
+  if (!m_imgTipuri.empty()) return;
   CreeazaIconitele();
   // The rows of a document opened at start-up were written before the icons existed.
-  if (auto* pCadruPrincipal = dynamic_cast<CMainFrame*>(pCadru)) pCadruPrincipal->VedereaLista()->Actualizeaza();
-  return true;
+  if (auto* pCadruPrincipal = dynamic_cast<CMainFrame*>(FereastraPrincipala())) {
+    pCadruPrincipal->VedereaLista()->Actualizeaza();
+  }
 }
 
 void CTarvonixApp::CreeazaIconitele() {
@@ -91,6 +105,146 @@ void CTarvonixApp::CreeazaIconitele() {
                  QIcon(QString::fromUtf8(Resursa::IconitaSir)),
                  QIcon(QString::fromUtf8(Resursa::IconitaTablou)),
                  QIcon(QString::fromUtf8(Resursa::IconitaLista))};
+}
+
+namespace {
+// How long a copy started by the bus to answer a request waits for it
+// before it ends (the bus delivers it as soon as the copy has its name).
+constexpr int g_iAsteptareCerereMs = 30000;
+}  // namespace
+
+bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
+  using EComanda = CLinieComanda::EComanda;
+  if (!linie.Eroare().isEmpty()) {
+    AfiseazaMesajAplicatie(nullptr, linie.Eroare() + QStringLiteral("\n\nUsage: tarvonix [document.trvx]\n"
+                                                                    "tarvonix --help tells more."));
+    return false;
+  }
+  switch (linie.Comanda()) {
+    case EComanda::Ajutor:
+      std::fputs(CLinieComanda::Utilizare().toLocal8Bit().constData(), stdout);
+      m_iCodIesire = 0;
+      return false;
+    case EComanda::Versiune:
+      std::printf("Tarvonix %s\n", TARVONIX_VERSIUNE);
+      m_iCodIesire = 0;
+      return false;
+    case EComanda::Dezinregistreaza:
+      std::puts(CInregistrareDesktop(QCoreApplication::applicationFilePath()).Sterge()
+                    ? "Tarvonix removed what it had registered for this user."
+                    : "Tarvonix had nothing registered for this user.");
+      m_iCodIesire = 0;
+      return false;
+    default:
+      break;
+  }
+
+  // A copy started to serve a client leaves the registration alone.
+  const bool bServer = linie.Comanda() == EComanda::Server;
+  if (!bServer) CInregistrareDesktop(QCoreApplication::applicationFilePath()).Actualizeaza();
+
+  if (linie.Comanda() == EComanda::Imprima || linie.Comanda() == EComanda::ImprimaPe) return ImprimaDinLinie(linie);
+
+  m_pInstanta = std::make_unique<CInstantaUnica>(CInstantaUnica::CCereri{
+      [this](const QString& sCale) { DeschideLaCerere(sCale); }, [this] { ActiveazaLaCerere(); }});
+  switch (linie.Comanda()) {
+    case EComanda::Server:
+    case EComanda::AsteaptaCerere:
+      return AsteaptaCereri(bServer);
+    default:
+      break;
+  }
+  if (m_pInstanta->Porneste() == CInstantaUnica::EPornire::Ocupat) {
+    m_pInstanta.reset();
+    if (CInstantaUnica::Preda(linie.Fisier())) {
+      m_iCodIesire = 0;
+      return false;
+    }
+    // The copy that holds the name does not answer: this one goes on alone.
+  }
+  const bool bDeschis = DeschideSiArata(linie.Fisier());
+  // A file handed over while the start's own document was being opened
+  // still opens when that one could not be.
+  if (!bDeschis && !(m_pInstanta && m_pInstanta->AreCereri())) return false;
+  if (m_pInstanta) m_pInstanta->Pregatit();
+  return true;
+}
+
+bool CTarvonixApp::AsteaptaCereri(bool bServer) {
+  switch (m_pInstanta->Porneste()) {
+    case CInstantaUnica::EPornire::Prima:
+      m_bServer = bServer;
+      if (!bServer) {
+        QTimer::singleShot(g_iAsteptareCerereMs, m_pInstanta.get(), [this] {
+          if (!m_pInstanta->ACerut()) TerminaDacaNuAreFereastra(0);
+        });
+      }
+      m_pInstanta->Pregatit();
+      return true;
+    case CInstantaUnica::EPornire::Ocupat:
+      // The copy that runs already answers the desktop.
+      std::fputs("Tarvonix is already running in this session.\n", stderr);
+      m_iCodIesire = 0;
+      return false;
+    case CInstantaUnica::EPornire::FaraMagistrala:
+      break;
+  }
+  // Nobody can ask without a session bus: a plain start.
+  m_pInstanta.reset();
+  return DeschideSiArata({});
+}
+
+bool CTarvonixApp::DeschideSiArata(const QString& sCale) {
+  if (!OpenDocumentFile(sCale)) return false;
+  AfiseazaFereastra();
+  return true;
+}
+
+bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
+  CImprimareDocument imprimare(linie.Imprimanta());
+  if (!imprimare.ArePrinter()) {
+    AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());
+    return false;
+  }
+  // The document opens without its window, as for printing alone.
+  const CDocument* pDocument = OpenDocumentFile(linie.Fisier());
+  if (!pDocument) return false;
+  AsiguraIconitele();
+  if (!imprimare.Imprima(*FereastraPrincipala(), pDocument->GetTitle())) {
+    AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());
+    return false;
+  }
+  m_iCodIesire = 0;
+  return false;
+}
+
+void CTarvonixApp::DeschideLaCerere(const QString& sCale) {
+  if (OpenDocumentFile(sCale)) {
+    AfiseazaFereastra();
+    return;
+  }
+  // Open has said why; a window that is there keeps its document.
+  const CFereastraCadru* pCadru = FereastraPrincipala();
+  if (pCadru && pCadru->isVisible()) {
+    AfiseazaFereastra();
+  } else {
+    TerminaDacaNuAreFereastra(1);
+  }
+}
+
+void CTarvonixApp::ActiveazaLaCerere() {
+  const CFereastraCadru* pCadru = FereastraPrincipala();
+  if ((pCadru && pCadru->isVisible()) || OnFileNew()) {
+    AfiseazaFereastra();
+  } else {
+    TerminaDacaNuAreFereastra(0);
+  }
+}
+
+void CTarvonixApp::TerminaDacaNuAreFereastra(int iCod) {
+  if (m_bServer) return;
+  const CFereastraCadru* pCadru = FereastraPrincipala();
+  if (!pCadru || !pCadru->isVisible()) QCoreApplication::exit(iCod);
 }
 
 void CTarvonixApp::OnAppAbout() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QIcon>
@@ -8,9 +9,14 @@
 #include "model/Raportare.h"
 #include "platform/Aplicatie.h"
 
+class CInstantaUnica;
+class CLinieComanda;
+
 // The application: records the program's folder, seeds the random values,
-// sets up the settings and the document template, opens the document named
-// on the command line (or asks for a new memory), shows the main window
+// sets up the settings and the document template, registers the program
+// with the user's desktop, carries out the command line (opens the document
+// named, or asks for a new memory; prints; hands the document to the copy
+// already running; waits for the desktop's requests), shows the main window
 // maximised and makes the type icons.
 class CTarvonixApp : public CAplicatie {
 public:
@@ -31,11 +37,25 @@ public:
   std::vector<QIcon> m_imgTipuri;
 
   bool InitInstance() override;
+  // What the process returns when InitInstance returned false.
+  int CodIesire() const { return m_iCodIesire; }
 
 private:
   void CreeazaIconitele();
+  bool ProceseazaLiniaDeComanda(const CLinieComanda& linie);
+  bool DeschideSiArata(const QString& sCale);
+  void AfiseazaFereastra();
+  void AsiguraIconitele();
+  bool ImprimaDinLinie(const CLinieComanda& linie);
+  bool AsteaptaCereri(bool bServer);
+  void DeschideLaCerere(const QString& sCale);
+  void ActiveazaLaCerere();
+  void TerminaDacaNuAreFereastra(int iCod);
   void OnAppAbout();
 
   QStringList m_argumente;
   FunctieRaportare m_fRaportorVechi;
+  std::unique_ptr<CInstantaUnica> m_pInstanta;
+  bool m_bServer = false;  // started by -Embedding: lives on without a window
+  int m_iCodIesire = 1;
 };

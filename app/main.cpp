@@ -1,17 +1,31 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/InregistrareDesktop.h"
+#include "app/LinieComanda.h"
 #include "app/TarvonixApp.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+
+  // --help, --version and -Unregister need no windows, and so no display.
+  if (!CLinieComanda(argumente).CereFerestre()) {
+    QCoreApplication aplicatieQt(argc, argv);
+    CTarvonixApp aplicatie(QCoreApplication::arguments());
+    return aplicatie.InitInstance() ? QCoreApplication::exec() : aplicatie.CodIesire();
+  }
+
   QApplication aplicatieQt(argc, argv);
   // The program ends when its main window closes, not when the new-memory
   // dialog that comes before it does.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QString::fromUtf8(Resursa::IconitaAplicatie)));
+  // Lets the desktop match the window to its menu entry.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(CInregistrareDesktop::s_sId));
 
   CTarvonixApp aplicatie(QCoreApplication::arguments());
-  if (!aplicatie.InitInstance()) return 1;
+  if (!aplicatie.InitInstance()) return aplicatie.CodIesire();
   return QApplication::exec();
 }

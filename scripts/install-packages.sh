@@ -18,6 +18,17 @@ packages=(
   libx11-dev
   fonts-dejavu-core
   xdg-utils
+  # On the desktop: the session bus for tests of the one running copy, the
+  # validators of the desktop files, the type database and the tools that
+  # find a document's type and program, and what CPack needs for the .deb.
+  dbus-daemon
+  dbus-bin
+  desktop-file-utils
+  appstream
+  shared-mime-info
+  libfile-mimeinfo-perl
+  dpkg-dev
+  file
   # Looking at the real window on a machine without a screen.
   xvfb
   xauth

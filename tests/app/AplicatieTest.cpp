@@ -39,7 +39,7 @@ TEST_F(Aplicatie, ADocumentOnTheCommandLineOpensWithoutTheDialog) {
 
 TEST_F(Aplicatie, ABadCommandLineIsExplainedAndEndsTheProgram) {
   const std::pair<QStringList, QString> cazuri[] = {
-      {{"--bogus"}, "Unknown option 'bogus'."},
+      {{"--bogus"}, "--bogus\nCannot find this file."},
       {{"a.trvx", "b.trvx"}, "Only one document can be named on the command line."},
       {{m_dosar.filePath("lipsa.trvx")}, "Cannot find this file."},
   };

@@ -1,0 +1,251 @@
+#include "app/InregistrareDesktop.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "res/Resurse.h"
+#include "res/linux/IconitaPng.h"
+
+namespace {
+
+const QString g_sId = QString::fromLatin1(CInregistrareDesktop::s_sId);
+const QString g_sTipMime = QString::fromLatin1(CInregistrareDesktop::s_sTipMime);
+const QString g_sIconitaTip = QString::fromLatin1(CInregistrareDesktop::s_sIconitaTip);
+const QByteArray g_semn = "X-Tarvonix-PerUser=true";
+const QString g_sSectiuneImplicite = QStringLiteral("[Default Applications]");
+constexpr int g_iLaturaPng = 48;
+
+QByteArray Citeste(const QString& sCale) {
+  QFile fisier(sCale);
+  return fisier.open(QIODevice::ReadOnly) ? fisier.readAll() : QByteArray();
+}
+
+bool Scrie(const QString& sCale, const QByteArray& continut) {
+  if (!QDir().mkpath(QFileInfo(sCale).path())) return false;
+  QSaveFile fisier(sCale);
+  return fisier.open(QIODevice::WriteOnly) && fisier.write(continut) == continut.size() && fisier.commit();
+}
+
+QByteArray Png(const QString& sSvg) {
+  const QImage imagine = DeseneazaIconita(sSvg, g_iLaturaPng);
+  QByteArray octeti;
+  QBuffer tampon(&octeti);
+  if (imagine.isNull() || !tampon.open(QIODevice::WriteOnly) || !imagine.save(&tampon, "PNG")) return {};
+  return octeti;
+}
+
+// Runs one of the desktop's database tools on a folder, when it is there.
+void Ruleaza(const QString& sUnealta, const QString& sDosar) {
+  const QString sProgram = QStandardPaths::findExecutable(sUnealta);
+  if (sProgram.isEmpty() || !QFileInfo(sDosar).isDir()) return;
+  QProcess proces;
+  proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  proces.setStandardOutputFile(QProcess::nullDevice());
+  proces.start(sProgram, {sDosar});
+  proces.waitForFinished(30000);
+}
+
+// The lines of a mimeapps.list and where its default applications begin.
+struct CAsocieri {
+  QStringList m_linii;
+  qsizetype Sectiune() const { return m_linii.indexOf(g_sSectiuneImplicite); }
+  // The end of the section that starts at iSectiune.
+  qsizetype SfarsitSectiune(qsizetype iSectiune) const {
+    qsizetype i = iSectiune + 1;
+    while (i < m_linii.size() && !m_linii[i].startsWith(QLatin1Char('['))) ++i;
+    return i;
+  }
+  qsizetype LiniaTipului(qsizetype iSectiune) const {
+    if (iSectiune < 0) return -1;
+    const QString sInceput = g_sTipMime + QLatin1Char('=');
+    for (qsizetype i = iSectiune + 1; i < SfarsitSectiune(iSectiune); ++i) {
+      if (m_linii[i].startsWith(sInceput)) return i;
+    }
+    return -1;
+  }
+};
+
+CAsocieri CitesteAsocieri(const QString& sCale) {
+  CAsocieri asocieri;
+  const QString sText = QString::fromUtf8(Citeste(sCale));
+  if (!sText.isEmpty()) asocieri.m_linii = sText.split(QLatin1Char('\n'));
+  if (!asocieri.m_linii.isEmpty() && asocieri.m_linii.last().isEmpty()) asocieri.m_linii.removeLast();
+  return asocieri;
+}
+
+bool ScrieAsocieri(const QString& sCale, const CAsocieri& asocieri) {
+  bool bGol = true;
+  for (const QString& sLinie : asocieri.m_linii) bGol = bGol && sLinie.trimmed().isEmpty();
+  if (bGol) return !QFileInfo::exists(sCale) || QFile::remove(sCale);
+  return Scrie(sCale, (asocieri.m_linii.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+}  // namespace
+
+CInregistrareDesktop::CInregistrareDesktop(QString sProgram)
+    : m_sProgram(std::move(sProgram)),
+      m_sDate(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)),
+      m_sConfigurare(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {}
+
+QString CInregistrareDesktop::ArgumentExecDesktop(const QString& sCale) {
+  // Quoted only when it holds a reserved character (xdg-open of xdg-utils
+  // does not take quotes off), with the four characters that stay special
+  // inside the quotes escaped; then "%" doubled (it starts field codes) and
+  // every backslash doubled again, as a string value in a desktop entry wants.
+  static const QString sRezervate = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+  bool bCitat = false;
+  for (const QChar c : sCale) bCitat = bCitat || sRezervate.contains(c);
+  QString sArgument;
+  for (const QChar c : sCale) {
+    if (bCitat && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
+      sArgument += QLatin1Char('\\');
+    sArgument += c;
+  }
+  if (bCitat) sArgument = QLatin1Char('"') + sArgument + QLatin1Char('"');
+  sArgument.replace(QLatin1Char('%'), QStringLiteral("%%"));
+  sArgument.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  return sArgument;
+}
+
+QString CInregistrareDesktop::ArgumentExecServiciu(const QString& sCale) {
+  // The bus reads Exec as a shell would, without running one: in single
+  // quotes nothing is special but the quote itself.
+  QString sCitat = sCale;
+  sCitat.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+  return QLatin1Char('\'') + sCitat + QLatin1Char('\'');
+}
+
+QString CInregistrareDesktop::CaleMeniu() const {
+  return m_sDate + QStringLiteral("/applications/") + g_sId + QStringLiteral(".desktop");
+}
+
+QString CInregistrareDesktop::CaleAsocieri() const { return m_sConfigurare + QStringLiteral("/mimeapps.list"); }
+
+std::vector<CInregistrareDesktop::CFisier> CInregistrareDesktop::Fisiere(bool bCuContinut) const {
+  const QString sResurse = QStringLiteral(":/tarvonix/linux/");
+  const QString sIconitaAplicatie = QString::fromUtf8(Resursa::IconitaAplicatie);
+  const QString sIconitaTip = sResurse + g_sIconitaTip + QStringLiteral(".svg");
+
+  const QString sIconite = QStringLiteral("icons/hicolor/");
+  std::vector<CFisier> fisiere = {
+      {QStringLiteral("applications/") + g_sId + QStringLiteral(".desktop"), {}},
+      {QStringLiteral("mime/packages/") + g_sId + QStringLiteral(".xml"), {}},
+      {sIconite + QStringLiteral("scalable/apps/") + g_sId + QStringLiteral(".svg"), {}},
+      {sIconite + QStringLiteral("48x48/apps/") + g_sId + QStringLiteral(".png"), {}},
+      {sIconite + QStringLiteral("scalable/mimetypes/") + g_sIconitaTip + QStringLiteral(".svg"), {}},
+      {sIconite + QStringLiteral("48x48/mimetypes/") + g_sIconitaTip + QStringLiteral(".png"), {}},
+      {QStringLiteral("dbus-1/services/") + g_sId + QStringLiteral(".service"), {}},
+  };
+  if (!bCuContinut) return fisiere;
+
+  QByteArray meniu;
+  for (const QByteArray& linie : Citeste(sResurse + g_sId + QStringLiteral(".desktop")).split('\n')) {
+    if (linie.startsWith("Exec=")) {
+      meniu += "Exec=" + ArgumentExecDesktop(m_sProgram).toUtf8() + " %f\n";
+    } else if (linie.startsWith("TryExec=")) {
+      // The path as it is: TryExec is a plain string, not a command line.
+      QString sCale = m_sProgram;
+      meniu += "TryExec=" + sCale.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).toUtf8() + '\n';
+    } else if (!linie.isEmpty()) {
+      meniu += linie + '\n';
+      if (linie == "[Desktop Entry]") meniu += g_semn + '\n';
+    }
+  }
+  QByteArray serviciu = Citeste(sResurse + g_sId + QStringLiteral(".service.in"));
+  serviciu.replace("@TARVONIX_PROGRAM@", ArgumentExecServiciu(m_sProgram).toUtf8());
+
+  const QByteArray continut[] = {
+      meniu,
+      Citeste(sResurse + g_sId + QStringLiteral(".xml")),
+      Citeste(sIconitaAplicatie),
+      Png(sIconitaAplicatie),
+      Citeste(sIconitaTip),
+      Png(sIconitaTip),
+      serviciu,
+  };
+  for (std::size_t i = 0; i < fisiere.size(); ++i) fisiere[i].m_continut = continut[i];
+  return fisiere;
+}
+
+bool CInregistrareDesktop::ExistaInstalareSistem() const {
+  const QStringList dosare = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  for (const QString& sDosar : dosare) {
+    if (sDosar == m_sDate) continue;
+    if (QFileInfo::exists(sDosar + QStringLiteral("/applications/") + g_sId + QStringLiteral(".desktop"))) return true;
+  }
+  return false;
+}
+
+bool CInregistrareDesktop::EsteInregistrat() const {
+  return Citeste(CaleMeniu()).split('\n').contains(g_semn);
+}
+
+void CInregistrareDesktop::Actualizeaza() {
+  if (m_sDate.isEmpty()) return;
+  // No line of a desktop file can hold such a path.
+  if (m_sProgram.contains(QLatin1Char('\n')) || m_sProgram.contains(QLatin1Char('\r'))) return;
+  if (ExistaInstalareSistem()) {
+    if (EsteInregistrat()) Sterge();
+    return;
+  }
+  if (QFileInfo::exists(CaleMeniu()) && !EsteInregistrat()) return;
+
+  bool bTipuri = false;
+  bool bMeniu = false;
+  for (const CFisier& fisier : Fisiere(true)) {
+    const QString sCale = m_sDate + QLatin1Char('/') + fisier.m_sCale;
+    if (fisier.m_continut.isEmpty() || Citeste(sCale) == fisier.m_continut) continue;
+    if (!Scrie(sCale, fisier.m_continut)) continue;
+    bTipuri = bTipuri || fisier.m_sCale.startsWith(QStringLiteral("mime/"));
+    bMeniu = bMeniu || fisier.m_sCale.startsWith(QStringLiteral("applications/"));
+  }
+  AdaugaAplicatiaImplicita();
+  ActualizeazaBazele(bTipuri, bMeniu);
+}
+
+bool CInregistrareDesktop::Sterge() {
+  if (m_sDate.isEmpty() || !EsteInregistrat()) return false;
+  for (const CFisier& fisier : Fisiere(false)) QFile::remove(m_sDate + QLatin1Char('/') + fisier.m_sCale);
+  StergeAplicatiaImplicita();
+  ActualizeazaBazele(true, true);
+  return true;
+}
+
+bool CInregistrareDesktop::AdaugaAplicatiaImplicita() const {
+  CAsocieri asocieri = CitesteAsocieri(CaleAsocieri());
+  qsizetype iSectiune = asocieri.Sectiune();
+  if (asocieri.LiniaTipului(iSectiune) >= 0) return false;  // the user's choice stays
+  if (iSectiune < 0) {
+    if (!asocieri.m_linii.isEmpty() && !asocieri.m_linii.last().isEmpty()) asocieri.m_linii << QString();
+    asocieri.m_linii << g_sSectiuneImplicite;
+    iSectiune = asocieri.m_linii.size() - 1;
+  }
+  asocieri.m_linii.insert(iSectiune + 1, g_sTipMime + QLatin1Char('=') + g_sId + QStringLiteral(".desktop;"));
+  return ScrieAsocieri(CaleAsocieri(), asocieri);
+}
+
+bool CInregistrareDesktop::StergeAplicatiaImplicita() const {
+  CAsocieri asocieri = CitesteAsocieri(CaleAsocieri());
+  const qsizetype iSectiune = asocieri.Sectiune();
+  const qsizetype iLinie = asocieri.LiniaTipului(iSectiune);
+  if (iLinie < 0) return false;
+  const QStringList aplicatii =
+      asocieri.m_linii[iLinie].section(QLatin1Char('='), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  if (aplicatii != QStringList{g_sId + QStringLiteral(".desktop")}) return false;
+  asocieri.m_linii.removeAt(iLinie);
+  if (asocieri.SfarsitSectiune(iSectiune) == iSectiune + 1) {
+    asocieri.m_linii.removeAt(iSectiune);
+    if (iSectiune > 0 && asocieri.m_linii[iSectiune - 1].isEmpty()) asocieri.m_linii.removeAt(iSectiune - 1);
+  }
+  return ScrieAsocieri(CaleAsocieri(), asocieri);
+}
+
+void CInregistrareDesktop::ActualizeazaBazele(bool bTipuri, bool bMeniu) const {
+  if (bTipuri) Ruleaza(QStringLiteral("update-mime-database"), m_sDate + QStringLiteral("/mime"));
+  if (bMeniu) Ruleaza(QStringLiteral("update-desktop-database"), m_sDate + QStringLiteral("/applications"));
+}

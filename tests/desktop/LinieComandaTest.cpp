@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/LinieComanda.h"
+
+namespace {
+
+using EComanda = CLinieComanda::EComanda;
+
+struct CCaz {
+  const char* m_sNume;
+  QStringList m_argumente;
+  EComanda m_eComanda;
+  QString m_sFisier;
+  QString m_sImprimanta;
+};
+
+TEST(LinieComanda, FlagsAreWordsAfterADashOrSlashInAnyCaseAndEverythingElseIsADocument) {
+  const CCaz cazuri[] = {
+      {"nothing", {}, EComanda::Deschide, "", ""},
+      {"a document", {"a.trvx"}, EComanda::Deschide, "a.trvx", ""},
+      {"an absolute path", {"/home/ana/lista.trvx"}, EComanda::Deschide, "/home/ana/lista.trvx", ""},
+      {"a path that starts like a flag", {"/pt.trvx"}, EComanda::Deschide, "/pt.trvx", ""},
+      {"a dash and no flag word", {"-lista.trvx"}, EComanda::Deschide, "-lista.trvx", ""},
+      {"a flag word after two dashes", {"--p"}, EComanda::Deschide, "--p", ""},
+      {"a flag word after the end of flags", {"--", "-p"}, EComanda::Deschide, "-p", ""},
+      {"print", {"-p", "a.trvx"}, EComanda::Imprima, "a.trvx", ""},
+      {"print, slash and capital", {"/P", "a.trvx"}, EComanda::Imprima, "a.trvx", ""},
+      {"print, flag last", {"a.trvx", "-p"}, EComanda::Imprima, "a.trvx", ""},
+      {"print to", {"-pt", "a.trvx", "Laser"}, EComanda::ImprimaPe, "a.trvx", "Laser"},
+      {"print to a PDF, mixed case", {"/pT", "/tmp/a.trvx", "./a.pdf"}, EComanda::ImprimaPe, "/tmp/a.trvx", "./a.pdf"},
+      {"dde", {"-DDE"}, EComanda::AsteaptaCerere, "", ""},
+      {"embedding", {"/embedding"}, EComanda::Server, "", ""},
+      {"automation", {"-AUTOMATION"}, EComanda::Server, "", ""},
+      {"embedding with automation", {"-Embedding", "/Automation"}, EComanda::Server, "", ""},
+      {"unregister", {"-unregister"}, EComanda::Dezinregistreaza, "", ""},
+      {"unregserver", {"/UnRegServer"}, EComanda::Dezinregistreaza, "", ""},
+      {"help wins over the rest", {"a.trvx", "b.trvx", "--help"}, EComanda::Ajutor, "", ""},
+      {"short help", {"-h"}, EComanda::Ajutor, "", ""},
+      {"version", {"--version"}, EComanda::Versiune, "", ""},
+  };
+  for (const CCaz& caz : cazuri) {
+    SCOPED_TRACE(caz.m_sNume);
+    const CLinieComanda linie(QStringList{"tarvonix"} + caz.m_argumente);
+    EXPECT_EQ(linie.Eroare(), "");
+    EXPECT_EQ(linie.Comanda(), caz.m_eComanda);
+    EXPECT_EQ(linie.Fisier(), caz.m_sFisier);
+    EXPECT_EQ(linie.Imprimanta(), caz.m_sImprimanta);
+  }
+}
+
+TEST(LinieComanda, LinesThatCannotBeCarriedOutSayWhy) {
+  const std::pair<QStringList, QString> cazuri[] = {
+      {{"a.trvx", "b.trvx"}, "Only one document can be named on the command line."},
+      {{"-p"}, "Name one document to print: -p DOCUMENT"},
+      {{"-p", "a.trvx", "b.trvx"}, "Name one document to print: -p DOCUMENT"},
+      {{"-pt", "a.trvx"}, "Name the document and the printer: -pt DOCUMENT PRINTER"},
+      {{"-p", "-DDE", "a.trvx"}, "-p and -DDE cannot be used together."},
+      {{"/Embedding", "-Unregister"}, "/Embedding and -Unregister cannot be used together."},
+      {{"-dde", "a.trvx"}, "-dde takes no document."},
+  };
+  for (const auto& [argumente, sEroare] : cazuri) {
+    SCOPED_TRACE(argumente.join(' ').toStdString());
+    const CLinieComanda linie(QStringList{"tarvonix"} + argumente);
+    EXPECT_EQ(linie.Eroare(), sEroare);
+    EXPECT_TRUE(linie.CereFerestre());
+  }
+}
+
+TEST(LinieComanda, OnlyHelpVersionAndUnregisterDoWithoutWindows) {
+  for (const char* sFlag : {"--help", "--version", "-Unregister"}) {
+    EXPECT_FALSE(CLinieComanda({"tarvonix", sFlag}).CereFerestre()) << sFlag;
+  }
+  for (const char* sFlag : {"-dde", "-Embedding", "a.trvx"}) {
+    EXPECT_TRUE(CLinieComanda({"tarvonix", sFlag}).CereFerestre()) << sFlag;
+  }
+}
+
+}  // namespace

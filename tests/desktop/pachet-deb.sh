@@ -1,0 +1,60 @@
+#!/bin/sh
+# The .deb that CPack makes of the build folder $1: what it depends on, and
+# that its files land where the desktop looks for them, unpacked into a
+# scratch root as dpkg would install them.
+set -eu
+construire=$1
+lucru=$(mktemp -d)
+trap 'rm -rf "$lucru"' EXIT
+esec() { echo "FAILED: $*" >&2; exit 1; }
+
+(cd "$construire" && cpack -G DEB -B "$lucru/pachet" >"$lucru/cpack.log" 2>&1) || { cat "$lucru/cpack.log"; esec cpack; }
+deb=$(ls "$lucru"/pachet/tarvonix_*.deb)
+dpkg-deb -I "$deb"
+
+# What Qt and the desktop load at run time, besides what the program links.
+depinde=$(dpkg-deb -f "$deb" Depends)
+for nume in libqt6svg6 xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl libqt6gui6 libqt6dbus6 \
+  libqt6printsupport6; do
+  echo "$depinde" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$nume" || esec "Depends lacks $nume"
+done
+# Every dependency is a real package (this machine has them all installed).
+for nume in $(echo "$depinde" | tr ',' '\n' | sed 's/(.*//; s/|.*//; s/ //g'); do
+  dpkg-query -W "$nume" >/dev/null 2>&1 || esec "no installed package $nume"
+done
+
+radacina="$lucru/radacina"
+dpkg-deb -x "$deb" "$radacina"
+cd "$radacina/usr"
+for fisier in bin/tarvonix bin/tarvonix-cli lib/tarvonix/tarvonix \
+  lib/tarvonix/documentatie/index.htm lib/tarvonix/HelpLista.html \
+  share/applications/org.tarvonix.Tarvonix.desktop \
+  share/mime/packages/org.tarvonix.Tarvonix.xml \
+  share/metainfo/org.tarvonix.Tarvonix.metainfo.xml \
+  share/dbus-1/services/org.tarvonix.Tarvonix.service \
+  share/icons/hicolor/scalable/apps/org.tarvonix.Tarvonix.svg \
+  share/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png \
+  share/icons/hicolor/scalable/mimetypes/application-x-tarvonix.svg \
+  share/icons/hicolor/48x48/mimetypes/application-x-tarvonix.png; do
+  test -e "$fisier" || esec "missing /usr/$fisier"
+done
+test "$(readlink bin/tarvonix)" = ../lib/tarvonix/tarvonix || esec "bin/tarvonix does not lead to the program"
+grep -qx 'Exec=/usr/lib/tarvonix/tarvonix -dde' share/dbus-1/services/org.tarvonix.Tarvonix.service ||
+  esec "the bus service does not start the installed program"
+file share/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png | grep -q 'PNG image data, 48 x 48' || esec "PNG icon"
+file share/icons/hicolor/48x48/mimetypes/application-x-tarvonix.png | grep -q 'PNG image data, 48 x 48' ||
+  esec "PNG type icon"
+desktop-file-validate share/applications/org.tarvonix.Tarvonix.desktop
+appstreamcli validate --no-net share/metainfo/org.tarvonix.Tarvonix.metainfo.xml
+test "$(bin/tarvonix --version)" = "Tarvonix $(dpkg-deb -f "$deb" Version)" || esec "the program does not run"
+
+# What the triggers of shared-mime-info and desktop-file-utils do after an
+# install, then the desktop's own questions, with this root as the system.
+update-mime-database share/mime
+update-desktop-database share/applications
+export XDG_DATA_DIRS="$radacina/usr/share"
+touch "$lucru/lista.trvx"
+test "$(xdg-mime query filetype "$lucru/lista.trvx")" = application/x-tarvonix || esec "the type is not found"
+test "$(xdg-mime query default application/x-tarvonix)" = org.tarvonix.Tarvonix.desktop ||
+  esec "no application for the type"
+echo "deb_package: all checks passed"
