@@ -5,11 +5,15 @@
 #   make test-sanitizers  the same tests built with ASan and UBSan
 #   make fuzz             a bounded libFuzzer run of the document reader
 #   make deb              the .deb package, in $(BUILD)
+#   make soak             a long random run of user commands in the main window
+#                         (SOAK_STEPS, SOAK_SEED; the seed is printed to replay it)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+SOAK_STEPS ?= 100000
+SOAK_SEED ?= $(shell date +%s)
 
-.PHONY: all deps configure build test run test-sanitizers fuzz deb clean
+.PHONY: all deps configure build test run test-sanitizers fuzz deb soak clean
 
 all: build
 
@@ -27,6 +31,11 @@ test: build
 
 run: build
 	$(BUILD)/app/tarvonix
+
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target soak_tests
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TARVONIX_SOAK_PASI=$(SOAK_STEPS) TARVONIX_SOAK_SAMANTA=$(SOAK_SEED) \
+	  tests/fiabilitate/soak_tests
 
 deb: build
 	cd $(BUILD) && cpack -G DEB

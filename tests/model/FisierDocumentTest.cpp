@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Alocare.h"
+#include "FisiereDeteriorate.h"
 #include "MesajeInregistrate.h"
 #include "Octeti.h"
 #include "model/Arhiva.h"
@@ -278,12 +279,6 @@ TEST(FisierDocument, WrongVersionIsReportedAndReadsNothing) {
   EXPECT_EQ(Descriere(memorie).substr(0, 4), "1x4\n") << "the memory was not touched";
 }
 
-struct CazNecitibil {
-  const char* sNume;
-  std::string sFisier;
-  int iObiectePastrate;  // placed before the damage
-};
-
 void PrintTo(const CazNecitibil& caz, std::ostream* pOs) { *pOs << caz.sNume; }
 
 class FisierNecitibil : public testing::TestWithParam<CazNecitibil> {};
@@ -301,30 +296,8 @@ TEST_P(FisierNecitibil, StopsAndSaysSo) {
   EXPECT_TRUE(mesaje.m_mesaje.empty()) << "the caller reports an unreadable file";
 }
 
-const std::string g_intreg = COcteti().Antet(1, 0, 0, 2).I32(9);
-
-INSTANTIATE_TEST_SUITE_P(
-    , FisierNecitibil,
-    testing::Values(
-        CazNecitibil{"empty", "", 0},
-        CazNecitibil{"onlyPartOfTheVersion", COcteti().Octeti({1, 0}), 0},
-        CazNecitibil{"endsInTheObjectCount", COcteti().I32(1).I32(2).I32(4).Octeti({1}), 0},
-        CazNecitibil{"endsInsideTheSecondRecord", COcteti::Document(2, 4, 2).Text(g_intreg).Octeti({1, 0, 0}), 1},
-        CazNecitibil{"endsInsidePayload", COcteti::Document(2, 4, 1).Antet(2, 0, 0, 8).Octeti({0, 0, 0, 0}), 0},
-        CazNecitibil{"moreRecordsCountedThanPresent", COcteti::Document(2, 4, 2000000000).Text(g_intreg), 1},
-        CazNecitibil{"typeCodeZero", COcteti::Document(2, 4, 2).Text(g_intreg).Antet(0, 1, 0, 1), 1},
-        CazNecitibil{"typeCodeSix", COcteti::Document(2, 4, 1).Antet(6, 0, 0, 2).I32(1), 0},
-        CazNecitibil{"typeCodeNegative", COcteti::Document(2, 4, 1).Antet(-3, 0, 0, 2).I32(1), 0},
-        CazNecitibil{"zeroPages", COcteti::Document(0, 4, 0), 0},
-        CazNecitibil{"seventeenPages", COcteti::Document(17, 4, 0), 0},
-        CazNecitibil{"hugePageCount", COcteti::Document(0x7FFFFFFF, 32, 0), 0},
-        CazNecitibil{"zeroCells", COcteti::Document(1, 0, 0), 0},
-        CazNecitibil{"thirtyThreeCells", COcteti::Document(1, 33, 0), 0},
-        CazNecitibil{"negativeArrayDimension", COcteti::Document(1, 8, 1).Antet(4, 0, 0, 2).I32(-1), 0},
-        CazNecitibil{"arrayDimensionBeyondTheFile", COcteti::Document(1, 8, 1).Antet(4, 0, 0, 2).I32(1 << 30).I32(1), 0},
-        CazNecitibil{"stringLengthBeyondTheFile",
-                     COcteti::Document(1, 8, 1).Antet(3, 0, 0, 4).Octeti({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 0}),
-    [](const auto& info) { return info.param.sNume; });
+INSTANTIATE_TEST_SUITE_P(, FisierNecitibil, testing::ValuesIn(FisiereNecitibile()),
+                         [](const auto& info) { return info.param.sNume; });
 
 TEST(FisierDocument, EveryTruncationOfAValidFileIsUnreadable) {
   CMemorie memorie;
@@ -345,11 +318,6 @@ TEST(FisierDocument, EveryTruncationOfAValidFileIsUnreadable) {
   EXPECT_EQ(Descriere(citita), Descriere(memorie));
 }
 
-struct CazNeplasabil {
-  const char* sNume;
-  std::string sInregistrare;  // placed between two good integers
-};
-
 void PrintTo(const CazNeplasabil& caz, std::ostream* pOs) { *pOs << caz.sNume; }
 
 class InregistrareNeplasabila : public testing::TestWithParam<CazNeplasabil> {};
@@ -358,10 +326,7 @@ class InregistrareNeplasabila : public testing::TestWithParam<CazNeplasabil> {};
 // integer at (1,6). The damaged record goes; the others stay.
 TEST_P(InregistrareNeplasabila, IsDroppedAndReadingGoesOn) {
   const CazNeplasabil& caz = GetParam();
-  const std::string sFisier = COcteti::Document(2, 8, 3)
-                                  .Antet(1, 0, 0, 2).I32(11)
-                                  .Text(caz.sInregistrare)
-                                  .Antet(1, 1, 6, 2).I32(22);
+  const std::string sFisier = FisierCuInregistrarea(caz);
   CMemorie memorie;
 
   const CRezultatCitire rezultat = CitesteDocument(sFisier, memorie);
@@ -373,24 +338,8 @@ TEST_P(InregistrareNeplasabila, IsDroppedAndReadingGoesOn) {
   EXPECT_TRUE(rezultat.m_abateri[0].m_adresaNoua.EsteNil());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , InregistrareNeplasabila,
-    testing::Values(
-        CazNeplasabil{"negativePage", COcteti().Antet(1, -1, 0, 2).I32(1)},
-        CazNeplasabil{"negativePosition", COcteti().Antet(1, 0, -4, 2).I32(1)},
-        CazNeplasabil{"pageOutsideMemory", COcteti().Antet(1, 2, 0, 2).I32(1)},
-        CazNeplasabil{"positionOutsidePage", COcteti().Antet(1, 0, 8, 2).I32(1)},
-        CazNeplasabil{"positionPastLastStart", COcteti().Antet(5, 1, 3, 6).I32(1).I32(-1).I32(-1).I32(-1).I32(-1)},
-        CazNeplasabil{"typeFieldsDiffer",
-                      COcteti().I32(1).I32(0).I32(4).I32(0).I32(4).I32(1).I32(2).I32(2).I32(1)},
-        CazNeplasabil{"typeFieldOutOfTable",
-                      COcteti().I32(1).I32(0).I32(4).I32(0).I32(4).I32(1).I32(99).I32(2).I32(1)},
-        CazNeplasabil{"integerOfThreeCells", COcteti().Antet(1, 0, 4, 3).I32(1)},
-        CazNeplasabil{"realOfTwoCells", COcteti().Antet(2, 0, 4, 2).Octeti({0, 0, 0, 0, 0, 0, 0, 0})},
-        CazNeplasabil{"stringSizeNotLengthPlusOne", COcteti().Antet(3, 0, 4, 2).Octeti({2, 'a', 'b'})},
-        CazNeplasabil{"listElementOfZeroCells", COcteti().Antet(5, 0, 4, 0).I32(1).I32(-1).I32(-1).I32(-1).I32(-1)},
-        CazNeplasabil{"overlapsEarlierWithNoRoomLater", COcteti().Antet(2, 0, 1, 8).Octeti({0, 0, 0, 0, 0, 0, 0, 0})}),
-    [](const auto& info) { return info.param.sNume; });
+INSTANTIATE_TEST_SUITE_P(, InregistrareNeplasabila, testing::ValuesIn(InregistrariNeplasabile()),
+                         [](const auto& info) { return info.param.sNume; });
 
 TEST(FisierDocument, ArraySizeComesFromItsDimension) {
   const std::string sFisier = COcteti::Document(1, 8, 1).Antet(4, 0, 2, 999).I32(1).I32(-6);
