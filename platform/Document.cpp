@@ -88,6 +88,15 @@ bool CDocument::OnNewDocument() {
 bool CDocument::OnOpenDocument(const QString& sCale) {
   QFile fisier(sCale);
   const QString sAfisat = QDir::toNativeSeparators(sCale);
+  // Opening a pipe waits for a writer that may never come, and a device may
+  // never end: only plain files are read.
+  const QFileInfo informatii(sCale);
+  if (informatii.exists() && !informatii.isFile()) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QStringLiteral("Failed to open document.\n\n%1\nThis is a folder or a device, not a file.")
+                               .arg(sAfisat));
+    return false;
+  }
   if (!fisier.open(QIODevice::ReadOnly)) {
     AfiseazaMesajAplicatie(FereastraPrincipala(),
                            fisier.error() == QFileDevice::OpenError && !QFileInfo::exists(sCale)

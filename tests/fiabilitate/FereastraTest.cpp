@@ -20,7 +20,11 @@
 
 #include "FisiereDeteriorate.h"
 #include "Invariante.h"
+#include "Modale.h"
 #include "PornireAplicatie.h"
+#include "dialogs/DialogIntreg.h"
+#include "doc/ComenziTarvonix.h"
+#include "views/TarvonixView.h"
 #include "model/Aleator.h"
 #include "model/Intreg.h"
 #include "model/Tablou.h"
@@ -61,6 +65,29 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(Porneste());
     InitializeazaAleator(5);
+  }
+
+  bool AreLocPentruUnIntreg() const {
+    const CMemorie& memorie = *Document().m_pMemorie;
+    for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+      for (int i = 0; i + 1 < memorie.m_pPagini[p].m_iNumarCasute; ++i) {
+        if (!memorie.m_pPagini[p].m_pCasute[i].m_pObiect && !memorie.m_pPagini[p].m_pCasute[i + 1].m_pObiect) return true;
+      }
+    }
+    return false;
+  }
+
+  // Places an integer of value 77 through the list's button and its dialog.
+  bool AlocaIntreg() {
+    const int iInainte = Document().m_pMemorie->NumarObiecte();
+    LaDialog<CDialogIntreg>([](CDialogIntreg& dialog) {
+      dialog.EditValoare()->selectAll();
+      dialog.EditValoare()->insert("77");
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buton1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_pCadru->VedereaLista()->Buton(Comanda::AlocaIntreg), Qt::LeftButton);
+    const CMemorie& memorie = *Document().m_pMemorie;
+    return memorie.NumarObiecte() == iInainte + 1 && memorie.ObiectulDeLa(iInainte)->Text(-1) == "77";
   }
 
   // Places a random object through Alt+A, as the user does; true when one more shows.
@@ -177,6 +204,20 @@ TEST_F(SalvareEsuataInFereastra, TheDiskFillsUp) {
   EXPECT_EQ(Citeste(m_sCale).toStdString(), ScrieDocument(*Document().m_pMemorie));
 }
 
+// The size of the file that process pid has open in sDosar other than
+// sAfara, or -1: the file a save is writing before it takes the old one's name.
+qint64 FisierulInScriere(pid_t pid, const QString& sDosar, const QString& sAfara) {
+  const fs::path descriptori = "/proc/" + std::to_string(pid) + "/fd";
+  for (const fs::directory_entry& intrare : fs::directory_iterator(descriptori)) {
+    std::error_code eroare;
+    const QString sTinta = QString::fromStdString(fs::read_symlink(intrare.path(), eroare).string());
+    if (eroare || !sTinta.startsWith(sDosar + "/") || sTinta == sAfara) continue;
+    struct stat informatii {};
+    if (::stat(intrare.path().c_str(), &informatii) == 0) return informatii.st_size;
+  }
+  return -1;
+}
+
 // A save killed half-way: a child process saves over the file and stops in
 // the middle of its write (the file size limit's signal tells us where it
 // is); only then is it killed. The old file is whole; the new bytes went only
@@ -191,30 +232,30 @@ TEST(SalvareOmorata, KilledInTheMiddleLeavesTheOldFileWhole) {
     fisier.write(octetiVechi);
   }
   int pipa[2];
-  ASSERT_EQ(::pipe(pipa), 0);
+  ASSERT_EQ(::pipe2(pipa, O_CLOEXEC), 0);
+  // Only the child's end of the pipe outlives the exec.
+  const int iCapatCopil = ::dup(pipa[1]);
+  ::close(pipa[1]);
   const std::string sCaleLocala = sCale.toStdString();
-  const std::string sPipa = std::to_string(pipa[1]);
+  const std::string sPipa = std::to_string(iCapatCopil);
   const char* argumente[] = {TARVONIX_SALVARE_INTRERUPTA, sCaleLocala.c_str(), sPipa.c_str(), "4000", nullptr};
   pid_t pid = 0;
-  ASSERT_EQ(::posix_spawn(&pid, argumente[0], nullptr, nullptr, const_cast<char**>(argumente), environ), 0);
-  ::close(pipa[1]);
+  const int iLansare = ::posix_spawn(&pid, argumente[0], nullptr, nullptr, const_cast<char**>(argumente), environ);
+  ::close(iCapatCopil);
+  ASSERT_EQ(iLansare, 0);
 
   char c = 0;
   const ssize_t n = ::read(pipa[0], &c, 1);
   ::close(pipa[0]);
-  ASSERT_EQ(n, 1) << "the child ended before it reached the limit";
-
-  // Stopped in the middle: part of the new file is on the disk, beside the old one.
-  QStringList partiale = QDir(dosar.path()).entryList(QDir::Files | QDir::Hidden);
-  partiale.removeAll("vechi.trvx");
-  ASSERT_EQ(partiale.size(), 1) << partiale.join(' ').toStdString();
-  EXPECT_EQ(QFileInfo(dosar.filePath(partiale[0])).size(), 4000);
-
-  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  // The child is stopped in the middle of the save, or has ended.
+  const qint64 iScris = n == 1 ? FisierulInScriere(pid, dosar.path(), sCale) : -1;
+  ::kill(pid, SIGKILL);
   int iStare = 0;
   ASSERT_EQ(::waitpid(pid, &iStare, 0), pid);
-  EXPECT_TRUE(WIFSIGNALED(iStare) && WTERMSIG(iStare) == SIGKILL);
 
+  ASSERT_EQ(n, 1) << "the child ended before it reached the limit";
+  EXPECT_EQ(iScris, 4000) << "the new file was written up to the limit when the save was killed";
+  EXPECT_TRUE(WIFSIGNALED(iStare) && WTERMSIG(iStare) == SIGKILL);
   EXPECT_EQ(Citeste(sCale), octetiVechi);
 }
 
@@ -243,9 +284,8 @@ protected:
     if (!Document().m_pMemorie) CuDocumentNouDaca([this] { Apasa(Qt::CTRL | Qt::Key_N); });
     ASSERT_NE(Document().m_pMemorie, nullptr);
     EXPECT_EQ(VerificaFereastra(*m_pCadru), "");
-    if (Document().m_pMemorie->NumarTotalCasute() - Document().m_pMemorie->NumarObiecte() * 6 > 40) {
-      EXPECT_TRUE(AlocaCeva());
-    }
+    if (!AreLocPentruUnIntreg()) CuDocumentNouDaca([this] { Apasa(Qt::CTRL | Qt::Key_N); });
+    EXPECT_TRUE(AlocaIntreg());
     EXPECT_EQ(VerificaFereastra(*m_pCadru), "");
     // Whatever came of the file, it is not the file that the next Save writes over.
     Document().SetModifiedFlag(false);
@@ -276,8 +316,11 @@ TEST_F(FisierDeteriorat, EveryTruncationOfAValidFileIsReported) {
 
 TEST_F(FisierDeteriorat, RecordsThatCannotBePlacedAreLeftOutSilently) {
   for (const CazNeplasabil& caz : InregistrariNeplasabile()) {
-    Deschide(QString::fromUtf8(caz.sNume) + ".trvx", QByteArray::fromStdString(FisierCuInregistrarea(caz)), {});
-    EXPECT_EQ(Document().m_pMemorie->NumarObiecte(), 3) << "the two good integers and the one placed after";
+    const QByteArray octeti = QByteArray::fromStdString(FisierCuInregistrarea(caz));
+    Deschide(QString::fromUtf8(caz.sNume) + ".trvx", octeti, {});
+    // The two good integers, then the one placed to show the program still works.
+    EXPECT_EQ(Document().m_pMemorie->NumarObiecte(), 3);
+    EXPECT_EQ(Document().m_pMemorie->ObiectulDeLa(1)->m_adresa, CAdresa(1, 6));
   }
 }
 
@@ -306,7 +349,7 @@ TEST_F(FisierDeteriorat, WhatIsNotARegularFile) {
   ASSERT_TRUE(QDir(m_dosar.path()).mkpath("un-dosar.trvx"));
   ASSERT_EQ(::mkfifo(m_dosar.filePath("teava.trvx").toLocal8Bit().constData(), 0600), 0);
   ASSERT_TRUE(QFile::link(m_dosar.filePath("bucla.trvx"), m_dosar.filePath("bucla.trvx")));
-  for (const QString& sNume : {"un-dosar.trvx", "teava.trvx", "bucla.trvx"}) {
+  for (const QString sNume : {"un-dosar.trvx", "teava.trvx", "bucla.trvx"}) {
     SCOPED_TRACE(sNume.toStdString());
     m_casete.m_casete.clear();
     m_fisiere.m_raspunsuri = {m_dosar.filePath(sNume)};

@@ -279,8 +279,6 @@ TEST(FisierDocument, WrongVersionIsReportedAndReadsNothing) {
   EXPECT_EQ(Descriere(memorie).substr(0, 4), "1x4\n") << "the memory was not touched";
 }
 
-void PrintTo(const CazNecitibil& caz, std::ostream* pOs) { *pOs << caz.sNume; }
-
 class FisierNecitibil : public testing::TestWithParam<CazNecitibil> {};
 
 TEST_P(FisierNecitibil, StopsAndSaysSo) {
@@ -317,8 +315,6 @@ TEST(FisierDocument, EveryTruncationOfAValidFileIsUnreadable) {
   EXPECT_EQ(CitesteDocument(sFisier + "trailing bytes", citita).m_eStare, EStareCitire::Citit);
   EXPECT_EQ(Descriere(citita), Descriere(memorie));
 }
-
-void PrintTo(const CazNeplasabil& caz, std::ostream* pOs) { *pOs << caz.sNume; }
 
 class InregistrareNeplasabila : public testing::TestWithParam<CazNeplasabil> {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct CazNecitibil {
   std::string sFisier;
   int iObiectePastrate;  // placed before the damage
 };
+
+inline void PrintTo(const CazNecitibil& caz, std::ostream* pOs) { *pOs << caz.sNume; }
 
 inline std::vector<CazNecitibil> FisiereNecitibile() {
   const std::string intreg = COcteti().Antet(1, 0, 0, 2).I32(9);
@@ -42,6 +45,8 @@ struct CazNeplasabil {
   const char* sNume;
   std::string sInregistrare;  // placed between two good integers
 };
+
+inline void PrintTo(const CazNeplasabil& caz, std::ostream* pOs) { *pOs << caz.sNume; }
 
 inline std::vector<CazNeplasabil> InregistrariNeplasabile() {
   return {
