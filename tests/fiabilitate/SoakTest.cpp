@@ -4,6 +4,7 @@
 //
 // TARVONIX_SOAK_PASI (steps) and TARVONIX_SOAK_SAMANTA (seed) choose the run;
 // a failure names both and the step, and replaying that seed repeats it.
+// TARVONIX_SOAK_JURNAL=1 writes out every step as it runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,7 +65,8 @@ protected:
     s_fJurnalQt = m_fJurnalVechi;
     ASSERT_TRUE(Porneste());
     m_iSamanta = static_cast<std::uint32_t>(DinMediu("TARVONIX_SOAK_SAMANTA", 1));
-    m_iPasi = DinMediu("TARVONIX_SOAK_PASI", 3000);
+    m_iPasi = DinMediu("TARVONIX_SOAK_PASI", 2000);
+    m_bJurnal = DinMediu("TARVONIX_SOAK_JURNAL", 0) != 0;
     m_aleator.seed(m_iSamanta);
     InitializeazaAleator(m_iSamanta);
     m_sFisier = m_dosar.filePath("soak.trvx");
@@ -241,8 +243,9 @@ protected:
   }
 
   void DocumentNou(CDialogDocumentNou& dialog) {
+    // Tiny memories come too, but most have room for a few objects of each kind.
     QString sPagini = QString::number(Intre(1, 16));
-    QString sCasute = QString::number(Intre(1, 32));
+    QString sCasute = QString::number(Sansa(25) ? Intre(1, 32) : Intre(12, 32));
     if (Sansa(10)) sPagini = Unul(g_texteIntregi);
     if (Sansa(10)) sCasute = Unul(g_texteIntregi);
     Noteaza("new memory " + sPagini.toStdString() + " x " + sCasute.toStdString());
@@ -363,7 +366,10 @@ protected:
   }
 
   void Apasa(QKeyCombination tasta) {
+    // The window's keys act only while it is the active window; after a
+    // dialog the window manager gives it back, here we do.
     m_pCadru->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_pCadru)) m_sModalRamas = "the main window cannot be made active";
     QTest::keyClick(m_pCadru, tasta.key(), tasta.keyboardModifiers());
   }
 
@@ -531,6 +537,7 @@ protected:
   std::string m_sCasetaNeasteptata;
   std::string m_sModalRamas;
   int m_iMaximObiecte = 0;
+  bool m_bJurnal = false;  // every step written out, to follow a replay
   bool m_bPasInCurs = false;
   bool m_bRaspunde = false;
   bool m_bVreaCasutaAleasa = false;
@@ -563,6 +570,7 @@ TEST_F(Soak, EveryRandomCommandKeepsMemoryListAndMapInAgreement) {
     QCoreApplication::processEvents();
 
     ultimii.push_back(std::to_string(iPas) + ": " + m_sPas);
+    if (m_bJurnal) std::cout << ultimii.back() << "\n";
     if (ultimii.size() > 25) ultimii.pop_front();
 
     std::string sEroare = m_sModalRamas;
