@@ -17,14 +17,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTreeWidget>
 
 #include "FisiereDeteriorate.h"
 #include "Invariante.h"
 #include "Modale.h"
 #include "PornireAplicatie.h"
 #include "dialogs/DialogIntreg.h"
+#include "dialogs/DialogLista.h"
 #include "doc/ComenziTarvonix.h"
 #include "views/TarvonixView.h"
+#include "views/VedereGrafica.h"
 #include "model/Aleator.h"
 #include "model/Intreg.h"
 #include "model/Tablou.h"
@@ -359,6 +362,56 @@ TEST_F(FisierDeteriorat, WhatIsNotARegularFile) {
         << m_casete.m_casete[0].m_sText.toStdString();
     VerificaCaMergeMaiDeparte();
   }
+}
+
+// Links are data: a file may point them anywhere. The lists they make can
+// still be edited and freed, and the panes keep up.
+TEST_F(FisierDeteriorat, ListsWithBrokenLinksCanBeEditedAndFreed) {
+  auto element = [](int iPozitie, CAdresa predecesor, CAdresa urmator) {
+    return COcteti()
+        .Antet(5, 0, iPozitie, 6)
+        .I32(iPozitie)
+        .I32(predecesor.m_iPagina).I32(predecesor.m_iPozitie)
+        .I32(urmator.m_iPagina).I32(urmator.m_iPozitie)
+        .Sir();
+  };
+  // 0 <-> 6 form a cycle; 12 points outside the memory and at a free cell;
+  // 18 points at the integer at 30.
+  const std::string sFisier = COcteti::Document(1, 32, 5)
+                                  .Text(element(0, CAdresa(0, 6), CAdresa(0, 6)))
+                                  .Text(element(6, CAdresa(0, 0), CAdresa(0, 0)))
+                                  .Text(element(12, CAdresa(7, 7), CAdresa(0, 25)))
+                                  .Text(element(18, CAdresa(0, 30), CAdresa(0, 31)))
+                                  .Antet(1, 0, 30, 2).I32(1);
+  m_fisiere.m_raspunsuri = {Fisier("legaturi.trvx", QByteArray::fromStdString(sFisier))};
+  Apasa(Qt::CTRL | Qt::Key_O);
+  ASSERT_EQ(Document().m_pMemorie->NumarObiecte(), 5);
+
+  CTarvonixView& lista = *m_pCadru->VedereaLista();
+  auto Buton = [](QWidget& dialog, int iId) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buton%1").arg(iId)), Qt::LeftButton);
+  };
+  // Each element in turn: a new element after its first row, its first row
+  // removed, OK; the list dialog opens for Modifica and for Dealoca alike.
+  for (int iPas = 0; iPas < 8; ++iPas) {
+    SCOPED_TRACE(iPas);
+    const int iRand = iPas % Document().m_pMemorie->NumarObiecte();
+    if (Document().ObiectulDeLa(iRand)->m_eTip != ETip::Lista) continue;
+    lista.SelecteazaRandul(iRand);
+    LaDialog<CDialogLista>([&](CDialogLista& dialog) {
+      QTreeWidget* pElemente = dialog.ListaElemente();
+      pElemente->setCurrentItem(pElemente->topLevelItem(0));
+      Buton(dialog, 5);
+      pElemente->setCurrentItem(pElemente->topLevelItem(0));
+      Buton(dialog, 6);
+      if (dialog.isVisible()) Buton(dialog, 1);
+    });
+    QTest::mouseClick(lista.Buton(iPas % 2 ? Comanda::Dealoca : Comanda::Modifica), Qt::LeftButton);
+    EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join("|").toStdString();
+    EXPECT_EQ(lista.Lista()->topLevelItemCount(), Document().m_pMemorie->NumarObiecte());
+    EXPECT_EQ(static_cast<int>(m_pCadru->VedereaGrafica()->Cadre().size()), Document().m_pMemorie->NumarObiecte());
+  }
+  EXPECT_TRUE(AlocaIntreg());
 }
 
 // Far larger than any document: only the start is looked at.
