@@ -4,6 +4,7 @@
 
 class CTarvonixView;
 class CVedereGrafica;
+class QLabel;
 class QSplitter;
 class QToolBar;
 
@@ -18,6 +19,11 @@ public:
   CTarvonixView* VedereaLista() const { return m_pVedereLista; }
   CVedereGrafica* VedereaGrafica() const { return m_pVedereGrafica; }
   QSplitter* Separator() const { return m_pSeparator; }
+  // The status bar's pane with the memory's statistics; empty without a memory.
+  QLabel* Statistici() const { return m_pStatistici; }
+
+  // After every update of the views: the statistics follow the memory.
+  void DocumentSchimbat() override;
 
   static constexpr int s_iInaltimeLista = 180;
   static constexpr int s_iInaltimeHarta = 280;
@@ -33,4 +39,5 @@ private:
   CTarvonixView* m_pVedereLista = nullptr;
   CVedereGrafica* m_pVedereGrafica = nullptr;
   QToolBar* m_pBaraDialog = nullptr;
+  QLabel* m_pStatistici = nullptr;
 };

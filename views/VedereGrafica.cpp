@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
+#include "model/DescriereCasuta.h"
 #include "model/Memorie.h"
 #include "model/Obiect.h"
 #include "platform/Comenzi.h"
@@ -139,6 +143,7 @@ void CVedereGrafica::Construieste() {
         pButon->setGeometry(0, 0, 0, 0);
         pButon->m_pCasuta = &pagina.m_pCasute[k];
         connect(pButon, &CButonCasuta::clicked, this, [this, iId] { OnCasutaApasata(iId); });
+        pButon->installEventFilter(this);  // its tool tip describes the cell
         pButon->show();
         m_pButoane.push_back(pButon);
       }
@@ -306,6 +311,14 @@ bool CVedereGrafica::CasutaDinId(int nID, CAdresa& adresa) const {
   return false;
 }
 
+QString CVedereGrafica::DescriereCasutei(int nID) const {
+  const CMemorie* pMemorie = Memorie();
+  CAdresa adresa;
+  CasutaDinId(nID, adresa);
+  if (!pMemorie || adresa.EsteNil()) return {};
+  return QString::fromStdString(DescriereCasuta(*pMemorie, adresa));
+}
+
 void CVedereGrafica::ArataRandul(const CAdresa& adresa) {
   const CMemorie* pMemorie = Memorie();
   CTarvonixView* pLista = VedereaLista();
@@ -354,6 +367,20 @@ bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
   if (pObiect == Formular() && pEveniment->type() == WM_CASUTA_CLICDREAPTA) {
     OnCasutaClicDreapta(static_cast<CEvenimentClicDreapta*>(pEveniment)->m_iId);
     return true;
+  }
+  if (pEveniment->type() == QEvent::ToolTip) {
+    if (auto* pButon = dynamic_cast<CButonCasuta*>(pObiect)) {
+      const QString sText = DescriereCasutei(pButon->Id());
+      const QPoint punct = static_cast<QHelpEvent*>(pEveniment)->globalPos();
+      // As rich text, escaped: a string's characters ('<' among them) must
+      // show as they are, never as markup.
+      if (sText.isEmpty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(punct, Qt::convertFromPlainText(sText, Qt::WhiteSpaceNoWrap), pButon);
+      }
+      return true;
+    }
   }
   return CView::eventFilter(pObiect, pEveniment);
 }

@@ -51,6 +51,9 @@ public:
   // The address of the cell shown by the button with id nID (nil outside the
   // buttons), and whether an object occupies it.
   bool CasutaDinId(int nID, CAdresa& adresa) const;
+  // What the tool tip of the button with id nID says about its cell (empty
+  // outside the buttons).
+  QString DescriereCasutei(int nID) const;
   // The object list of the same document, or none.
   CTarvonixView* VedereaLista() const;
 
