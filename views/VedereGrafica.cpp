@@ -377,7 +377,7 @@ bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
       if (sText.isEmpty()) {
         QToolTip::hideText();
       } else {
-        QToolTip::showText(punct, Qt::convertFromPlainText(sText, Qt::WhiteSpaceNoWrap), pButon);
+        QToolTip::showText(punct, Qt::convertFromPlainText(sText, Qt::WhiteSpacePre), pButon);
       }
       return true;
     }
