@@ -5,11 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include "Modale.h"
 #include "PornireAplicatie.h"
+#include "dialogs/DialogLista.h"
 #include "dialogs/DialogSir.h"
+#include "dialogs/DialogTablou.h"
 #include "doc/ComenziTarvonix.h"
 #include "model/Aleator.h"
 #include "model/SirDeCaractere.h"
@@ -41,13 +45,15 @@ protected:
     Document().UpdateAllViews(0);
   }
 
-  // Asks the cell button for its tool tip, as resting the pointer on it does.
+  // Asks the cell button for its tool tip, as resting the pointer on it does,
+  // and gives the text it shows.
   QString ToolTip(int iCasuta) {
     CButonCasuta* pButon = Harta().Butoane()[iCasuta];
     const QPoint punct = pButon->rect().center();
     QHelpEvent eveniment(QEvent::ToolTip, punct, pButon->mapToGlobal(punct));
     QCoreApplication::sendEvent(pButon, &eveniment);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    if (!QToolTip::isVisible()) return {};
+    return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().replace(QChar::Nbsp, u' ');
   }
 };
 
@@ -116,6 +122,39 @@ TEST_F(InspectorStatistici, AFailedAllocationSaysWhyAndTheBoxStaysAsItWas) {
   EXPECT_EQ(pVechi->m_sSir, "a");
 }
 
+// The array and list dialogs place objects themselves; their failures say
+// why too.
+TEST_F(InspectorStatistici, TheArrayAndListDialogsSayWhyTooAndAnArrayMayOutgrowAPage) {
+  auto apasa = [](QDialog& dialog, const char* sButon) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(sButon)), Qt::LeftButton);
+  };
+  LaDialog<CDialogTablou>([&](CDialogTablou& dialog) {
+    dialog.EditDimensiune()->setText("32");
+    apasa(dialog, "buton1");
+    EXPECT_EQ(m_pCadru->statusBar()->currentMessage(),
+              "Nu incape: Tablou are 66 de casute, mai mult decat o pagina (21)");
+    apasa(dialog, "buton2");
+  });
+  Lista().ExecutaComanda(Comanda::AlocaTablou);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_casete.Texte(), QStringList{"Memorie insuficienta!"});
+
+  // Page 0 keeps cells 0-5 free for the new element; every page keeps cell 20.
+  for (int p = 0; p < 8; ++p) {
+    for (int i = p == 0 ? 6 : 0; i < 20; i += 2) PuneIntreg(CAdresa(p, i));
+  }
+  LaDialog<CDialogLista>([&](CDialogLista& dialog) {
+    auto* pElemente = dialog.findChild<QTreeWidget*>(QStringLiteral("lista1020"));
+    pElemente->setCurrentItem(pElemente->topLevelItem(0));
+    apasa(dialog, "buton5");  // Adauga dupa
+    EXPECT_EQ(m_pCadru->statusBar()->currentMessage(), "Nu incape: Lista are 6 casute, cea mai lunga zona libera are 1");
+    apasa(dialog, "buton1");
+  });
+  Lista().ExecutaComanda(Comanda::AlocaLista);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m_casete.Texte(), (QStringList{"Memorie insuficienta!", "Memorie insuficienta!"}));
+}
+
 TEST_F(InspectorStatistici, HoveringACellDescribesItAndShowsStringsAsText) {
   PuneIntreg(CAdresa(0, 3));
   auto pSir = std::make_unique<CSirDeCaractere>();
@@ -128,12 +167,12 @@ TEST_F(InspectorStatistici, HoveringACellDescribesItAndShowsStringsAsText) {
   EXPECT_EQ(Harta().DescriereCasutei(CVedereGrafica::s_iIdPrimaCasuta + 4),
             "Pagina 0, pozitia 4\nIntreg, randul 1 in lista obiectelor\nDeplasament 1 din 2 octeti\nvaloarea " +
                 QString::fromStdString(Document().ObiectulDeLa(0)->Text(-1)));
-  EXPECT_TRUE(ToolTip(4).contains("Deplasament 1 din 2 octeti"));
-  // Cell 21 is page 1's first: the '<' of the string shows as itself.
-  const QString sSir = ToolTip(21);
-  EXPECT_TRUE(sSir.contains("caracterul '&lt;' (codul 60)")) << sSir.toStdString();
-  EXPECT_FALSE(sSir.contains("<b>"));
-  EXPECT_TRUE(ToolTip(0).contains("Casuta libera, intr-o zona libera de 3 casute (pozitiile 0-2)"));
+  EXPECT_EQ(ToolTip(4), Harta().DescriereCasutei(CVedereGrafica::s_iIdPrimaCasuta + 4));
+  // Cell 21 is page 1's first: the '<' of the string shows as itself, not as
+  // the start of markup.
+  EXPECT_EQ(ToolTip(21), "Pagina 1, pozitia 0\nSirDeCaractere, randul 2 in lista obiectelor\n"
+                         "Deplasament 0 din 4 octeti\ncaracterul '<' (codul 60)");
+  EXPECT_EQ(ToolTip(0), "Pagina 0, pozitia 0\nCasuta libera, intr-o zona libera de 3 casute (pozitiile 0-2)");
   QToolTip::hideText();
 }
 
