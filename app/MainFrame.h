@@ -9,8 +9,9 @@ class QSplitter;
 class QToolBar;
 
 // The main window: tool bar and an empty dialog bar on top, status bar with
-// the key indicators below, and two panes, the object list (180 pixels) over
-// the memory map (the rest). Help (F1) opens the help index.
+// the memory's statistics and the key indicators below, and two panes, the
+// object list (180 pixels) over the memory map (the rest). Help (F1) opens
+// the help index.
 class CMainFrame : public CFereastraCadru {
 public:
   CMainFrame(CAplicatie& aplicatie, CDocument& document);

@@ -23,7 +23,8 @@ class CTarvonixView;
 // right click opens the object's menu (Modifica, Dealoca) or, on a free cell,
 // the allocation menu, whose commands the object list carries out. With the
 // chosen-cell mode on, the right-clicked free cell becomes the next
-// allocation's starting point.
+// allocation's starting point. Resting the pointer on a cell shows what the
+// cell holds as its tool tip (DescriereCasuta).
 //
 // The view is the document's first view; the object list is the second. The
 // buttons and frames are children of the form, made and destroyed here; they
