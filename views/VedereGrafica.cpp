@@ -372,8 +372,8 @@ bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
     if (auto* pButon = dynamic_cast<CButonCasuta*>(pObiect)) {
       const QString sText = DescriereCasutei(pButon->Id());
       const QPoint punct = static_cast<QHelpEvent*>(pEveniment)->globalPos();
-      // As rich text, escaped: a string's characters ('<' among them) must
-      // show as they are, never as markup.
+      // Preformatted, so that no line wraps; converting also escapes a
+      // string's characters, which must show as they are, never as markup.
       if (sText.isEmpty()) {
         QToolTip::hideText();
       } else {
