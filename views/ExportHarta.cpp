@@ -95,6 +95,10 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
     sEroare = QStringLiteral("Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).");
     return false;
   }
+  if (imagine.Marime().isEmpty()) {
+    sEroare = QStringLiteral("Nu este nici o memorie de aratat.");
+    return false;
+  }
   if (!imagine.PoateFiFacuta(dScara)) {
     sEroare = QStringLiteral("Imaginea ar fi prea mare; alegeti o scara mai mica.");
     return false;
@@ -106,11 +110,15 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
     octeti = imagine.Svg(dScara, pDocument ? pDocument->GetTitle() : QString());
   } else {
     const QImage png = imagine.Imagine(dScara);
+    if (png.isNull()) {
+      sEroare = QStringLiteral("Nu este destula memorie pentru o imagine atat de mare.");
+      return false;
+    }
     QBuffer buffer(&octeti);
-    if (png.isNull() || !buffer.open(QIODevice::WriteOnly) || !png.save(&buffer, "PNG")) octeti.clear();
+    if (!buffer.open(QIODevice::WriteOnly) || !png.save(&buffer, "PNG")) octeti.clear();
   }
   if (octeti.isEmpty()) {
-    sEroare = QStringLiteral("Nu este destula memorie pentru o imagine atat de mare.");
+    sEroare = QStringLiteral("Imaginea nu a putut fi alcatuita.");
     return false;
   }
 
