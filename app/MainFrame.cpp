@@ -22,8 +22,9 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
   TrateazaComanda(Comanda::ExportaHarta, [this] {
     if (m_pVedereGrafica) CExportHarta(*m_pVedereGrafica).Executa(this);
   });
-  DecideStarea(Comanda::ExportaHarta,
-               [this](CStareComanda& stare) { stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty(); });
+  DecideStarea(Comanda::ExportaHarta, [this](CStareComanda& stare) {
+    stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty();
+  });
 }
 
 bool CMainFrame::OnCreate() {

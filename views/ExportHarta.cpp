@@ -21,6 +21,8 @@ double g_dUltimaScara = 1;
 QString g_sUltimulDosar;
 QString g_sUltimulSufix = QStringLiteral("png");
 
+constexpr const char* g_sDoarPngSauSvg = "Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).";
+
 enum class EFormat { Necunoscut, Png, Svg };
 
 EFormat FormatulFisierului(const QString& sCale) {
@@ -69,7 +71,7 @@ bool CExportHarta::Executa(QWidget* pParinte) {
   if (sCale.isEmpty()) return false;
   if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".png");
   if (FormatulFisierului(sCale) == EFormat::Necunoscut) {
-    AfiseazaMesajAplicatie(pParinte, QStringLiteral("Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg)."));
+    AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(g_sDoarPngSauSvg));
     return false;
   }
 
@@ -92,7 +94,7 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
   const CImagineHarta imagine(m_harta);
   const EFormat eFormat = FormatulFisierului(sCale);
   if (eFormat == EFormat::Necunoscut) {
-    sEroare = QStringLiteral("Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).");
+    sEroare = QString::fromUtf8(g_sDoarPngSauSvg);
     return false;
   }
   if (imagine.Marime().isEmpty()) {

@@ -396,7 +396,8 @@ void CVedereGrafica::OnPrevizualizare() {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   if (!pAplicatie) return;
   QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pImprimanta) { ImprimaPagina(*pImprimanta); });
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* pImprimanta) { ImprimaPagina(*pImprimanta); });
   dialog.exec();
 }
 
