@@ -132,8 +132,8 @@ TEST_F(ImagineHarta, AtScaleOneThePictureIsTheMapOnTheScreenPixelForPixel) {
   // Twice the scale, every cell twice as large.
   const QImage dublu = imagine.Imagine(2);
   EXPECT_EQ(dublu.size(), QSize(1040, 444));
-  EXPECT_EQ(LoculCulorii(png, g_galben).isEmpty(), false);
   const QRect galben = LoculCulorii(png, g_galben);
+  ASSERT_FALSE(galben.isEmpty());
   const QRect galbenDublu = LoculCulorii(dublu, g_galben);
   EXPECT_NEAR(galbenDublu.left(), 2 * galben.left(), 2);
   EXPECT_NEAR(galbenDublu.right(), 2 * galben.right(), 2);
@@ -343,7 +343,7 @@ TEST_F(ImagineHarta, APageHoldsTheMapAsLargeAsFitsCentredAcross) {
     QPainter pictor(&pagina);
     imagine.Imprima(pictor, zona, false);
   }
-  // 520 x 220 into 900 x 500: the width decides.
+  // 520 x 222 into 900 x 500: the width decides.
   const double dScara = 900.0 / 520;
   const QRect galben = LoculCulorii(imagine.Imagine(1), g_galben);
   const QRect galbenPagina = LoculCulorii(pagina, g_galben);
@@ -354,7 +354,7 @@ TEST_F(ImagineHarta, APageHoldsTheMapAsLargeAsFitsCentredAcross) {
   EXPECT_EQ(NumarPixeli(pagina.copy(0, 0, 1000, 100), qRgb(255, 255, 255)), 100 * 1000);
 }
 
-TEST_F(ImagineHarta, WithTheMapActivePrintAndPreviewShowTheMapAndTheListKeepsItsPage) {
+TEST_F(ImagineHarta, WithTheMapActivePrintAndPreviewShowTheMapInColourOrInGrey) {
   CAplicatieTest aplicatie;
   QPrinter& imprimanta = aplicatie.Imprimanta();
   imprimanta.setOutputFormat(QPrinter::PdfFormat);
