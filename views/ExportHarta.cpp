@@ -40,17 +40,14 @@ const QStringList& CExportHarta::Filtre() {
 }
 
 QString CExportHarta::NumePropus() const {
+  // A saved document lends the picture its name and, the first time, its folder.
   const CTarvonixDoc* pDocument = m_harta.GetDocument();
   QString sNume = QStringLiteral("harta");
   QString sDosar = g_sUltimulDosar;
-  if (pDocument) {
+  if (pDocument && !pDocument->GetPathName().isEmpty()) {
     const QFileInfo fisier(pDocument->GetPathName());
-    if (!pDocument->GetPathName().isEmpty()) {
-      sNume = fisier.completeBaseName();
-      if (sDosar.isEmpty()) sDosar = fisier.absolutePath();
-    } else if (!pDocument->GetTitle().isEmpty()) {
-      sNume = pDocument->GetTitle();
-    }
+    sNume = fisier.completeBaseName();
+    if (sDosar.isEmpty()) sDosar = fisier.absolutePath();
   }
   sNume += QLatin1Char('.') + g_sUltimulSufix;
   return sDosar.isEmpty() ? sNume : QDir(sDosar).filePath(sNume);
