@@ -15,12 +15,20 @@
 #include "model/StatisticiMemorie.h"
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
+#include "views/ExportHarta.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 
 CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraCadru(aplicatie, document) {
   setObjectName(QStringLiteral("cadruPrincipal"));
   TrateazaComanda(Comanda::AjutorIndex, [this] { OnAjutorIndex(); });
+  // From either pane, while there is a map to show.
+  TrateazaComanda(Comanda::ExportaHarta, [this] {
+    if (m_pVedereGrafica) CExportHarta(*m_pVedereGrafica).Executa(this);
+  });
+  DecideStarea(Comanda::ExportaHarta, [this](CStareComanda& stare) {
+    stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty();
+  });
 }
 
 bool CMainFrame::OnCreate() {

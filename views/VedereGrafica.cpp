@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -15,10 +20,13 @@
 #include "model/DescriereCasuta.h"
 #include "model/Memorie.h"
 #include "model/Obiect.h"
+#include "platform/Aplicatie.h"
+#include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
+#include "views/ImagineHarta.h"
 #include "views/TarvonixView.h"
 
 namespace {
@@ -85,12 +93,10 @@ CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pPar
   setFrameShape(QFrame::NoFrame);
   for (QWidget* pStrat : {static_cast<QWidget*>(this), viewport(), Formular()})
     pStrat->setAttribute(Qt::WA_StaticContents);
-  // While the map is active, Print prints what the object list prints.
-  for (int iComanda : {Comanda::FisierImprima, Comanda::FisierImprimaDirect, Comanda::FisierPrevizualizare}) {
-    TrateazaComanda(iComanda, [this, iComanda] {
-      if (CTarvonixView* pLista = VedereaLista()) pLista->ExecutaComanda(iComanda);
-    });
-  }
+  // While the map is active, Print prints the map.
+  TrateazaComanda(Comanda::FisierImprima, [this] { OnImprima(true); });
+  TrateazaComanda(Comanda::FisierImprimaDirect, [this] { OnImprima(false); });
+  TrateazaComanda(Comanda::FisierPrevizualizare, [this] { OnPrevizualizare(); });
 }
 
 CVedereGrafica::~CVedereGrafica() { DistrugeFerestrele(); }
@@ -395,4 +401,49 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
     return;
   }
   CView::focusInEvent(pEveniment);
+}
+
+void CVedereGrafica::OnImprima(bool bCuDialog) {
+  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
+  if (!pAplicatie) return;
+  QPrinter& imprimanta = pAplicatie->Imprimanta();
+  if (bCuDialog) {
+    QPrintDialog dialog(&imprimanta, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  if (!ImprimaPagina(imprimanta)) {
+    const QString sDestinatie = imprimanta.outputFormat() == QPrinter::PdfFormat
+                                    ? QDir::toNativeSeparators(imprimanta.outputFileName())
+                                    : imprimanta.printerName();
+    AfiseazaMesajAplicatie(this, QStringLiteral("Harta nu a putut fi imprimata pe\n%1").arg(sDestinatie));
+  }
+}
+
+void CVedereGrafica::OnPrevizualizare() {
+  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
+  if (!pAplicatie) return;
+  QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* pImprimanta) { ImprimaPagina(*pImprimanta); });
+  dialog.exec();
+}
+
+bool CVedereGrafica::ImprimaPagina(QPrinter& imprimanta) const {
+  const CTarvonixDoc* pDocument = GetDocument();
+  if (pDocument) imprimanta.setDocName(pDocument->GetTitle());
+  QPainter pictor;
+  if (!pictor.begin(&imprimanta)) return false;
+  // The document's title over the map, the map as large as the page allows.
+  const QRect spatiu(QPoint(0, 0), imprimanta.pageLayout().paintRectPixels(imprimanta.resolution()).size());
+  int iSub = 0;
+  if (pDocument && !pDocument->GetTitle().isEmpty()) {
+    QFont litera = pictor.font();
+    litera.setBold(true);
+    pictor.setFont(litera);
+    const QRect titlu = pictor.boundingRect(spatiu, Qt::AlignLeft | Qt::AlignTop, pDocument->GetTitle());
+    pictor.drawText(spatiu, Qt::AlignLeft | Qt::AlignTop, pDocument->GetTitle());
+    iSub = titlu.bottom() + titlu.height() / 2;
+  }
+  CImagineHarta(*this).Imprima(pictor, spatiu.adjusted(0, iSub, 0, 0), imprimanta.colorMode() == QPrinter::GrayScale);
+  return pictor.end();
 }

@@ -11,6 +11,7 @@ class CCadruObiect;
 class CMemorie;
 class CTarvonixDoc;
 class CTarvonixView;
+class QPrinter;
 
 // The lower pane: the map of the document's memory, one cell button per cell
 // (a row per page) and one white outlined frame under the cells of each
@@ -25,6 +26,9 @@ class CTarvonixView;
 // chosen-cell mode on, the right-clicked free cell becomes the next
 // allocation's starting point. Resting the pointer on a cell shows what the
 // cell holds as its tool tip (DescriereCasuta).
+//
+// While the map is the active pane, Print and Print Preview print the map
+// (ImprimaPagina).
 //
 // The view is the document's first view; the object list is the second. The
 // buttons and frames are children of the form, made and destroyed here; they
@@ -61,6 +65,11 @@ public:
   void OnCasutaApasata(int nID);
   void OnCasutaClicDreapta(int nID);
 
+  // One page: the document's title, under it the map as large as fits,
+  // hatched per type when the printer prints in grey. False when the
+  // printer could not be started or finished.
+  bool ImprimaPagina(QPrinter& imprimanta) const;
+
 protected:
   bool viewportEvent(QEvent* pEveniment) override;
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override;
@@ -77,6 +86,8 @@ private:
   void RedeseneazaTot();
   void ActualizeazaToateVederile(int iHint);
   void ArataRandul(const CAdresa& adresa);
+  void OnImprima(bool bCuDialog);
+  void OnPrevizualizare();
 
   int m_iLatime = 0;
   int m_iInaltime = 0;
