@@ -194,6 +194,27 @@ celula 1 5
 xdotool mousemove_relative 3 3
 sleep 2
 captura root "$imagini/inspector.png" "520x150+200+420"
+
+# File / Exporta harta...: the File menu, then the scale dialog after a name is
+# typed in the file dialog (the crop stops above the recent files, which name
+# a temporary folder). The exported picture itself, at 100%, is the last
+# picture of the export section.
+xdotool key Escape
+sleep 0.5
+xdotool key alt+f
+sleep 0.7
+captura root "$imagini/meniu-file.png" "300x160+0+20"
+xdotool key e
+dialog=$(asteapta_fereastra '^Exporta harta$')
+xdotool type --delay 20 "$lucru/harta-export.png"
+xdotool key Return
+sleep 1
+dialog=$(xdotool search --sync --onlyvisible --name '^Exporta harta$' | tail -1)
+sleep 0.5
+captura "$dialog" "$imagini/dialog-export.png"
+xdotool key Return
+sleep 1
+convert "$lucru/harta-export.png" -resize '800x>' -strip -colors 128 PNG8:"$imagini/harta-export.png"
 opreste_app
 
 # --- the new-memory dialog ----------------------------------------------------------
