@@ -258,8 +258,12 @@ void CVedereGrafica::AseazaCadrele() {
     if (pCadru->geometry() == dorit) continue;
 
     pCadru->setGeometry(dorit);
-    // Under the cells, so that they are drawn over it and get the clicks.
-    pCadru->lower();
+    // Under the cells, so that they are drawn over it and get the clicks, but
+    // over the other frames: a frame overlaps the frames of the pages above
+    // and below by its outline's row, and an opaque frame on top hides them
+    // there, so that showing it repaints no neighbour. Either way that row is
+    // the black outline.
+    pCadru->stackUnder(m_pButoane.front());
     pCadru->show();
     pObiect->SetModificat(true);
     for (long long i = f; i <= l; ++i) m_pButoane[i]->m_pCasuta->SetModificat(true);
