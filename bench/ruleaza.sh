@@ -12,7 +12,7 @@ build=${1:-build}
 runs=${BENCH_RUNS:-9}
 repetitions=${BENCH_REPETITIONS:-5}
 bench="$build/bench"
-for p in bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin; do
+for p in bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara; do
   [[ -x "$bench/$p" ]] || { echo "missing $bench/$p: build it first (make bench)" >&2; exit 1; }
 done
 
@@ -34,13 +34,12 @@ done
 # Each program gets a home of its own, so that settings, recent files and the
 # desktop registration of this user stay untouched; there is no session bus.
 "$bench/document_plin" "$work/plin.trvx"
-mkdir -p "$work/acasa"
+mkdir -p "$work/acasa/run" && chmod 700 "$work/acasa/run"
 porneste() {  # program [arguments]: one run, prints "cpu_seconds peak_kib"
   env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/acasa" XDG_CONFIG_HOME="$work/acasa/.config" \
     XDG_DATA_HOME="$work/acasa/.local/share" XDG_CACHE_HOME="$work/acasa/.cache" \
-    timeout 60 /usr/bin/time -f "%U %S %M" -o "$work/timp" "$@" >/dev/null 2>"$work/erori" ||
-    { echo "$* failed:" >&2; cat "$work/erori" "$work/timp" >&2; exit 1; }
-  awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/timp"
+    XDG_RUNTIME_DIR="$work/acasa/run" timeout 60 "$bench/masoara" "$@" 2>"$work/erori" ||
+    { echo "$* failed:" >&2; cat "$work/erori" >&2; exit 1; }
 }
 echo "running the start-up programs $runs times each ..." >&2
 # One run each first, so that both start with warm caches and the application

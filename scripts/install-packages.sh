@@ -34,10 +34,9 @@ packages=(
   xauth
   xdotool
   imagemagick
-  # make bench: Google Benchmark, GNU time for a whole program's CPU time and
-  # peak memory, jq to read the results, valgrind to profile.
+  # make bench: Google Benchmark, jq to read its results, valgrind to
+  # profile.
   libbenchmark-dev
-  time
   jq
   valgrind
 )
