@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScrollArea>
 
 #include "DocumentPlin.h"
 #include "doc/TarvonixDoc.h"
@@ -130,6 +131,28 @@ void RedimensionareBaza(benchmark::State& stare) {
   }
 }
 
+// The same bare widgets on a form in a scroll area, as the map's cells sit:
+// what Qt's deeper nesting costs by itself, for comparison only.
+void RedimensionareBazaDerulata(benchmark::State& stare) {
+  QWidget fereastra;
+  QScrollArea derulare(&fereastra);
+  derulare.setFrameShape(QFrame::NoFrame);
+  derulare.setWidgetResizable(true);
+  derulare.setWidget(new CPanouSimplu(nullptr));
+  derulare.resize(g_panouA);
+  fereastra.resize(1000, 700);
+  fereastra.show();
+  QCoreApplication::processEvents();
+  bool bA = false;
+  for (auto _ : stare) {
+    derulare.resize(bA ? g_panouA : g_panouB);
+    bA = !bA;
+    stare.PauseTiming();
+    QCoreApplication::processEvents();
+    stare.ResumeTiming();
+  }
+}
+
 // One allocation: the integer goes into the one free run, the first free
 // cells of page 8, and the map's plain update repaints what changed. Freeing
 // it again is not timed.
@@ -141,7 +164,8 @@ struct CHartaCuLoc : CHartaPlina {
     m_document.UpdateAllViews(0);
     QCoreApplication::processEvents();
   }
-  CObiect* Aloca() {
+  // Kept out of line so that a profiler can single it out.
+  [[gnu::noinline]] CObiect* Aloca() {
     auto pIntreg = std::make_unique<CIntreg>();
     if (!Memorie().AlocaObiect(pIntreg.get())) return nullptr;
     m_document.UpdateAllViews(0);
@@ -190,6 +214,11 @@ void AlocareTarvonix(benchmark::State& stare) {
   }
 }
 
+[[gnu::noinline]] void Repicteaza(const std::vector<QWidget*>& widgeturi) {
+  for (QWidget* pWidget : widgeturi) pWidget->update();
+  QCoreApplication::processEvents();
+}
+
 // The same three widgets, with the integer in place, asked to repaint.
 void AlocareBaza(benchmark::State& stare) {
   CHartaCuLoc harta;
@@ -205,8 +234,7 @@ void AlocareBaza(benchmark::State& stare) {
     }
   }
   for (auto _ : stare) {
-    for (QWidget* pWidget : widgeturi) pWidget->update();
-    QCoreApplication::processEvents();
+    Repicteaza(widgeturi);
     // Keeps the pause and resume of the other side on this one too.
     stare.PauseTiming();
     stare.ResumeTiming();
@@ -217,6 +245,7 @@ void AlocareBaza(benchmark::State& stare) {
 
 BENCHMARK(RedimensionareTarvonix)->Name("redimensionare/tarvonix")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedimensionareBaza)->Name("redimensionare/baza")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedimensionareBazaDerulata)->Name("redimensionare/baza-derulata")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlocareTarvonix)->Name("alocare/tarvonix")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlocareBaza)->Name("alocare/baza")->Unit(benchmark::kMicrosecond);
 
