@@ -81,6 +81,10 @@ rand "start-up peak memory" "$(median "$out/pornire_tarvonix.txt" 2)" "$(median 
 for f in redimensionare alocare; do
   titlu=$([[ $f == redimensionare ]] && echo "resize: lay out 512 cells" || echo "one allocation: update + repaint")
   rand "$titlu" "$(valoare $f/tarvonix)" "$(valoare $f/baza)" "$(unitate $f/tarvonix)" 2
+  if [[ $f == redimensionare ]]; then
+    rand "  the same, baseline in a scroll area" "$(valoare $f/tarvonix)" "$(valoare $f/baza-derulata)" \
+      "$(unitate $f/tarvonix)" ""
+  fi
 done
 for dim in 16/32 64/256 256/1024 1024/4096; do
   rand "model ${dim/\// x } (one round)" "$(valoare model/tarvonix/$dim)" "$(valoare model/baza/$dim)" \
@@ -92,6 +96,8 @@ rand "file: read full document" "$(valoare fisiere/citire/tarvonix)" "$(valoare 
   "$(unitate fisiere/citire/tarvonix)" ""
 
 # How the model's cost grows: time per cell that first fit had to look at.
+# Linear growth keeps it level; the verdict compares the largest memory with
+# the smallest.
 echo
 echo "model growth: time of one round per cell the plain scan looked at"
 printf "%-12s %14s %14s %14s\n" "memory" "cells/round" "tarvonix ns" "baseline ns"
@@ -99,3 +105,8 @@ for dim in 16/32 64/256 256/1024 1024/4096; do
   awk -v d="${dim/\// x }" -v c="$(celule model/baza/$dim)" -v t="$(valoare model/tarvonix/$dim)" \
     -v b="$(valoare model/baza/$dim)" 'BEGIN { printf "%-12s %14.0f %14.3f %14.3f\n", d, c, t * 1000 / c, b * 1000 / c }'
 done
+awk -v t0="$(valoare model/tarvonix/16/32)" -v c0="$(celule model/baza/16/32)" \
+  -v t1="$(valoare model/tarvonix/1024/4096)" -v c1="$(celule model/baza/1024/4096)" 'BEGIN {
+    g = (t1 / c1) / (t0 / c0)
+    printf "growth from 16 x 32 to 1024 x 4096, per cell scanned: %.2fx (%s)\n", g, g <= 1.5 ? "no worse than linear" : "WORSE than linear"
+  }'
