@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,12 +168,8 @@ template <class T>
 void Ruleaza(benchmark::State& stare) {
   const int iPagini = static_cast<int>(stare.range(0));
   const int iCasute = static_cast<int>(stare.range(1));
-  static bool bVerificat[4096] = {};
-  bool& bAcum = bVerificat[(iPagini * 7 + iCasute) % 4096];
-  if (!bAcum) {
-    VerificaLaFel(iPagini, iCasute);
-    bAcum = true;
-  }
+  static std::set<std::pair<int, int>> verificate;
+  if (verificate.insert({iPagini, iCasute}).second) VerificaLaFel(iPagini, iCasute);
   T t(iPagini, iCasute);
   Umple(t, iPagini, iCasute);
   CPodea numarator(iPagini, iCasute);  // counts the cells the plain scan looks at

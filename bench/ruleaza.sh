@@ -27,7 +27,14 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 for p in bench_model bench_fisiere bench_vederi; do
   echo "running $p ..." >&2
   "$bench/$p" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-    --benchmark_out="$out/$p.json" --benchmark_out_format=json >"$out/$p.txt"
+    --benchmark_out="$out/$p.json" --benchmark_out_format=json >"$out/$p.txt" 2>&1 ||
+    { cat "$out/$p.txt" >&2; exit 1; }
+  # A benchmark that checks what it times (the same answers on both sides,
+  # the exact repaints) fails rather than give a figure.
+  if jq -e '[.benchmarks[] | select(.error_occurred)] | length > 0' "$out/$p.json" >/dev/null; then
+    jq -r '.benchmarks[] | select(.error_occurred) | "\(.name): \(.error_message)"' "$out/$p.json" >&2
+    exit 1
+  fi
 done
 
 # --- Whole processes: start-up, CPU time and peak memory ----------------
@@ -82,7 +89,7 @@ for f in redimensionare alocare; do
   titlu=$([[ $f == redimensionare ]] && echo "resize: lay out 512 cells" || echo "one allocation: update + repaint")
   rand "$titlu" "$(valoare $f/tarvonix)" "$(valoare $f/baza)" "$(unitate $f/tarvonix)" 2
   if [[ $f == redimensionare ]]; then
-    rand "  the same, baseline in a scroll area" "$(valoare $f/tarvonix)" "$(valoare $f/baza-derulata)" \
+    rand "  baseline in a scroll area" "$(valoare $f/tarvonix)" "$(valoare $f/baza-derulata)" \
       "$(unitate $f/tarvonix)" ""
   fi
 done
