@@ -5,11 +5,12 @@
 #   make test-sanitizers  the same tests built with ASan and UBSan
 #   make fuzz             a bounded libFuzzer run of the document reader
 #   make deb              the .deb package, in $(BUILD)
+#   make bench            the benchmarks against their baselines, as one table
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run test-sanitizers fuzz deb clean
+.PHONY: all deps configure build test run test-sanitizers fuzz deb bench clean
 
 all: build
 
@@ -37,6 +38,13 @@ test-sanitizers: deps
 	cd build-sanitizers && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The figures are ratios to baselines measured in the same run
+# (docs/performance.md).
+BENCH_TARGETS = bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
+	bash bench/ruleaza.sh $(BUILD)
 
 # The fuzzer works on a copy of the seed corpus so that the tree stays clean.
 # A failing input lands in build-fuzz/artifacts/; keep it in fuzz/regressions/.

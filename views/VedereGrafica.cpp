@@ -1,6 +1,7 @@
 #include "views/VedereGrafica.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <QApplication>
 #include <QCursor>
@@ -208,6 +209,13 @@ void CVedereGrafica::Aseaza() {
   if (m_pButoane.front()->size() == marime) return;
 
   CCursorAsteptare asteptare;
+  // A widget moved with updates on adds its old and new place to the dirty
+  // area one rectangle at a time, at a cost growing with the rectangles
+  // already there: for 512 cells that is most of the work. With the form's
+  // updates off nothing is added, and turning them back on repaints the
+  // whole form, every cell and frame once, as a new pitch needs.
+  QWidget* pFormular = Formular();
+  pFormular->setUpdatesEnabled(false);
   int i = 0;
   for (int p = 0; p < N; ++p) {
     for (int k = 0; k < pMemorie->m_pPagini[p].m_iNumarCasute && i < static_cast<int>(m_pButoane.size()); ++k, ++i) {
@@ -216,18 +224,26 @@ void CVedereGrafica::Aseaza() {
   }
   SincronizeazaCadrele();
   AseazaCadrele();
-  for (CButonCasuta* pButon : m_pButoane) pButon->update();
+  pFormular->setUpdatesEnabled(true);
 }
 
 void CVedereGrafica::SincronizeazaCadrele() {
   const CMemorie* pMemorie = Memorie();
   // An emptied map gets no frames until it is built again.
   if (!pMemorie || m_pButoane.empty()) return;
+  // Every plain update comes here: looking each object up among the frames,
+  // and each frame among the objects, would cost the square of the objects.
+  std::unordered_set<const CObiect*> obiecte;
+  obiecte.reserve(pMemorie->m_listaObiecte.size());
+  for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) obiecte.insert(pObiect.get());
+  std::unordered_set<const CObiect*> cuCadru;
+  cuCadru.reserve(m_listaCadre.size());
   for (auto it = m_listaCadre.begin(); it != m_listaCadre.end();) {
-    if (pMemorie->IndexObiect((*it)->m_pObiect) == -1) {
+    if (!obiecte.count((*it)->m_pObiect)) {
       delete *it;
       it = m_listaCadre.erase(it);
     } else {
+      cuCadru.insert((*it)->m_pObiect);
       ++it;
     }
   }
@@ -235,12 +251,16 @@ void CVedereGrafica::SincronizeazaCadrele() {
 
   bool bAdaugat = false;
   for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) {
-    const bool bAreCadru = std::any_of(m_listaCadre.begin(), m_listaCadre.end(),
-                                       [&](const CCadruObiect* pCadru) { return pCadru->m_pObiect == pObiect.get(); });
-    if (bAreCadru) continue;
+    if (cuCadru.count(pObiect.get())) continue;
     auto* pCadru = new CCadruObiect(Formular());
     pCadru->m_pObiect = pObiect.get();
     pCadru->setGeometry(0, 0, 0, 0);
+    // Under the cells, so that they are drawn over it and get the clicks, but
+    // over the other frames: a frame overlaps the frames of the pages above
+    // and below by its outline's row, and an opaque frame on top hides them
+    // there, so that showing it repaints no neighbour. Either way that row is
+    // the black outline. A frame keeps its place when it moves.
+    pCadru->stackUnder(m_pButoane.front());
     pCadru->show();
     m_listaCadre.push_back(pCadru);
     bAdaugat = true;
@@ -269,9 +289,6 @@ void CVedereGrafica::AseazaCadrele() {
     if (pCadru->geometry() == dorit) continue;
 
     pCadru->setGeometry(dorit);
-    // Under the cells, so that they are drawn over it and get the clicks.
-    pCadru->lower();
-    pCadru->show();
     pObiect->SetModificat(true);
     for (long long i = f; i <= l; ++i) m_pButoane[i]->m_pCasuta->SetModificat(true);
   }
