@@ -7,13 +7,14 @@
 #   make deb              the .deb package, in $(BUILD)
 #   make soak             a long random run of user commands in the main window
 #                         (SOAK_STEPS, SOAK_SEED; the seed is printed to replay it)
+#   make bench            the benchmarks against their baselines, as one table
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_STEPS ?= 100000
 SOAK_SEED ?= $(shell date +%s)
 
-.PHONY: all deps configure build test run test-sanitizers fuzz deb soak clean
+.PHONY: all deps configure build test run test-sanitizers fuzz deb bench soak clean
 
 all: build
 
@@ -46,6 +47,13 @@ test-sanitizers: deps
 	cd build-sanitizers && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The figures are ratios to baselines measured in the same run
+# (docs/performance.md).
+BENCH_TARGETS = bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
+	bash bench/ruleaza.sh $(BUILD)
 
 # The fuzzer works on a copy of the seed corpus so that the tree stays clean.
 # A failing input lands in build-fuzz/artifacts/; keep it in fuzz/regressions/.

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QUrl>
@@ -9,14 +11,24 @@
 #include "app/ResurseCadru.h"
 #include "app/TarvonixApp.h"
 #include "doc/ComenziTarvonix.h"
+#include "doc/TarvonixDoc.h"
+#include "model/StatisticiMemorie.h"
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
+#include "views/ExportHarta.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 
 CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraCadru(aplicatie, document) {
   setObjectName(QStringLiteral("cadruPrincipal"));
   TrateazaComanda(Comanda::AjutorIndex, [this] { OnAjutorIndex(); });
+  // From either pane, while there is a map to show.
+  TrateazaComanda(Comanda::ExportaHarta, [this] {
+    if (m_pVedereGrafica) CExportHarta(*m_pVedereGrafica).Executa(this);
+  });
+  DecideStarea(Comanda::ExportaHarta, [this](CStareComanda& stare) {
+    stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty();
+  });
 }
 
 bool CMainFrame::OnCreate() {
@@ -34,7 +46,12 @@ bool CMainFrame::OnCreate() {
   m_pBaraDialog->addWidget(pGol);
   addToolBar(Qt::TopToolBarArea, m_pBaraDialog);
 
+  // Left of the key indicators, and shown beside any prompt.
+  m_pStatistici = new QLabel(this);
+  m_pStatistici->setObjectName(QStringLiteral("statisticiMemorie"));
+  statusBar()->addPermanentWidget(m_pStatistici);
   CreeazaBaraStare(IndicatoriBaraStare());
+  DocumentSchimbat();
   return true;
 }
 
@@ -72,4 +89,17 @@ void CMainFrame::OnAjutorIndex() {
   // might answer with a window of its own, and Help stays silent.
   const QFileInfo pagina(pAplicatie->m_strDirectorProgram + QStringLiteral("/documentatie/index.htm"));
   if (pagina.isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(pagina.absoluteFilePath()));
+}
+
+void CMainFrame::DocumentSchimbat() {
+  CFereastraCadru::DocumentSchimbat();
+  if (!m_pStatistici) return;
+  const auto* pDocument = dynamic_cast<const CTarvonixDoc*>(&Document());
+  const CMemorie* pMemorie = pDocument ? pDocument->m_pMemorie.get() : nullptr;
+  const QString sText = pMemorie ? QString::fromStdString(TextStatistici(StatisticiMemorie(*pMemorie))) : QString();
+  if (sText == m_pStatistici->text()) return;
+  m_pStatistici->setText(sText);
+  m_pStatistici->setVisible(!sText.isEmpty());
+  // A failed allocation's reason holds only as long as the memory it speaks of.
+  statusBar()->clearMessage();
 }

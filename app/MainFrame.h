@@ -4,12 +4,14 @@
 
 class CTarvonixView;
 class CVedereGrafica;
+class QLabel;
 class QSplitter;
 class QToolBar;
 
 // The main window: tool bar and an empty dialog bar on top, status bar with
-// the key indicators below, and two panes, the object list (180 pixels) over
-// the memory map (the rest). Help (F1) opens the help index.
+// the memory's statistics and the key indicators below, and two panes, the
+// object list (180 pixels) over the memory map (the rest). Help (F1) opens
+// the help index.
 class CMainFrame : public CFereastraCadru {
 public:
   CMainFrame(CAplicatie& aplicatie, CDocument& document);
@@ -18,6 +20,11 @@ public:
   CTarvonixView* VedereaLista() const { return m_pVedereLista; }
   CVedereGrafica* VedereaGrafica() const { return m_pVedereGrafica; }
   QSplitter* Separator() const { return m_pSeparator; }
+  // The status bar's pane with the memory's statistics; empty without a memory.
+  QLabel* Statistici() const { return m_pStatistici; }
+
+  // After every update of the views: the statistics follow the memory.
+  void DocumentSchimbat() override;
 
   static constexpr int s_iInaltimeLista = 180;
   static constexpr int s_iInaltimeHarta = 280;
@@ -33,4 +40,5 @@ private:
   CTarvonixView* m_pVedereLista = nullptr;
   CVedereGrafica* m_pVedereGrafica = nullptr;
   QToolBar* m_pBaraDialog = nullptr;
+  QLabel* m_pStatistici = nullptr;
 };

@@ -16,6 +16,8 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {FisierDeschide, "&File", "&Open...\tCtrl+O", {Qt::CTRL | Qt::Key_O}, nullptr, Resursa::ButonDeschide},
       {FisierSalveaza, "&File", "&Save\tCtrl+S", {Qt::CTRL | Qt::Key_S}, nullptr, Resursa::ButonSalveaza},
       {FisierSalveazaCa, "&File", "Save &As..."},
+      {ExportaHarta, "&File", "&Exporta harta...", {},
+       "Salveaza harta memoriei ca imagine PNG sau SVG\nExporta harta"},
       {0, "&File"},
       {FisierImprima, "&File", "&Print...\tCtrl+P", {Qt::CTRL | Qt::Key_P}, nullptr, Resursa::ButonImprima},
       {FisierPrevizualizare, "&File", "Print Pre&view"},

@@ -168,7 +168,7 @@ int CDialogLista::RandulSelectat() const {
 namespace {
 
 // Tells the user why an operation did not act; true when it did.
-bool Reusit(QWidget* pDialog, ERezultatLista eRezultat) {
+bool Reusit(QWidget* pDialog, ERezultatLista eRezultat, CTarvonixDoc* pDocument = nullptr) {
   switch (eRezultat) {
     case ERezultatLista::Reusit:
       return true;
@@ -176,6 +176,9 @@ bool Reusit(QWidget* pDialog, ERezultatLista eRezultat) {
       AfiseazaMesajAplicatie(pDialog, QString::fromUtf8(g_sMesajNiciUnElementSelectat));
       return false;
     case ERezultatLista::MemorieInsuficienta:
+      // A new element takes six cells and is placed without a hint. (Making
+      // one to ask would draw a value from the random generator.)
+      if (pDocument) pDocument->AnuntaAlocareEsuata(ETip::Lista, 6);
       AfiseazaMesajAplicatie(pDialog, QString::fromUtf8(g_sMesajMemorieInsuficienta));
       return false;
   }
@@ -186,12 +189,12 @@ bool Reusit(QWidget* pDialog, ERezultatLista eRezultat) {
 
 void CDialogLista::OnAdaugaInainte() {
   const int iRand = RandulSelectat();
-  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaInainte(iRand))) ActualizeazaLista();
+  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaInainte(iRand), m_pDocument)) ActualizeazaLista();
 }
 
 void CDialogLista::OnAdaugaDupa() {
   const int iRand = RandulSelectat();
-  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaDupa(iRand))) ActualizeazaLista();
+  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaDupa(iRand), m_pDocument)) ActualizeazaLista();
 }
 
 void CDialogLista::OnElimina() {

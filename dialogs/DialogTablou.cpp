@@ -104,6 +104,7 @@ void CDialogTablou::OnOK() {
   m_pObiect->Dimensioneaza(m_iDimensiune);
   CMemorie* pMemorie = m_pDocument->m_pMemorie.get();
   if (!pMemorie || !pMemorie->AlocaObiect(m_pObiect, m_pAdresaAleasa)) {
+    m_pDocument->AnuntaAlocareEsuata(ETip::Tablou, m_pObiect->m_iNumarOcteti, m_pAdresaAleasa);
     AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
     m_pObiect->Goleste();
     return;

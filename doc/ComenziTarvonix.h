@@ -13,6 +13,7 @@ inline constexpr int AlocaTablou = 32776;
 inline constexpr int AlocaLista = 32777;
 inline constexpr int AlocaInCasutaAleasa = 32778;
 inline constexpr int AjutorIndex = 32779;
+inline constexpr int ExportaHarta = 32785;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

@@ -1,11 +1,16 @@
 #include "doc/TarvonixDoc.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFile>
+#include <QStatusBar>
 
 #include "doc/DialogDocumentNou.h"
 #include "model/FisierDocument.h"
+#include "model/StatisticiMemorie.h"
+#include "platform/FereastraCadru.h"
+#include "platform/View.h"
 
 CTarvonixDoc::~CTarvonixDoc() = default;
 
@@ -75,4 +80,17 @@ CObiect* CTarvonixDoc::ObiectulDeLa(int iPoz) const {
 
 CObiect* CTarvonixDoc::ObiectulDeLaAdresa(CAdresa adresa) const {
   return m_pMemorie ? m_pMemorie->ObiectulDeLaAdresa(adresa) : nullptr;
+}
+
+void CTarvonixDoc::AnuntaAlocareEsuata(ETip eTip, int iMarime, const CAdresa* pAdresa) {
+  if (!m_pMemorie) return;
+  const QString sText = QString::fromStdString(TextAlocareEsuata(*m_pMemorie, NumeTip(eTip), iMarime, pAdresa));
+  std::vector<CFereastraCadru*> cadre;
+  for (CView* pView : Vederi()) {
+    CFereastraCadru* pCadru = pView->Cadru();
+    if (!pCadru || std::find(cadre.begin(), cadre.end(), pCadru) != cadre.end()) continue;
+    cadre.push_back(pCadru);
+    // A frame without a status bar is not given one.
+    if (auto* pBara = pCadru->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) pBara->showMessage(sText);
+  }
 }

@@ -5,6 +5,7 @@
 #include "model/Adresa.h"
 #include "model/FisierDocument.h"
 #include "model/Memorie.h"
+#include "model/Tip.h"
 #include "platform/Document.h"
 
 class CObiect;
@@ -44,4 +45,11 @@ public:
   CObiect* ObiectulDeLa(int iPoz) const;
   // The object on the cell at adresa, or none (also without a memory).
   CObiect* ObiectulDeLaAdresa(CAdresa adresa) const;
+
+  // Says on the status bar of the frames showing the document why an object
+  // of type eTip and iMarime cells found no room (pAdresa: the chosen cell
+  // the search started from, or none). Called before "Memorie insuficienta!"
+  // is shown, so the reason is there while the box is; it stays until the
+  // memory's statistics change or the status bar shows something else.
+  void AnuntaAlocareEsuata(ETip eTip, int iMarime, const CAdresa* pAdresa = nullptr);
 };

@@ -106,7 +106,14 @@ bool CDocument::OnOpenDocument(const QString& sCale) {
                                : QStringLiteral("Failed to open document.\n\n%1\n%2").arg(sAfisat, fisier.errorString()));
     return false;
   }
-  const QByteArray octeti = fisier.read(s_iMarimeMaximaCitita);
+  // Read in pieces: asking for the largest size at once would allocate it
+  // whole, 16 MiB for a document of a few kilobytes.
+  QByteArray octeti;
+  while (octeti.size() < s_iMarimeMaximaCitita) {
+    const QByteArray bucata = fisier.read(std::min<qint64>(64 * 1024, s_iMarimeMaximaCitita - octeti.size()));
+    if (bucata.isEmpty()) break;
+    octeti += bucata;
+  }
   if (fisier.error() != QFileDevice::NoError) {
     AfiseazaMesajAplicatie(FereastraPrincipala(),
                            QStringLiteral("An unexpected error occurred while reading %1.\n%2")

@@ -46,7 +46,7 @@ public:
   // After the views' initial update: the first pane becomes active when none is.
   void DupaActualizareaInitiala();
   // The document's title, flag or file changed: title and commands follow.
-  void DocumentSchimbat();
+  virtual void DocumentSchimbat();
   // Asks every command's state now and shows it on menu items, buttons and keys.
   void ActualizeazaComenzile();
 

@@ -139,6 +139,8 @@ umple_ecranul "$fereastra"
 captura root "$imagini/fereastra.png" "" 800
 captura root "$imagini/lista-obiecte.png" "548x185+0+50"
 captura root "$imagini/harta.png" "1260x530+6+246" 800
+# The memory statistics at the right of the status bar.
+captura root "$imagini/bara-stare.png" "720x24+560+776"
 
 # The allocation menu of a free cell, with the chosen-cell command ticked.
 celula 2 14 3
@@ -176,6 +178,43 @@ sleep 1.5
 captura "$dialog" "$imagini/dialog-lista.png"
 xdotool mousemove --window "$dialog" 458 20 click 1    # OK
 sleep 0.5
+
+# A real that does not fit after the chosen cell (2, 20): the status bar says
+# why while "Memorie insuficienta!" is shown. The chosen-cell mode is still on.
+celula 2 20 3
+xdotool key Down Down Down Return   # "Aloca Real"
+sleep 1
+captura root "$imagini/alocare-esuata.png" "660x24+0+776"
+xdotool key Return
+sleep 0.5
+
+# The tool tip of a list element's cell: its successor's position. The click
+# makes the window active, which tool tips need.
+celula 1 5
+xdotool mousemove_relative 3 3
+sleep 2
+captura root "$imagini/inspector.png" "520x150+200+420"
+
+# File / Exporta harta...: the File menu, then the scale dialog after a name is
+# typed in the file dialog (the crop stops above the recent files, which name
+# a temporary folder). The exported picture itself, at 100%, is the last
+# picture of the export section.
+xdotool key Escape
+sleep 0.5
+xdotool key alt+f
+sleep 0.7
+captura root "$imagini/meniu-file.png" "300x160+0+20"
+xdotool key e
+dialog=$(asteapta_fereastra '^Exporta harta$')
+xdotool type --delay 20 "$lucru/harta-export.png"
+xdotool key Return
+sleep 1
+dialog=$(xdotool search --sync --onlyvisible --name '^Exporta harta$' | tail -1)
+sleep 0.5
+captura "$dialog" "$imagini/dialog-export.png"
+xdotool key Return
+sleep 1
+convert "$lucru/harta-export.png" -resize '800x>' -strip -colors 128 PNG8:"$imagini/harta-export.png"
 opreste_app
 
 # --- the new-memory dialog ----------------------------------------------------------

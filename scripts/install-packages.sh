@@ -34,6 +34,11 @@ packages=(
   xauth
   xdotool
   imagemagick
+  # make bench: Google Benchmark, jq to read its results, valgrind to
+  # profile.
+  libbenchmark-dev
+  jq
+  valgrind
 )
 
 missing=()

@@ -36,7 +36,9 @@ struct CTabelCulori {
       : m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont)),
         m_metrici(m_font),
         m_creionNegru(Qt::black, 0),
-        m_creionPunctat(Qt::black, 0, Qt::DotLine) {
+        m_creionPunctat(Qt::black, 0, Qt::DotLine),
+        m_pensulaAlba(Qt::white),
+        m_pensulaLiberGri(QColor(220, 220, 220)) {
     for (int i = 0; i < g_iNumarTipuri; ++i) {
       s_aCulori[i] = QColor(g_aCuloriImplicite[i]);
       s_aPensule[i] = QBrush(s_aCulori[i]);
@@ -49,6 +51,8 @@ struct CTabelCulori {
   QFontMetrics m_metrici;
   QPen m_creionNegru;
   QPen m_creionPunctat;
+  QBrush m_pensulaAlba;      // grey scale: an occupied cell
+  QBrush m_pensulaLiberGri;  // grey scale: a free cell
 };
 
 int s_iNrInstante = 0;
@@ -91,17 +95,33 @@ void CButonCasuta::SchimbaCuloarea(ETip eTip, QColor culoare) {
 void CButonCasuta::paintEvent(QPaintEvent*) {
   if (!m_pCasuta || !s_pTabel) return;
   m_pCasuta->SetModificat(false);
-
-  const CTabelCulori& tabel = *s_pTabel;
-  const int w = width();
-  const int h = height();
-  const CObiect* pObiect = m_pCasuta->m_pObiect;
-
   QPainter pictor(this);
+  CStilCasuta stil;
+  stil.m_bFocus = hasFocus();
+  DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
+}
+
+void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta& casuta, const CStilCasuta& stil) {
+  if (!s_pTabel) return;
+  const CTabelCulori& tabel = *s_pTabel;
+  const int w = marime.width();
+  const int h = marime.height();
+  const CObiect* pObiect = casuta.m_pObiect;
+  const int iTip = pObiect ? IndexTip(pObiect->m_eTip) : 0;
+
   pictor.save();
-  pictor.setPen(tabel.m_creionNegru);
-  pictor.setBrush(tabel.s_aPensule[pObiect ? IndexTip(pObiect->m_eTip) : 0]);
+  if (stil.m_dGrosimeLinie > 0) {
+    pictor.setPen(QPen(Qt::black, stil.m_dGrosimeLinie));
+  } else {
+    pictor.setPen(tabel.m_creionNegru);
+  }
+  if (stil.m_bTonuriDeGri) {
+    pictor.setBrush(iTip == 0 ? tabel.m_pensulaLiberGri : tabel.m_pensulaAlba);
+  } else {
+    pictor.setBrush(tabel.s_aPensule[iTip]);
+  }
   pictor.drawRect(0, 0, w - 1, h - 1);
+  if (stil.m_bTonuriDeGri) Haseaza(pictor, QRect(1, 1, w - 2, h - 2), static_cast<ETip>(iTip), stil.m_dGrosimeLinie);
 
   if (pObiect && pObiect->m_bAfiseazaValoarea) {
     // Strings, arrays and list elements show a different part in each cell;
@@ -109,23 +129,72 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
     int iIndex = -1;
     if (pObiect->m_eTip == ETip::SirDeCaractere || pObiect->m_eTip == ETip::Tablou ||
         pObiect->m_eTip == ETip::Lista) {
-      iIndex = (m_pCasuta->m_pPagina ? m_pCasuta->m_pPagina->IndexCasuta(m_pCasuta) : 0) -
-               pObiect->m_adresa.m_iPozitie;
+      iIndex = (casuta.m_pPagina ? casuta.m_pPagina->IndexCasuta(&casuta) : 0) - pObiect->m_adresa.m_iPozitie;
     }
     std::optional<CCuloare> culoare;
     const QString sText = TextAfisat(pObiect->Text(iIndex, &culoare));
-    pictor.setPen(culoare ? QColor(culoare->r, culoare->g, culoare->b) : QColor(Qt::black));
-    pictor.setFont(tabel.m_font);
+    if (stil.m_dScaraFont == 1) {
+      pictor.setFont(tabel.m_font);
+    } else {
+      QFont font = tabel.m_font;
+      font.setPointSizeF(font.pointSizeF() * stil.m_dScaraFont);
+      pictor.setFont(font);
+    }
     // Centred on the button, its top edge 8 pixels above the middle.
     const int x = w / 2 - tabel.m_metrici.horizontalAdvance(sText) / 2;
     const int y = h / 2 - 8 + tabel.m_metrici.ascent();
+    if (stil.m_bTonuriDeGri) {
+      // The hatch stops around the text.
+      if (!sText.isEmpty()) {
+        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), tabel.m_metrici.horizontalAdvance(sText) + 2,
+                        tabel.m_metrici.height());
+        pictor.fillRect(loc.intersected(QRect(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
+      }
+      pictor.setPen(QColor(Qt::black));
+    } else {
+      pictor.setPen(culoare ? QColor(culoare->r, culoare->g, culoare->b) : QColor(Qt::black));
+    }
     pictor.drawText(x, y, sText);
   }
 
-  if (hasFocus()) {
+  if (stil.m_bFocus) {
     pictor.setPen(tabel.m_creionPunctat);
     pictor.setBrush(Qt::NoBrush);
     pictor.drawRect(3, 3, w - 7, h - 7);
+  }
+  pictor.restore();
+}
+
+void CButonCasuta::Haseaza(QPainter& pictor, const QRect& zona, ETip eTip, double dGrosimeLinie) {
+  if (eTip == ETip::NuEsteFolosit || zona.isEmpty()) return;
+  // Lines of a mid grey, every 5 pixels of the map: light enough
+  // under a black text, dense enough to tell even in a small cell.
+  constexpr int iPas = 5;
+  const bool bOrizontale = eTip == ETip::Intreg || eTip == ETip::Lista;
+  const bool bVerticale = eTip == ETip::Real || eTip == ETip::Lista;
+  const int iSemn = eTip == ETip::SirDeCaractere ? 1 : eTip == ETip::Tablou ? -1 : 0;
+
+  pictor.save();
+  pictor.setClipRect(zona, Qt::IntersectClip);
+  pictor.setPen(QPen(QColor(150, 150, 150), dGrosimeLinie > 0 ? dGrosimeLinie / 2 : 0));
+  const QPointF o = zona.topLeft();
+  const double w = zona.width();
+  const double h = zona.height();
+  if (bOrizontale) {
+    for (int y = iPas / 2; y < h; y += iPas) pictor.drawLine(o + QPointF(0, y), o + QPointF(w, y));
+  }
+  if (bVerticale) {
+    for (int x = iPas / 2; x < w; x += iPas) pictor.drawLine(o + QPointF(x, 0), o + QPointF(x, h));
+  }
+  if (iSemn != 0) {
+    // "/" rises to the right, "\" falls to it; each line crosses the whole cell.
+    for (int c = iPas / 2; c < w + h; c += iPas) {
+      if (iSemn > 0) {
+        pictor.drawLine(o + QPointF(c, 0), o + QPointF(c - h, h));
+      } else {
+        pictor.drawLine(o + QPointF(w - c, 0), o + QPointF(w - c + h, h));
+      }
+    }
   }
   pictor.restore();
 }

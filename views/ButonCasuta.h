@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QEvent>
+#include <QSize>
 
 #include "model/Tip.h"
 
 class CCasuta;
+class QPainter;
 
 // What a cell button posts to its parent when the right mouse button is
 // released over it: the parent learns which cell was right-clicked once the
@@ -17,6 +19,21 @@ class CEvenimentClicDreapta : public QEvent {
 public:
   explicit CEvenimentClicDreapta(int iId) : QEvent(WM_CASUTA_CLICDREAPTA), m_iId(iId) {}
   int m_iId;  // the control id of the button that was right-clicked
+};
+
+// How a cell is drawn off its button, on a picture of the map or a page.
+struct CStilCasuta {
+  bool m_bFocus = false;
+  // For printing without colour: every cell light, each type of object with
+  // its own hatch (none for a free cell), every text black, so that the types
+  // stay apart and the texts readable.
+  bool m_bTonuriDeGri = false;
+  // The outline's width in the map's pixels; 0 is one pixel of the device,
+  // as on the screen.
+  double m_dGrosimeLinie = 0;
+  // The font's point size is multiplied by this: the screen's resolution
+  // over the device's, so that a text keeps its size against the cell.
+  double m_dScaraFont = 1;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type
@@ -49,6 +66,11 @@ public:
   // How many cell buttons exist now.
   static int NumarInstante();
 
+  // Draws the cell at the painter's origin, marime large, exactly as a
+  // button of that size draws it: its painting is this with its focus. The
+  // cell's redraw flag is left as it is. Only while a button exists.
+  static void DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta& casuta, const CStilCasuta& stil);
+
   QSize sizeHint() const override { return {35, 16}; }
 
 protected:
@@ -57,5 +79,8 @@ protected:
   void mouseReleaseEvent(QMouseEvent* pEveniment) override;
 
 private:
+  // The grey-scale hatch of eTip's cells over zona.
+  static void Haseaza(QPainter& pictor, const QRect& zona, ETip eTip, double dGrosimeLinie);
+
   int m_iId;
 };

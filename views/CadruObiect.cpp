@@ -10,9 +10,17 @@ CCadruObiect::CCadruObiect(QWidget* pParinte) : QWidget(pParinte) {
 
 void CCadruObiect::paintEvent(QPaintEvent*) {
   QPainter pictor(this);
+  Deseneaza(pictor, size(), m_creionNegru, m_pensulaAlba);
+}
+
+void CCadruObiect::Deseneaza(QPainter& pictor, QSize marime, double dGrosimeLinie) {
+  Deseneaza(pictor, marime, QPen(Qt::black, dGrosimeLinie), QBrush(Qt::white));
+}
+
+void CCadruObiect::Deseneaza(QPainter& pictor, QSize marime, const QPen& creion, const QBrush& pensula) {
   pictor.save();
-  pictor.setPen(m_creionNegru);
-  pictor.setBrush(m_pensulaAlba);
-  pictor.drawRect(0, 0, width() - 1, height() - 1);
+  pictor.setPen(creion);
+  pictor.setBrush(pensula);
+  pictor.drawRect(0, 0, marime.width() - 1, marime.height() - 1);
   pictor.restore();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CObiect;
+class QPainter;
 
 // The white box with a thin black outline that the memory map lays under the
 // cells of one object, two pixels larger on every side than their run, so
@@ -21,10 +22,16 @@ public:
 
   CObiect* m_pObiect = nullptr;
 
+  // Draws a frame of that size at the painter's origin, as the frame draws
+  // itself; dGrosimeLinie is the outline's width, 0 for one device pixel.
+  static void Deseneaza(QPainter& pictor, QSize marime, double dGrosimeLinie = 0);
+
 protected:
   void paintEvent(QPaintEvent* pEveniment) override;
 
 private:
+  static void Deseneaza(QPainter& pictor, QSize marime, const QPen& creion, const QBrush& pensula);
+
   QBrush m_pensulaAlba{Qt::white};
   QPen m_creionNegru{Qt::black, 0};
 };

@@ -318,6 +318,7 @@ void CTarvonixView::Termina() {
 
 bool CTarvonixView::Aloca(CObiect* pObj) {
   if (Memorie()->AlocaObiect(pObj, m_pAdresaAleasa.get())) return true;
+  GetDocument()->AnuntaAlocareEsuata(pObj->m_eTip, pObj->m_iNumarOcteti, m_pAdresaAleasa.get());
   AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
   return false;
 }
@@ -463,6 +464,7 @@ void CTarvonixView::OnModifica() {
         iRandNou = pMemorie->IndexObiect(pNou);
         pDeMarcat = pNou;
       } else {
+        GetDocument()->AnuntaAlocareEsuata(ETip::SirDeCaractere, copie.m_iNumarOcteti);
         AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
       }
       break;

@@ -1,20 +1,33 @@
 #include "views/VedereGrafica.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
+#include "model/DescriereCasuta.h"
 #include "model/Memorie.h"
 #include "model/Obiect.h"
+#include "platform/Aplicatie.h"
+#include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
+#include "views/ImagineHarta.h"
 #include "views/TarvonixView.h"
 
 namespace {
@@ -81,12 +94,10 @@ CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pPar
   setFrameShape(QFrame::NoFrame);
   for (QWidget* pStrat : {static_cast<QWidget*>(this), viewport(), Formular()})
     pStrat->setAttribute(Qt::WA_StaticContents);
-  // While the map is active, Print prints what the object list prints.
-  for (int iComanda : {Comanda::FisierImprima, Comanda::FisierImprimaDirect, Comanda::FisierPrevizualizare}) {
-    TrateazaComanda(iComanda, [this, iComanda] {
-      if (CTarvonixView* pLista = VedereaLista()) pLista->ExecutaComanda(iComanda);
-    });
-  }
+  // While the map is active, Print prints the map.
+  TrateazaComanda(Comanda::FisierImprima, [this] { OnImprima(true); });
+  TrateazaComanda(Comanda::FisierImprimaDirect, [this] { OnImprima(false); });
+  TrateazaComanda(Comanda::FisierPrevizualizare, [this] { OnPrevizualizare(); });
 }
 
 CVedereGrafica::~CVedereGrafica() { DistrugeFerestrele(); }
@@ -139,6 +150,7 @@ void CVedereGrafica::Construieste() {
         pButon->setGeometry(0, 0, 0, 0);
         pButon->m_pCasuta = &pagina.m_pCasute[k];
         connect(pButon, &CButonCasuta::clicked, this, [this, iId] { OnCasutaApasata(iId); });
+        pButon->installEventFilter(this);  // its tool tip describes the cell
         pButon->show();
         m_pButoane.push_back(pButon);
       }
@@ -197,6 +209,13 @@ void CVedereGrafica::Aseaza() {
   if (m_pButoane.front()->size() == marime) return;
 
   CCursorAsteptare asteptare;
+  // A widget moved with updates on adds its old and new place to the dirty
+  // area one rectangle at a time, at a cost growing with the rectangles
+  // already there: for 512 cells that is most of the work. With the form's
+  // updates off nothing is added, and turning them back on repaints the
+  // whole form, every cell and frame once, as a new pitch needs.
+  QWidget* pFormular = Formular();
+  pFormular->setUpdatesEnabled(false);
   int i = 0;
   for (int p = 0; p < N; ++p) {
     for (int k = 0; k < pMemorie->m_pPagini[p].m_iNumarCasute && i < static_cast<int>(m_pButoane.size()); ++k, ++i) {
@@ -205,18 +224,26 @@ void CVedereGrafica::Aseaza() {
   }
   SincronizeazaCadrele();
   AseazaCadrele();
-  for (CButonCasuta* pButon : m_pButoane) pButon->update();
+  pFormular->setUpdatesEnabled(true);
 }
 
 void CVedereGrafica::SincronizeazaCadrele() {
   const CMemorie* pMemorie = Memorie();
   // An emptied map gets no frames until it is built again.
   if (!pMemorie || m_pButoane.empty()) return;
+  // Every plain update comes here: looking each object up among the frames,
+  // and each frame among the objects, would cost the square of the objects.
+  std::unordered_set<const CObiect*> obiecte;
+  obiecte.reserve(pMemorie->m_listaObiecte.size());
+  for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) obiecte.insert(pObiect.get());
+  std::unordered_set<const CObiect*> cuCadru;
+  cuCadru.reserve(m_listaCadre.size());
   for (auto it = m_listaCadre.begin(); it != m_listaCadre.end();) {
-    if (pMemorie->IndexObiect((*it)->m_pObiect) == -1) {
+    if (!obiecte.count((*it)->m_pObiect)) {
       delete *it;
       it = m_listaCadre.erase(it);
     } else {
+      cuCadru.insert((*it)->m_pObiect);
       ++it;
     }
   }
@@ -224,12 +251,16 @@ void CVedereGrafica::SincronizeazaCadrele() {
 
   bool bAdaugat = false;
   for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) {
-    const bool bAreCadru = std::any_of(m_listaCadre.begin(), m_listaCadre.end(),
-                                       [&](const CCadruObiect* pCadru) { return pCadru->m_pObiect == pObiect.get(); });
-    if (bAreCadru) continue;
+    if (cuCadru.count(pObiect.get())) continue;
     auto* pCadru = new CCadruObiect(Formular());
     pCadru->m_pObiect = pObiect.get();
     pCadru->setGeometry(0, 0, 0, 0);
+    // Under the cells, so that they are drawn over it and get the clicks, but
+    // over the other frames: a frame overlaps the frames of the pages above
+    // and below by its outline's row, and an opaque frame on top hides them
+    // there, so that showing it repaints no neighbour. Either way that row is
+    // the black outline. A frame keeps its place when it moves.
+    pCadru->stackUnder(m_pButoane.front());
     pCadru->show();
     m_listaCadre.push_back(pCadru);
     bAdaugat = true;
@@ -258,9 +289,6 @@ void CVedereGrafica::AseazaCadrele() {
     if (pCadru->geometry() == dorit) continue;
 
     pCadru->setGeometry(dorit);
-    // Under the cells, so that they are drawn over it and get the clicks.
-    pCadru->lower();
-    pCadru->show();
     pObiect->SetModificat(true);
     for (long long i = f; i <= l; ++i) m_pButoane[i]->m_pCasuta->SetModificat(true);
   }
@@ -304,6 +332,14 @@ bool CVedereGrafica::CasutaDinId(int nID, CAdresa& adresa) const {
     i -= pagina.m_iNumarCasute;
   }
   return false;
+}
+
+QString CVedereGrafica::DescriereCasutei(int nID) const {
+  const CMemorie* pMemorie = Memorie();
+  CAdresa adresa;
+  CasutaDinId(nID, adresa);
+  if (!pMemorie || adresa.EsteNil()) return {};
+  return QString::fromStdString(DescriereCasuta(*pMemorie, adresa));
 }
 
 void CVedereGrafica::ArataRandul(const CAdresa& adresa) {
@@ -355,6 +391,20 @@ bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
     OnCasutaClicDreapta(static_cast<CEvenimentClicDreapta*>(pEveniment)->m_iId);
     return true;
   }
+  if (pEveniment->type() == QEvent::ToolTip) {
+    if (auto* pButon = dynamic_cast<CButonCasuta*>(pObiect)) {
+      const QString sText = DescriereCasutei(pButon->Id());
+      const QPoint punct = static_cast<QHelpEvent*>(pEveniment)->globalPos();
+      // Preformatted, so that no line wraps; converting also escapes a
+      // string's characters, which must show as they are, never as markup.
+      if (sText.isEmpty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(punct, Qt::convertFromPlainText(sText, Qt::WhiteSpacePre), pButon);
+      }
+      return true;
+    }
+  }
   return CView::eventFilter(pObiect, pEveniment);
 }
 
@@ -368,4 +418,49 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
     return;
   }
   CView::focusInEvent(pEveniment);
+}
+
+void CVedereGrafica::OnImprima(bool bCuDialog) {
+  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
+  if (!pAplicatie) return;
+  QPrinter& imprimanta = pAplicatie->Imprimanta();
+  if (bCuDialog) {
+    QPrintDialog dialog(&imprimanta, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  if (!ImprimaPagina(imprimanta)) {
+    const QString sDestinatie = imprimanta.outputFormat() == QPrinter::PdfFormat
+                                    ? QDir::toNativeSeparators(imprimanta.outputFileName())
+                                    : imprimanta.printerName();
+    AfiseazaMesajAplicatie(this, QStringLiteral("Harta nu a putut fi imprimata pe\n%1").arg(sDestinatie));
+  }
+}
+
+void CVedereGrafica::OnPrevizualizare() {
+  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
+  if (!pAplicatie) return;
+  QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* pImprimanta) { ImprimaPagina(*pImprimanta); });
+  dialog.exec();
+}
+
+bool CVedereGrafica::ImprimaPagina(QPrinter& imprimanta) const {
+  const CTarvonixDoc* pDocument = GetDocument();
+  if (pDocument) imprimanta.setDocName(pDocument->GetTitle());
+  QPainter pictor;
+  if (!pictor.begin(&imprimanta)) return false;
+  // The document's title over the map, the map as large as the page allows.
+  const QRect spatiu(QPoint(0, 0), imprimanta.pageLayout().paintRectPixels(imprimanta.resolution()).size());
+  int iSub = 0;
+  if (pDocument && !pDocument->GetTitle().isEmpty()) {
+    QFont litera = pictor.font();
+    litera.setBold(true);
+    pictor.setFont(litera);
+    const QRect titlu = pictor.boundingRect(spatiu, Qt::AlignLeft | Qt::AlignTop, pDocument->GetTitle());
+    pictor.drawText(spatiu, Qt::AlignLeft | Qt::AlignTop, pDocument->GetTitle());
+    iSub = titlu.bottom() + titlu.height() / 2;
+  }
+  CImagineHarta(*this).Imprima(pictor, spatiu.adjusted(0, iSub, 0, 0), imprimanta.colorMode() == QPrinter::GrayScale);
+  return pictor.end();
 }

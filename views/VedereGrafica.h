@@ -11,6 +11,7 @@ class CCadruObiect;
 class CMemorie;
 class CTarvonixDoc;
 class CTarvonixView;
+class QPrinter;
 
 // The lower pane: the map of the document's memory, one cell button per cell
 // (a row per page) and one white outlined frame under the cells of each
@@ -23,7 +24,11 @@ class CTarvonixView;
 // right click opens the object's menu (Modifica, Dealoca) or, on a free cell,
 // the allocation menu, whose commands the object list carries out. With the
 // chosen-cell mode on, the right-clicked free cell becomes the next
-// allocation's starting point.
+// allocation's starting point. Resting the pointer on a cell shows what the
+// cell holds as its tool tip (DescriereCasuta).
+//
+// While the map is the active pane, Print and Print Preview print the map
+// (ImprimaPagina).
 //
 // The view is the document's first view; the object list is the second. The
 // buttons and frames are children of the form, made and destroyed here; they
@@ -51,11 +56,19 @@ public:
   // The address of the cell shown by the button with id nID (nil outside the
   // buttons), and whether an object occupies it.
   bool CasutaDinId(int nID, CAdresa& adresa) const;
+  // What the tool tip of the button with id nID says about its cell (empty
+  // outside the buttons).
+  QString DescriereCasutei(int nID) const;
   // The object list of the same document, or none.
   CTarvonixView* VedereaLista() const;
 
   void OnCasutaApasata(int nID);
   void OnCasutaClicDreapta(int nID);
+
+  // One page: the document's title, under it the map as large as fits,
+  // hatched per type when the printer prints in grey. False when the
+  // printer could not be started or finished.
+  bool ImprimaPagina(QPrinter& imprimanta) const;
 
 protected:
   bool viewportEvent(QEvent* pEveniment) override;
@@ -73,6 +86,8 @@ private:
   void RedeseneazaTot();
   void ActualizeazaToateVederile(int iHint);
   void ArataRandul(const CAdresa& adresa);
+  void OnImprima(bool bCuDialog);
+  void OnPrevizualizare();
 
   int m_iLatime = 0;
   int m_iInaltime = 0;

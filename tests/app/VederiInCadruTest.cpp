@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QFileInfo>
+#include <QImage>
 #include <QTreeWidget>
 
 #include "Modale.h"
@@ -7,6 +10,8 @@
 #include "dialogs/DialogIntreg.h"
 #include "model/Aleator.h"
 #include "views/ButonCasuta.h"
+#include "views/DialogScaraHarta.h"
+#include "views/ImagineHarta.h"
 #include "views/CadruObiect.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
@@ -61,8 +66,36 @@ TEST_F(VederiInCadru, ARightClickOnTheMapMakesItActiveAndItsMenuStillAllocates) 
   // While the map is active the list's commands are off in the menu, as for F6.
   m_pCadru->ActualizeazaComenzile();
   EXPECT_FALSE(m_pCadru->Actiune(32771)->isEnabled());
-  // ...but Print prints what the list prints.
+  // ...but Print prints the map.
   EXPECT_TRUE(m_pCadru->Actiune(57607)->isEnabled());
+}
+
+TEST_F(VederiInCadru, ExportaHartaInTheFileMenuWritesTheMapFromEitherPaneAndIsOffWithoutAMemory) {
+  QAction* pExport = m_pCadru->Actiune(32785);
+  ASSERT_NE(pExport, nullptr);
+  EXPECT_EQ(pExport->statusTip(), "Salveaza harta memoriei ca imagine PNG sau SVG");
+  Apasa(Qt::ALT | Qt::Key_A);
+
+  for (const char* sFisier : {"din-lista.png", "din-harta.svg"}) {
+    m_fisiere.m_raspunsuri = {m_dosar.filePath(sFisier)};
+    LaDialog<CDialogScaraHarta>([](CDialogScaraHarta& dialog) { dialog.accept(); });
+    m_pCadru->ActualizeazaComenzile();
+    ASSERT_TRUE(pExport->isEnabled()) << sFisier;
+    pExport->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo(m_dosar.filePath(sFisier)).size() > 0) << sFisier;
+    Apasa(Qt::Key_F6);
+  }
+  EXPECT_EQ(QImage(m_dosar.filePath("din-lista.png")).size(), CImagineHarta(Harta()).Marime());
+  EXPECT_TRUE(m_casete.m_casete.empty());
+
+  // A file of another version leaves no memory, and nothing to export.
+  m_casete.m_raspunsuri = {ERaspunsMesaj::Nu};
+  m_fisiere.m_raspunsuri = {Fisier("v2.trvx", QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8))};
+  Apasa(Qt::CTRL | Qt::Key_O);
+  ASSERT_EQ(Document().m_pMemorie, nullptr);
+  m_pCadru->ActualizeazaComenzile();
+  EXPECT_FALSE(pExport->isEnabled());
 }
 
 }  // namespace

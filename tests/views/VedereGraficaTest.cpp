@@ -65,6 +65,26 @@ TEST_F(Harta, APlainUpdateRepaintsOnlyTheNewObjectsCellsAndFrame) {
   EXPECT_TRUE(picturi.m_picturi.empty());
 }
 
+TEST_F(Harta, InAFullSizeMemoryTheUpdateAfterOneAllocationRepaintsOnlyItsCellsAndFrame) {
+  MemorieNoua(16, 32, QSize(700, 500));
+  // Every cell taken but the two where the next integer goes.
+  for (int i = 0; i < 16 * 32 / 2; ++i) {
+    auto pIntreg = std::make_unique<CIntreg>();
+    ASSERT_TRUE(Memorie().AlocaObiect(pIntreg.get()));
+    pIntreg.release();
+  }
+  ASSERT_TRUE(Memorie().DealocaObiect(Memorie().ObiectulDeLaAdresa(CAdresa(9, 4))));
+  m_document.UpdateAllViews(0);
+  QCoreApplication::processEvents();
+
+  CNumaratorPicturi picturi;
+  CIntreg* pIntreg = Pune<CIntreg>();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(pIntreg->m_adresa, CAdresa(9, 4));
+  const std::map<QObject*, int> asteptate{{Casuta(9, 4), 1}, {Casuta(9, 5), 1}, {CadrulLui(pIntreg), 1}};
+  EXPECT_EQ(picturi.m_picturi, asteptate);
+}
+
 TEST_F(Harta, APitchThatDoesNotChangeMovesAndRepaintsNothing) {
   MemorieNoua(4, 8);
   Pune<CIntreg>();

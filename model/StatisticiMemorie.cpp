@@ -1,0 +1,83 @@
+#include "StatisticiMemorie.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Memorie.h"
+
+namespace {
+
+// The longest free run of pagina among the cells from iStart on.
+int CeaMaiLungaZona(const CPaginaMemorie& pagina, int iStart) {
+  int iCea = 0;
+  int iCurenta = 0;
+  for (int i = std::max(iStart, 0); i < pagina.m_iNumarCasute; ++i) {
+    iCurenta = pagina.m_pCasute[i].m_pObiect ? 0 : iCurenta + 1;
+    iCea = std::max(iCea, iCurenta);
+  }
+  return iCea;
+}
+
+}  // namespace
+
+CStatisticiMemorie StatisticiMemorie(const CMemorie& memorie) {
+  CStatisticiMemorie s;
+  for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+    const CPaginaMemorie& pagina = memorie.m_pPagini[p];
+    bool bInZona = false;
+    for (int i = 0; i < pagina.m_iNumarCasute; ++i) {
+      const bool bLibera = pagina.m_pCasute[i].m_pObiect == nullptr;
+      ++s.m_iTotal;
+      if (bLibera) {
+        ++s.m_iLibere;
+        if (!bInZona) ++s.m_iZone;
+      } else {
+        ++s.m_iOcupate;
+      }
+      bInZona = bLibera;
+    }
+    s.m_iCeaMaiLungaZona = std::max(s.m_iCeaMaiLungaZona, CeaMaiLungaZona(pagina, 0));
+  }
+  return s;
+}
+
+int CeaMaiLungaZonaDeLa(const CMemorie& memorie, const CAdresa* pAdresa) {
+  const int iPrimaPagina = pAdresa ? pAdresa->m_iPagina : 0;
+  const int iStart = pAdresa ? pAdresa->m_iPozitie : 0;
+  if (iPrimaPagina < 0 || iStart < 0) return 0;
+  int iCea = 0;
+  for (int p = iPrimaPagina; p < memorie.m_iNumarPagini; ++p)
+    iCea = std::max(iCea, CeaMaiLungaZona(memorie.m_pPagini[p], iStart));
+  return iCea;
+}
+
+std::string CuSubstantiv(int n, std::string_view sSingular, std::string_view sPlural) {
+  std::string s = std::to_string(n) + ' ';
+  if (n == 1 || n == -1) return s.append(sSingular);
+  // From 20 on, unless the last two digits make 1 to 19, the noun takes "de".
+  const int iUltimele = std::abs(n) % 100;
+  if (std::abs(n) >= 20 && (iUltimele == 0 || iUltimele >= 20)) s += "de ";
+  return s.append(sPlural);
+}
+
+std::string TextStatistici(const CStatisticiMemorie& s) {
+  std::string sText = "Ocupat " + std::to_string(s.m_iOcupate) + "/" + std::to_string(s.m_iTotal) +
+                      " \u00b7 Liber " + std::to_string(s.m_iLibere);
+  if (s.m_iLibere == 0) return sText;
+  return sText + " in " + CuSubstantiv(s.m_iZone, "zona", "zone") + " \u00b7 cea mai lunga " +
+         std::to_string(s.m_iCeaMaiLungaZona);
+}
+
+std::string TextAlocareEsuata(const CMemorie& memorie, std::string_view sTip, int iMarime,
+                              const CAdresa* pAdresa) {
+  std::string sText = "Nu incape: ";
+  sText.append(sTip).append(" are ").append(CuSubstantiv(iMarime, "casuta", "casute"));
+  const int iPagina = memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
+  if (iMarime > iPagina) return sText + ", mai mult decat o pagina (" + std::to_string(iPagina) + ")";
+  sText += ", cea mai lunga zona libera";
+  if (pAdresa) {
+    sText += " de la casuta aleasa (pagina " + std::to_string(pAdresa->m_iPagina) + ", pozitia " +
+             std::to_string(pAdresa->m_iPozitie) + ")";
+  }
+  return sText + " are " + std::to_string(CeaMaiLungaZonaDeLa(memorie, pAdresa));
+}

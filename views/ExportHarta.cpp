@@ -1,0 +1,133 @@
+#include "views/ExportHarta.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "doc/TarvonixDoc.h"
+#include "platform/AlegereFisier.h"
+#include "platform/CasetaMesaj.h"
+#include "views/DialogScaraHarta.h"
+#include "views/ImagineHarta.h"
+#include "views/VedereGrafica.h"
+
+namespace {
+
+// What the user chose last while the program runs: the next export starts
+// from them.
+double g_dUltimaScara = 1;
+QString g_sUltimulDosar;
+QString g_sUltimulSufix = QStringLiteral("png");
+
+constexpr const char* g_sDoarPngSauSvg = "Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).";
+
+enum class EFormat { Necunoscut, Png, Svg };
+
+EFormat FormatulFisierului(const QString& sCale) {
+  const QString sSufix = QFileInfo(sCale).suffix().toLower();
+  if (sSufix == QLatin1String("png")) return EFormat::Png;
+  if (sSufix == QLatin1String("svg")) return EFormat::Svg;
+  return EFormat::Necunoscut;
+}
+
+}  // namespace
+
+const QStringList& CExportHarta::Filtre() {
+  static const QStringList s_filtre{QStringLiteral("Imagine PNG (*.png)"), QStringLiteral("Imagine SVG (*.svg)")};
+  return s_filtre;
+}
+
+QString CExportHarta::NumePropus() const {
+  // A saved document lends the picture its name and, the first time, its folder.
+  const CTarvonixDoc* pDocument = m_harta.GetDocument();
+  QString sNume = QStringLiteral("harta");
+  QString sDosar = g_sUltimulDosar;
+  if (pDocument && !pDocument->GetPathName().isEmpty()) {
+    const QFileInfo fisier(pDocument->GetPathName());
+    sNume = fisier.completeBaseName();
+    if (sDosar.isEmpty()) sDosar = fisier.absolutePath();
+  }
+  sNume += QLatin1Char('.') + g_sUltimulSufix;
+  return sDosar.isEmpty() ? sNume : QDir(sDosar).filePath(sNume);
+}
+
+bool CExportHarta::Executa(QWidget* pParinte) {
+  const CImagineHarta imagine(m_harta);
+  if (imagine.Marime().isEmpty()) return false;
+
+  CCerereFisier cerere;
+  cerere.m_pParinte = pParinte;
+  cerere.m_bDeschidere = false;
+  cerere.m_sTitlu = QStringLiteral("Exporta harta");
+  cerere.m_filtre = Filtre();
+  cerere.m_sSufixImplicit = g_sUltimulSufix;
+  cerere.m_sNumePropus = NumePropus();
+  QString sCale = AlegeFisier(cerere);
+  if (sCale.isEmpty()) return false;
+  if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".png");
+  if (FormatulFisierului(sCale) == EFormat::Necunoscut) {
+    AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(g_sDoarPngSauSvg));
+    return false;
+  }
+
+  CDialogScaraHarta dialog(imagine, sCale, g_dUltimaScara, pParinte);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  g_dUltimaScara = dialog.Scara();
+  g_sUltimulDosar = QFileInfo(sCale).absolutePath();
+  g_sUltimulSufix = QFileInfo(sCale).suffix().toLower();
+
+  QString sEroare;
+  if (!Scrie(sCale, dialog.Scara(), sEroare)) {
+    AfiseazaMesajAplicatie(pParinte, QStringLiteral("Harta nu a putut fi scrisa in fisierul\n%1\n\n%2")
+                                         .arg(QDir::toNativeSeparators(sCale), sEroare));
+    return false;
+  }
+  return true;
+}
+
+bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) const {
+  const CImagineHarta imagine(m_harta);
+  const EFormat eFormat = FormatulFisierului(sCale);
+  if (eFormat == EFormat::Necunoscut) {
+    sEroare = QString::fromUtf8(g_sDoarPngSauSvg);
+    return false;
+  }
+  if (imagine.Marime().isEmpty()) {
+    sEroare = QStringLiteral("Nu este nici o memorie de aratat.");
+    return false;
+  }
+  if (!imagine.PoateFiFacuta(dScara)) {
+    sEroare = QStringLiteral("Imaginea ar fi prea mare; alegeti o scara mai mica.");
+    return false;
+  }
+
+  QByteArray octeti;
+  if (eFormat == EFormat::Svg) {
+    const CTarvonixDoc* pDocument = m_harta.GetDocument();
+    octeti = imagine.Svg(dScara, pDocument ? pDocument->GetTitle() : QString());
+  } else {
+    const QImage png = imagine.Imagine(dScara);
+    if (png.isNull()) {
+      sEroare = QStringLiteral("Nu este destula memorie pentru o imagine atat de mare.");
+      return false;
+    }
+    QBuffer buffer(&octeti);
+    if (!buffer.open(QIODevice::WriteOnly) || !png.save(&buffer, "PNG")) octeti.clear();
+  }
+  if (octeti.isEmpty()) {
+    sEroare = QStringLiteral("Imaginea nu a putut fi alcatuita.");
+    return false;
+  }
+
+  // Written beside and put in place only when whole: a failure leaves any
+  // older file of that name untouched.
+  QSaveFile fisier(sCale);
+  if (!fisier.open(QIODevice::WriteOnly) || fisier.write(octeti) != octeti.size() || !fisier.commit()) {
+    sEroare = fisier.errorString();
+    fisier.cancelWriting();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class CVedereGrafica;
+class QPainter;
+class QRect;
+
+// The memory map as a picture: what the map pane shows (its background, the
+// object frames and the cells with their texts), drawn from the pane's own
+// layout onto any painter, so that a PNG, an SVG or a printed page holds the
+// same cells at the same places as the screen, at any scale. The dotted focus
+// rectangle of the cell clicked last stays on the screen.
+//
+// The picture reads the map, which must outlive it, and changes nothing in
+// it or in the memory (no redraw flag either).
+class CImagineHarta {
+public:
+  explicit CImagineHarta(const CVedereGrafica& harta) : m_harta(harta) {}
+
+  // The picture's size at scale 1, in pixels of the pane: from the pane's
+  // corner past the last cell and frame by a margin as wide as the left one.
+  // Empty while the map shows no memory.
+  QSize Marime() const;
+  // The size at dScara, whole pixels.
+  QSize Marime(double dScara) const;
+
+  // Draws the picture with its top-left corner at the painter's origin, one
+  // unit of the painter for one pixel of the pane. bTonuriDeGri: as printed
+  // without colour (CStilCasuta); dGrosimeLinie: outlines that many units
+  // wide, 0 for one pixel of the device as on the screen.
+  void Deseneaza(QPainter& pictor, bool bTonuriDeGri = false, double dGrosimeLinie = 0) const;
+
+  // The picture at dScara; null when there is nothing to show or it would be
+  // larger than s_iPixeliMaximi.
+  QImage Imagine(double dScara) const;
+  // The picture at dScara as an SVG document titled sTitlu; empty when there
+  // is nothing to show.
+  QByteArray Svg(double dScara, const QString& sTitlu) const;
+
+  // The picture as large as fits in zona, centred across it, at its top, with
+  // outlines that stay visible on paper.
+  void Imprima(QPainter& pictor, const QRect& zona, bool bTonuriDeGri) const;
+
+  // Whether a picture at dScara can be made: at most this many pixels, and
+  // sides within what the image formats hold.
+  bool PoateFiFacuta(double dScara) const;
+  static constexpr long long s_iPixeliMaximi = 64LL * 1024 * 1024;
+  static constexpr int s_iLaturaMaxima = 32767;
+
+private:
+  const CVedereGrafica& m_harta;
+};
