@@ -367,22 +367,7 @@ TEST_F(FisierDeteriorat, WhatIsNotARegularFile) {
 // Links are data: a file may point them anywhere. The lists they make can
 // still be edited and freed, and the panes keep up.
 TEST_F(FisierDeteriorat, ListsWithBrokenLinksCanBeEditedAndFreed) {
-  auto element = [](int iPozitie, CAdresa predecesor, CAdresa urmator) {
-    return COcteti()
-        .Antet(5, 0, iPozitie, 6)
-        .I32(iPozitie)
-        .I32(predecesor.m_iPagina).I32(predecesor.m_iPozitie)
-        .I32(urmator.m_iPagina).I32(urmator.m_iPozitie)
-        .Sir();
-  };
-  // 0 <-> 6 form a cycle; 12 points outside the memory and at a free cell;
-  // 18 points at the integer at 30.
-  const std::string sFisier = COcteti::Document(1, 32, 5)
-                                  .Text(element(0, CAdresa(0, 6), CAdresa(0, 6)))
-                                  .Text(element(6, CAdresa(0, 0), CAdresa(0, 0)))
-                                  .Text(element(12, CAdresa(7, 7), CAdresa(0, 25)))
-                                  .Text(element(18, CAdresa(0, 30), CAdresa(0, 31)))
-                                  .Antet(1, 0, 30, 2).I32(1);
+  const std::string sFisier = FisierCuLegaturiRupte();
   m_fisiere.m_raspunsuri = {Fisier("legaturi.trvx", QByteArray::fromStdString(sFisier))};
   Apasa(Qt::CTRL | Qt::Key_O);
   ASSERT_EQ(Document().m_pMemorie->NumarObiecte(), 5);

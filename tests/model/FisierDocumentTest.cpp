@@ -363,22 +363,7 @@ TEST(FisierDocument, OverlappingRecordMovesToTheNextFreeRun) {
 // are; walking a list treats a link to anything but a list element as nil and
 // never visits an element twice.
 TEST(FisierDocument, BrokenListLinksAreReadAndWalkedSafely) {
-  auto element = [](int iPozitie, CAdresa predecesor, CAdresa urmator) {
-    return COcteti()
-        .Antet(5, 0, iPozitie, 6)
-        .I32(iPozitie)
-        .I32(predecesor.m_iPagina).I32(predecesor.m_iPozitie)
-        .I32(urmator.m_iPagina).I32(urmator.m_iPozitie)
-        .Sir();
-  };
-  // 0 <-> 6 form a cycle; 12 points outside the memory and at a free cell;
-  // 18 points at the integer at 30.
-  const std::string sFisier = COcteti::Document(1, 32, 5)
-                                  .Text(element(0, CAdresa(0, 6), CAdresa(0, 6)))
-                                  .Text(element(6, CAdresa(0, 0), CAdresa(0, 0)))
-                                  .Text(element(12, CAdresa(7, 7), CAdresa(0, 25)))
-                                  .Text(element(18, CAdresa(0, 30), CAdresa(0, 31)))
-                                  .Antet(1, 0, 30, 2).I32(1);
+  const std::string sFisier = FisierCuLegaturiRupte();
   CMemorie memorie;
   ASSERT_EQ(CitesteDocument(sFisier, memorie).m_eStare, EStareCitire::Citit);
   ASSERT_EQ(memorie.NumarObiecte(), 5);

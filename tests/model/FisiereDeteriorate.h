@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Octeti.h"
+#include "model/Adresa.h"
 
 // Files the reader must refuse, each with what it was placed before the
 // damage. The reader's own test reads them; the window's test opens them.
@@ -69,4 +70,25 @@ inline std::vector<CazNeplasabil> InregistrariNeplasabile() {
 // integer at (1,6).
 inline std::string FisierCuInregistrarea(const CazNeplasabil& caz) {
   return COcteti::Document(2, 8, 3).Antet(1, 0, 0, 2).I32(11).Text(caz.sInregistrare).Antet(1, 1, 6, 2).I32(22);
+}
+
+// Links are data: a file may point them anywhere. One page of 32 cells:
+// the list elements at 0 and 6 link to each other both ways (a cycle), 12
+// points outside the memory and at a free cell, 18 points at the integer at
+// 30.
+inline std::string FisierCuLegaturiRupte() {
+  auto element = [](int iPozitie, CAdresa predecesor, CAdresa urmator) {
+    return COcteti()
+        .Antet(5, 0, iPozitie, 6)
+        .I32(iPozitie)
+        .I32(predecesor.m_iPagina).I32(predecesor.m_iPozitie)
+        .I32(urmator.m_iPagina).I32(urmator.m_iPozitie)
+        .Sir();
+  };
+  return COcteti::Document(1, 32, 5)
+      .Text(element(0, CAdresa(0, 6), CAdresa(0, 6)))
+      .Text(element(6, CAdresa(0, 0), CAdresa(0, 0)))
+      .Text(element(12, CAdresa(7, 7), CAdresa(0, 25)))
+      .Text(element(18, CAdresa(0, 30), CAdresa(0, 31)))
+      .Antet(1, 0, 30, 2).I32(1);
 }
