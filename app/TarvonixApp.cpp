@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
@@ -141,15 +143,21 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
 
   // A copy started to serve a client leaves the registration alone.
   const bool bServer = linie.Comanda() == EComanda::Server;
-  if (!bServer) CInregistrareDesktop(QCoreApplication::applicationFilePath()).Actualizeaza();
+  const auto inregistreaza = [bServer] {
+    if (!bServer) CInregistrareDesktop(QCoreApplication::applicationFilePath()).Actualizeaza();
+  };
 
-  if (linie.Comanda() == EComanda::Imprima || linie.Comanda() == EComanda::ImprimaPe) return ImprimaDinLinie(linie);
+  if (linie.Comanda() == EComanda::Imprima || linie.Comanda() == EComanda::ImprimaPe) {
+    inregistreaza();
+    return ImprimaDinLinie(linie);
+  }
 
   m_pInstanta = std::make_unique<CInstantaUnica>(CInstantaUnica::CCereri{
       [this](const QString& sCale) { DeschideLaCerere(sCale); }, [this] { ActiveazaLaCerere(); }});
   switch (linie.Comanda()) {
     case EComanda::Server:
     case EComanda::AsteaptaCerere:
+      inregistreaza();
       return AsteaptaCereri(bServer);
     default:
       break;
@@ -157,17 +165,56 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
   if (m_pInstanta->Porneste() == CInstantaUnica::EPornire::Ocupat) {
     m_pInstanta.reset();
     if (CInstantaUnica::Preda(linie.Fisier())) {
+      inregistreaza();
       m_iCodIesire = 0;
       return false;
     }
     // The copy that holds the name does not answer: this one goes on alone.
   }
   const bool bDeschis = DeschideSiArata(linie.Fisier());
+  if (bDeschis) {
+    InregistreazaDupaPrimaPictura();
+  } else {
+    inregistreaza();
+  }
   // A file handed over while the start's own document was being opened
   // still opens when that one could not be.
   if (!bDeschis && !(m_pInstanta && m_pInstanta->AreCereri())) return false;
   if (m_pInstanta) m_pInstanta->Pregatit();
   return true;
+}
+
+namespace {
+// Runs a task once the window it watches has painted for the first time,
+// after that paint pass has finished.
+class CDupaPrimaPictura : public QObject {
+public:
+  CDupaPrimaPictura(QWidget* pFereastra, std::function<void()> fSarcina)
+      : QObject(pFereastra), m_fSarcina(std::move(fSarcina)) {
+    pFereastra->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
+    if (pEveniment->type() == QEvent::Paint) {
+      pObiect->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        m_fSarcina();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> m_fSarcina;
+};
+}  // namespace
+
+void CTarvonixApp::InregistreazaDupaPrimaPictura() {
+  // Bringing the desktop registration up to date renders two icons and reads
+  // seven files: the window shows first.
+  new CDupaPrimaPictura(FereastraPrincipala(),
+                        [] { CInregistrareDesktop(QCoreApplication::applicationFilePath()).Actualizeaza(); });
 }
 
 bool CTarvonixApp::AsteaptaCereri(bool bServer) {

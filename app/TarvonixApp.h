@@ -44,6 +44,7 @@ private:
   void CreeazaIconitele();
   bool ProceseazaLiniaDeComanda(const CLinieComanda& linie);
   bool DeschideSiArata(const QString& sCale);
+  void InregistreazaDupaPrimaPictura();
   void AfiseazaFereastra();
   void AsiguraIconitele();
   bool ImprimaDinLinie(const CLinieComanda& linie);
