@@ -1,6 +1,5 @@
 #include "app/InregistrareDesktop.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +8,6 @@
 #include <QStandardPaths>
 
 #include "res/Resurse.h"
-#include "res/linux/IconitaPng.h"
 
 namespace {
 
@@ -18,7 +16,6 @@ const QString g_sTipMime = QString::fromLatin1(CInregistrareDesktop::s_sTipMime)
 const QString g_sIconitaTip = QString::fromLatin1(CInregistrareDesktop::s_sIconitaTip);
 const QByteArray g_semn = "X-Tarvonix-PerUser=true";
 const QString g_sSectiuneImplicite = QStringLiteral("[Default Applications]");
-constexpr int g_iLaturaPng = 48;
 
 QByteArray Citeste(const QString& sCale) {
   QFile fisier(sCale);
@@ -29,14 +26,6 @@ bool Scrie(const QString& sCale, const QByteArray& continut) {
   if (!QDir().mkpath(QFileInfo(sCale).path())) return false;
   QSaveFile fisier(sCale);
   return fisier.open(QIODevice::WriteOnly) && fisier.write(continut) == continut.size() && fisier.commit();
-}
-
-QByteArray Png(const QString& sSvg) {
-  const QImage imagine = DeseneazaIconita(sSvg, g_iLaturaPng);
-  QByteArray octeti;
-  QBuffer tampon(&octeti);
-  if (imagine.isNull() || !tampon.open(QIODevice::WriteOnly) || !imagine.save(&tampon, "PNG")) return {};
-  return octeti;
 }
 
 // Runs one of the desktop's database tools on a folder, when it is there.
@@ -130,6 +119,8 @@ std::vector<CInregistrareDesktop::CFisier> CInregistrareDesktop::Fisiere(bool bC
   const QString sResurse = QStringLiteral(":/tarvonix/linux/");
   const QString sIconitaAplicatie = QString::fromUtf8(Resursa::IconitaAplicatie);
   const QString sIconitaTip = sResurse + g_sIconitaTip + QStringLiteral(".svg");
+  // Drawn from the two SVG pictures when the program was built.
+  const QString sPng = sResurse + QStringLiteral("48x48/");
 
   const QString sIconite = QStringLiteral("icons/hicolor/");
   std::vector<CFisier> fisiere = {
@@ -163,9 +154,9 @@ std::vector<CInregistrareDesktop::CFisier> CInregistrareDesktop::Fisiere(bool bC
       meniu,
       Citeste(sResurse + g_sId + QStringLiteral(".xml")),
       Citeste(sIconitaAplicatie),
-      Png(sIconitaAplicatie),
+      Citeste(sPng + QStringLiteral("apps/") + g_sId + QStringLiteral(".png")),
       Citeste(sIconitaTip),
-      Png(sIconitaTip),
+      Citeste(sPng + QStringLiteral("mimetypes/") + g_sIconitaTip + QStringLiteral(".png")),
       serviciu,
   };
   for (std::size_t i = 0; i < fisiere.size(); ++i) fisiere[i].m_continut = continut[i];
