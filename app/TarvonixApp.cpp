@@ -21,6 +21,7 @@
 #include "model/Aleator.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
+#include "platform/Iconite.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
 #include "views/TarvonixView.h"
@@ -96,17 +97,17 @@ void CTarvonixApp::AsiguraIconitele() {
 void CTarvonixApp::CreeazaIconitele() {
   // Without the SVG support of Qt the pictures cannot be drawn; the program
   // goes on without them.
-  const QIcon aplicatie(QString::fromUtf8(Resursa::IconitaAplicatie));
+  const QIcon aplicatie = IconitaResursa(Resursa::IconitaAplicatie);
   if (aplicatie.pixmap(16, 16).isNull()) {
     AfiseazaMesaj({FereastraPrincipala(), g_sTitluImplicitMesaj, QStringLiteral("icon"), EIconitaMesaj::Niciuna,
                    EButoaneMesaj::Ok});
   }
   m_imgTipuri = {aplicatie,
-                 QIcon(QString::fromUtf8(Resursa::IconitaIntreg)),
-                 QIcon(QString::fromUtf8(Resursa::IconitaReal)),
-                 QIcon(QString::fromUtf8(Resursa::IconitaSir)),
-                 QIcon(QString::fromUtf8(Resursa::IconitaTablou)),
-                 QIcon(QString::fromUtf8(Resursa::IconitaLista))};
+                 IconitaResursa(Resursa::IconitaIntreg),
+                 IconitaResursa(Resursa::IconitaReal),
+                 IconitaResursa(Resursa::IconitaSir),
+                 IconitaResursa(Resursa::IconitaTablou),
+                 IconitaResursa(Resursa::IconitaLista)};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/InregistrareDesktop.h"
 #include "app/LinieComanda.h"
 #include "app/TarvonixApp.h"
+#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
   // The program ends when its main window closes, not when the new-memory
   // dialog that comes before it does.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QString::fromUtf8(Resursa::IconitaAplicatie)));
+  QApplication::setWindowIcon(IconitaResursa(Resursa::IconitaAplicatie));
   // Lets the desktop match the window to its menu entry.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(CInregistrareDesktop::s_sId));
 

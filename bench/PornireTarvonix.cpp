@@ -7,12 +7,13 @@
 #include "PrimaPictura.h"
 #include "app/InregistrareDesktop.h"
 #include "app/TarvonixApp.h"
+#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {
   QApplication aplicatieQt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QString::fromUtf8(Resursa::IconitaAplicatie)));
+  QApplication::setWindowIcon(IconitaResursa(Resursa::IconitaAplicatie));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(CInregistrareDesktop::s_sId));
 
   CIesireDupaPrimaPictura iesire;

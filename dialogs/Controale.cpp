@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
 
 namespace {
@@ -50,7 +51,7 @@ QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati) {
   auto* pIconita = new QLabel(pParinte);
   const QRect loc = Pixeli(unitati);
   pIconita->setGeometry(loc.x(), loc.y(), iLatura, iLatura);
-  pIconita->setPixmap(QIcon(QString::fromUtf8(sResursa)).pixmap(iLatura, iLatura));
+  pIconita->setPixmap(IconitaResursa(sResursa).pixmap(iLatura, iLatura));
   return pIconita;
 }
 

@@ -14,6 +14,7 @@
 #include "model/Mesaje.h"
 #include "model/Tablou.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Iconite.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
@@ -134,7 +135,7 @@ int CDialogTablou::LatimeTaiata() const {
 void CDialogTablou::Ingusteaza(int iSemn) { SchimbaLatimea(this, iSemn * LatimeTaiata()); }
 
 void CDialogTablou::AfiseazaComponentele() {
-  const QIcon iconita(QString::fromUtf8(Resursa::IconitaIntreg));
+  const QIcon iconita = IconitaResursa(Resursa::IconitaIntreg);
   {
     const QSignalBlocker blocat(m_pListaComponente);
     m_pListaComponente->clear();

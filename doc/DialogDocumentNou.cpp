@@ -8,8 +8,10 @@
 
 #include "model/Intrare.h"
 #include "model/Memorie.h"
+#include "platform/Iconite.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
+#include "res/Resurse.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ CDialogDocumentNou::CDialogDocumentNou() : CDialog(QSize(302, 79)) {
   auto* pIconita = new QLabel(this);
   pIconita->setObjectName(QStringLiteral("iconitaAplicatie"));
   pIconita->setGeometry(UnitatiDialog(274, 52, 20, 20));
-  pIconita->setPixmap(QIcon(QStringLiteral(":/tarvonix/aplicatie.svg")).pixmap(32, 32));
+  pIconita->setPixmap(IconitaResursa(Resursa::IconitaAplicatie).pixmap(32, 32));
 
   connect(m_pEditPagini, &QLineEdit::textChanged, this, &CDialogDocumentNou::RecalculeazaTotal);
   connect(m_pEditOctetiPePagina, &QLineEdit::textChanged, this, &CDialogDocumentNou::RecalculeazaTotal);

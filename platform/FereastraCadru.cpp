@@ -17,6 +17,7 @@
 #include "platform/Aplicatie.h"
 #include "platform/Comenzi.h"
 #include "platform/Document.h"
+#include "platform/Iconite.h"
 #include "platform/IndicatoareTastatura.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/SablonDocument.h"
@@ -157,7 +158,7 @@ void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tab
     pActiune->setObjectName(QStringLiteral("comanda%1").arg(iComanda));
     pActiune->setStatusTip(prompt.value(0));
     pActiune->setToolTip(prompt.value(1));
-    if (rand.m_sIconita) pActiune->setIcon(QIcon(QString::fromUtf8(rand.m_sIconita)));
+    if (rand.m_sIconita) pActiune->setIcon(IconitaResursa(rand.m_sIconita));
     connect(pActiune, &QAction::triggered, this, [this, iComanda] { Executa(iComanda); });
 
     if (iComanda == Comanda::FisierRecent1 && rand.m_sMeniu) {

@@ -31,6 +31,7 @@
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
+#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
 #include "views/ButonCasuta.h"
@@ -152,7 +153,7 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
       auto* pImagine = new QLabel(pFormular);
       const QRect locImagine = UnitatiDialog(253, iY, 11, 10);
       pImagine->setGeometry(locImagine);
-      pImagine->setPixmap(QIcon(QString::fromUtf8(g_legenda[t].m_sImagine)).pixmap(locImagine.size()));
+      pImagine->setPixmap(IconitaResursa(g_legenda[t].m_sImagine).pixmap(locImagine.size()));
     }
   }
 
