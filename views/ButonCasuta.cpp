@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -45,6 +46,19 @@ struct CTabelCulori {
     }
   }
 
+  // Measuring a text shapes it; the same values come back in many cells and
+  // on every repaint, so each width is measured once. The table never grows
+  // past a bound, whatever the user types.
+  int Latime(const QString& sText) const {
+    const auto it = m_latimi.constFind(sText);
+    if (it != m_latimi.cend()) return *it;
+    constexpr qsizetype iMaximLatimi = 4096;
+    if (m_latimi.size() >= iMaximLatimi) m_latimi.clear();
+    const int iLatime = m_metrici.horizontalAdvance(sText);
+    m_latimi.insert(sText, iLatime);
+    return iLatime;
+  }
+
   std::array<QColor, g_iNumarTipuri> s_aCulori;
   std::array<QBrush, g_iNumarTipuri> s_aPensule;
   QFont m_font;
@@ -53,6 +67,7 @@ struct CTabelCulori {
   QPen m_creionPunctat;
   QBrush m_pensulaAlba;      // grey scale: an occupied cell
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
+  mutable QHash<QString, int> m_latimi;
 };
 
 int s_iNrInstante = 0;
@@ -141,12 +156,12 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       pictor.setFont(font);
     }
     // Centred on the button, its top edge 8 pixels above the middle.
-    const int x = w / 2 - tabel.m_metrici.horizontalAdvance(sText) / 2;
+    const int x = w / 2 - tabel.Latime(sText) / 2;
     const int y = h / 2 - 8 + tabel.m_metrici.ascent();
     if (stil.m_bTonuriDeGri) {
       // The hatch stops around the text.
       if (!sText.isEmpty()) {
-        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), tabel.m_metrici.horizontalAdvance(sText) + 2,
+        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), tabel.Latime(sText) + 2,
                         tabel.m_metrici.height());
         pictor.fillRect(loc.intersected(QRect(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
       }
