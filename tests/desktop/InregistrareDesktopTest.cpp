@@ -95,6 +95,12 @@ TEST_F(Inregistrare, TheDesktopFindsTheTypeAndItsProgramUntilUnregistered) {
     EXPECT_FALSE(Citeste(Date() + "/icons/hicolor/" + sIconita).isEmpty()) << sIconita;
   }
   EXPECT_EQ(QImage(Date() + "/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png").size(), QSize(48, 48));
+  // One user's registration and the package install the same pictures.
+  for (const char* sPng : {"apps/org.tarvonix.Tarvonix.png", "mimetypes/application-x-tarvonix.png"}) {
+    const QByteArray pachet = Citeste(QStringLiteral(TARVONIX_PNG_DIR "/") + sPng);
+    EXPECT_FALSE(pachet.isEmpty()) << sPng;
+    EXPECT_EQ(Citeste(Date() + "/icons/hicolor/48x48/" + sPng), pachet) << sPng;
+  }
 
   EXPECT_TRUE(inregistrare.Sterge());
   EXPECT_NE(TipulListei(), "application/x-tarvonix");
