@@ -72,20 +72,6 @@ inline void Apasa(QWidget& dialog, const char* sButon) {
   QTest::mouseClick(Control<QPushButton>(dialog, sButon), Qt::LeftButton);
 }
 
-// Replaces the edit's text by typing sText, one key per character (any
-// character, as a keyboard layout or an input method delivers it).
-inline void Tasteaza(QLineEdit* pEdit, const QString& sText) {
-  pEdit->setFocus();
-  pEdit->selectAll();
-  QTest::keyClick(pEdit, Qt::Key_Delete);
-  for (qsizetype i = 0; i < sText.size(); ++i) {
-    // A character beyond 16 bits is one key too.
-    const qsizetype iUnitati = sText.at(i).isHighSurrogate() && i + 1 < sText.size() ? 2 : 1;
-    QTest::sendKeyEvent(QTest::Click, pEdit, Qt::Key_unknown, sText.mid(i, iUnitati), Qt::NoModifier);
-    i += iUnitati - 1;
-  }
-}
-
 // Runs the dialog's modal loop; fPasi acts on the dialog once the loop runs.
 // A dialog still open after fPasi fails the test and is ended, so that no test
 // waits on it.

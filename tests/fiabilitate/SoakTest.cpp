@@ -220,19 +220,6 @@ protected:
     QTest::mouseClick(&meniu, Qt::LeftButton, {}, meniu.actionGeometry(pAles).center());
   }
 
-  void Scrie(QLineEdit* pEdit, const QString& sText) {
-    pEdit->setFocus();
-    pEdit->selectAll();
-    QTest::keyClick(pEdit, Qt::Key_Delete);
-    // One key per character, whatever the character: as an input method
-    // delivers it, which QTest::keyClicks cannot do beyond Latin-1.
-    for (qsizetype i = 0; i < sText.size(); ++i) {
-      const qsizetype iUnitati = sText.at(i).isHighSurrogate() && i + 1 < sText.size() ? 2 : 1;
-      QTest::sendKeyEvent(QTest::Click, pEdit, Qt::Key_unknown, sText.mid(i, iUnitati), Qt::NoModifier);
-      i += iUnitati - 1;
-    }
-  }
-
   void Click(QWidget& dialog, int iId) {
     auto* pButon = dialog.findChild<QPushButton*>(QStringLiteral("buton%1").arg(iId));
     if (!pButon) {
@@ -257,7 +244,7 @@ protected:
   template <class TDialog>
   void ValoareSimpla(TDialog& dialog, QLineEdit* pEdit, const QString& sText, const char* sTip) {
     Noteaza(std::string(sTip) + " \"" + sText.toStdString() + "\"");
-    Scrie(pEdit, sText);
+    Tasteaza(pEdit, sText);
     if (Sansa(10)) {
       Click(dialog, 2);
       return;
@@ -270,7 +257,7 @@ protected:
     if (dialog.EditDimensiune()->isEnabled()) {
       const QString sDimensiune = Sansa(85) ? QString::number(Intre(1, 32)) : Unul(g_texteIntregi);
       Noteaza("array of " + sDimensiune.toStdString());
-      Scrie(dialog.EditDimensiune(), sDimensiune);
+      Tasteaza(dialog.EditDimensiune(), sDimensiune);
       if (Sansa(8)) {
         Click(dialog, 2);
         return;
@@ -298,7 +285,7 @@ protected:
         pComponente->item(iRand)->setText(sValoare);
       } else {
         Noteaza("component " + std::to_string(iRand) + " := \"" + sValoare.toStdString() + "\"");
-        Scrie(dialog.EditComponenta(), sValoare);
+        Tasteaza(dialog.EditComponenta(), sValoare);
         Click(dialog, 1017);
       }
     }
@@ -324,7 +311,7 @@ protected:
         default: {
           const QString sValoare = Unul(g_texteIntregi);
           Noteaza("element " + std::to_string(iRand) + " := \"" + sValoare.toStdString() + "\"");
-          Scrie(dialog.EditValoare(), sValoare);
+          Tasteaza(dialog.EditValoare(), sValoare);
           Click(dialog, 1017);
           break;
         }
@@ -332,10 +319,10 @@ protected:
     }
     if (!dialog.isVisible()) return;
     Noteaza("list OK");
-    if (Sansa(80)) Scrie(dialog.EditValoare(), QString::number(Intre(-500, 500)));
+    if (Sansa(80)) Tasteaza(dialog.EditValoare(), QString::number(Intre(-500, 500)));
     Click(dialog, 1);
     if (dialog.isVisible()) {
-      Scrie(dialog.EditValoare(), QStringLiteral("5"));
+      Tasteaza(dialog.EditValoare(), QStringLiteral("5"));
       Click(dialog, 1);
     }
   }

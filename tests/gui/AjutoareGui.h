@@ -104,3 +104,18 @@ inline void RaspundeDocumentNou(const QString& sPagini, const QString& sCasute, 
     }
   });
 }
+
+// Replaces the edit's text by typing sText, one key per character (any
+// character, as a keyboard layout or an input method delivers it, which
+// QTest::keyClicks cannot do beyond Latin-1).
+inline void Tasteaza(QLineEdit* pEdit, const QString& sText) {
+  pEdit->setFocus();
+  pEdit->selectAll();
+  QTest::keyClick(pEdit, Qt::Key_Delete);
+  for (qsizetype i = 0; i < sText.size(); ++i) {
+    // A character beyond 16 bits is one key too.
+    const qsizetype iUnitati = sText.at(i).isHighSurrogate() && i + 1 < sText.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, pEdit, Qt::Key_unknown, sText.mid(i, iUnitati), Qt::NoModifier);
+    i += iUnitati - 1;
+  }
+}
