@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/AlegereFisier.h"
@@ -96,6 +97,15 @@ bool CAplicatie::SaveAllModified() {
 QPrinter& CAplicatie::Imprimanta() {
   if (!m_pImprimanta) m_pImprimanta = std::make_unique<QPrinter>();
   return *m_pImprimanta;
+}
+
+QPrinter* CAplicatie::ImprimantaPentruTiparire(QWidget* pParinte, bool bCuDialog) {
+  QPrinter& imprimanta = Imprimanta();
+  if (bCuDialog) {
+    QPrintDialog dialog(&imprimanta, pParinte);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+  }
+  return &imprimanta;
 }
 
 void CAplicatie::OnFilePrintSetup() {

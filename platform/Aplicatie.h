@@ -11,6 +11,7 @@ class CFereastraCadru;
 class CListaFisiereRecente;
 class CSablonDocument;
 class QPrinter;
+class QWidget;
 
 // The program as a whole: its title, its settings, its one document template
 // and the commands that belong to no document or window (New, Open, the
@@ -55,6 +56,9 @@ public:
 
   // The printer that Print Setup configures and printing uses; made when first asked for.
   QPrinter& Imprimanta();
+  // The printer for Print (bCuDialog, through the print dialog) or Quick
+  // Print; none when the user cancelled the dialog.
+  QPrinter* ImprimantaPentruTiparire(QWidget* pParinte, bool bCuDialog);
 
 private:
   void OnOpenRecentFile(int iComanda);

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -513,14 +512,10 @@ void CTarvonixView::OnCuloareTip(int iTip) {
 
 void CTarvonixView::OnImprima(bool bCuDialog) {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  if (!pAplicatie) return;
-  QPrinter& imprimanta = pAplicatie->Imprimanta();
-  if (bCuDialog) {
-    QPrintDialog dialog(&imprimanta, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
+  QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, bCuDialog) : nullptr;
+  if (!pImprimanta) return;
   // The view draws nothing on its page.
-  QPainter pictor(&imprimanta);
+  QPainter pictor(pImprimanta);
 }
 
 void CTarvonixView::OnPrevizualizare() {

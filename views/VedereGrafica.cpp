@@ -10,7 +10,6 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -422,12 +421,9 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
 
 void CVedereGrafica::OnImprima(bool bCuDialog) {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  if (!pAplicatie) return;
-  QPrinter& imprimanta = pAplicatie->Imprimanta();
-  if (bCuDialog) {
-    QPrintDialog dialog(&imprimanta, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
+  QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, bCuDialog) : nullptr;
+  if (!pImprimanta) return;
+  QPrinter& imprimanta = *pImprimanta;
   if (!ImprimaPagina(imprimanta)) {
     const QString sDestinatie = imprimanta.outputFormat() == QPrinter::PdfFormat
                                     ? QDir::toNativeSeparators(imprimanta.outputFileName())
