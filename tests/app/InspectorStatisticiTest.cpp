@@ -31,8 +31,6 @@ protected:
     ASSERT_TRUE(Porneste());
     InitializeazaAleator(3);
   }
-  CVedereGrafica& Harta() const { return *m_pCadru->VedereaGrafica(); }
-  CTarvonixView& Lista() const { return *m_pCadru->VedereaLista(); }
   CMemorie& Memorie() const { return *Document().m_pMemorie; }
   QString Statistici() const { return m_pCadru->Statistici()->text(); }
 

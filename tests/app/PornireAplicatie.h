@@ -75,6 +75,8 @@ protected:
   }
 
   CTarvonixDoc& Document() const { return *static_cast<CTarvonixDoc*>(m_pAplicatie->Document()); }
+  CTarvonixView& Lista() const { return *m_pCadru->VedereaLista(); }
+  CVedereGrafica& Harta() const { return *m_pCadru->VedereaGrafica(); }
 
   void AtaseazaJurnal() { m_vedereJurnal.AtaseazaDocument(&Document()); }
 

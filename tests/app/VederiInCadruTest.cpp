@@ -25,8 +25,6 @@ protected:
     ASSERT_TRUE(Porneste());
     InitializeazaAleator(3);
   }
-  CVedereGrafica& Harta() const { return *m_pCadru->VedereaGrafica(); }
-  CTarvonixView& Lista() const { return *m_pCadru->VedereaLista(); }
   CButonCasuta* Casuta(int i) const { return Harta().Butoane()[i]; }
 };
 

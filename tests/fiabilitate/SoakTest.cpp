@@ -90,8 +90,6 @@ protected:
   }
   void Noteaza(const std::string& s) { m_sPas += (m_sPas.empty() ? "" : ", ") + s; }
 
-  CTarvonixView& Lista() const { return *m_pCadru->VedereaLista(); }
-  CVedereGrafica& Harta() const { return *m_pCadru->VedereaGrafica(); }
   CMemorie* Memorie() const { return Document().m_pMemorie.get(); }
 
   // -- boxes and file dialogs ------------------------------------------------
