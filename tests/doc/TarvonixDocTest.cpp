@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -194,15 +191,12 @@ TEST_F(SalvareEsuata, WhenTheFileSizeLimitCutsTheWrite) {
   // Fits in the write buffer, so only the last flush meets the limit.
   ASSERT_GT(Octeti().size(), 100u);
   ASSERT_LT(Octeti().size(), 16000u);
-  rlimit vechi{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vechi), 0);
-  const auto fSemnalVechi = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit mica = vechi;
-  mica.rlim_cur = 50;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &mica), 0);
-  const bool bSalvat = m_document.OnSaveDocument(m_sVechi);
-  setrlimit(RLIMIT_FSIZE, &vechi);
-  std::signal(SIGXFSZ, fSemnalVechi);
+  bool bSalvat = true;
+  {
+    CLimitaMarimeFisier limita(50);
+    ASSERT_TRUE(limita.Pusa());
+    bSalvat = m_document.OnSaveDocument(m_sVechi);
+  }
 
   VerificaEsecul(bSalvat);
 }

@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,15 +184,11 @@ TEST_F(SalvareEsuataInFereastra, TheDiskFillsUp) {
   for (int i = 0; i < 30; ++i) AlocaCeva();
   m_casete.m_casete.clear();
   ASSERT_GT(ScrieDocument(*Document().m_pMemorie).size(), 400u);
-  rlimit vechi{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vechi), 0);
-  const auto fSemnalVechi = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit mica = vechi;
-  mica.rlim_cur = 300;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &mica), 0);
-  Apasa(Qt::CTRL | Qt::Key_S);
-  setrlimit(RLIMIT_FSIZE, &vechi);
-  std::signal(SIGXFSZ, fSemnalVechi);
+  {
+    CLimitaMarimeFisier limita(300);
+    ASSERT_TRUE(limita.Pusa());
+    Apasa(Qt::CTRL | Qt::Key_S);
+  }
 
   VerificaEsecul();
   EXPECT_EQ(Citeste(m_sCale), m_octetiVechi);
