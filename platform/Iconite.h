@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The icon of a built-in picture, made once per program run: every QIcon
-// made from a path reads and checks its SVG again and draws its own copy of
-// each size, so places that show the same picture share one.
+// The icon of a built-in picture, made once per program run and shared by
+// every place that shows it. An SVG picture is read once, and each size it
+// is asked for is drawn once.
 QIcon IconitaResursa(const char* sCale);

@@ -18,6 +18,7 @@
 #include "model/Obiect.h"
 #include "model/PaginaMemorie.h"
 #include "views/TextAfisat.h"
+#include "views/TextPregatit.h"
 
 namespace {
 
@@ -46,17 +47,35 @@ struct CTabelCulori {
     }
   }
 
-  // Measuring a text shapes it; the same values come back in many cells and
-  // on every repaint, so each width is measured once. The table never grows
-  // past a bound, whatever the user types.
-  int Latime(const QString& sText) const {
-    const auto it = m_latimi.constFind(sText);
-    if (it != m_latimi.cend()) return *it;
-    constexpr qsizetype iMaximLatimi = 4096;
-    if (m_latimi.size() >= iMaximLatimi) m_latimi.clear();
-    const int iLatime = m_metrici.horizontalAdvance(sText);
-    m_latimi.insert(sText, iLatime);
-    return iLatime;
+  // Measuring or drawing a text shapes it, and shaping is most of what a
+  // cell's painting costs; the same values come back in many cells and on
+  // every repaint, so each text is measured once and shaped once for the
+  // screen. The table never grows past a bound, whatever the user types.
+  struct CText {
+    int m_iLatime = 0;
+    std::optional<CTextPregatit> m_pregatit;
+  };
+
+  CText& Text(const QString& sText) const {
+    const auto it = m_texte.find(sText);
+    if (it != m_texte.end()) return *it;
+    constexpr qsizetype iMaximTexte = 4096;
+    if (m_texte.size() >= iMaximTexte) m_texte.clear();
+    return *m_texte.insert(sText, CText{m_metrici.horizontalAdvance(sText), std::nullopt});
+  }
+
+  int Latime(const QString& sText) const { return Text(sText).m_iLatime; }
+
+  // Draws sText in the painter's font (the cell font), its baseline starting
+  // at (x, y).
+  void DeseneazaText(QPainter& pictor, int x, int y, const QString& sText) const {
+    if (!CTextPregatit::PictorSimplu(pictor)) {
+      pictor.drawText(x, y, sText);
+      return;
+    }
+    std::optional<CTextPregatit>& pregatit = Text(sText).m_pregatit;
+    if (!pregatit || !pregatit->PentruPictor(pictor)) pregatit.emplace(sText, pictor);
+    pregatit->Deseneaza(pictor, QPointF(x, y));
   }
 
   std::array<QColor, g_iNumarTipuri> s_aCulori;
@@ -67,7 +86,7 @@ struct CTabelCulori {
   QPen m_creionPunctat;
   QBrush m_pensulaAlba;      // grey scale: an occupied cell
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
-  mutable QHash<QString, int> m_latimi;
+  mutable QHash<QString, CText> m_texte;
 };
 
 int s_iNrInstante = 0;
@@ -169,7 +188,11 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     } else {
       pictor.setPen(culoare ? QColor(culoare->r, culoare->g, culoare->b) : QColor(Qt::black));
     }
-    pictor.drawText(x, y, sText);
+    if (stil.m_dScaraFont == 1) {
+      tabel.DeseneazaText(pictor, x, y, sText);
+    } else {
+      pictor.drawText(x, y, sText);
+    }
   }
 
   if (stil.m_bFocus) {
