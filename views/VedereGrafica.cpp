@@ -1,7 +1,8 @@
 #include "views/VedereGrafica.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QCursor>
@@ -149,7 +150,6 @@ void CVedereGrafica::Construieste() {
         pButon->setGeometry(0, 0, 0, 0);
         pButon->m_pCasuta = &pagina.m_pCasute[k];
         connect(pButon, &CButonCasuta::clicked, this, [this, iId] { OnCasutaApasata(iId); });
-        pButon->installEventFilter(this);  // its tool tip describes the cell
         pButon->show();
         m_pButoane.push_back(pButon);
       }
@@ -230,27 +230,32 @@ void CVedereGrafica::SincronizeazaCadrele() {
   const CMemorie* pMemorie = Memorie();
   // An emptied map gets no frames until it is built again.
   if (!pMemorie || m_pButoane.empty()) return;
-  // Every plain update comes here: looking each object up among the frames,
-  // and each frame among the objects, would cost the square of the objects.
-  std::unordered_set<const CObiect*> obiecte;
+  // Every plain update comes here, twice when a frame is added: looking each
+  // object up among the frames, and each frame among the objects, would cost
+  // the square of the objects, and a hash set a node per object. Two sorted
+  // arrays cost two allocations.
+  const auto Ordine = std::less<const CObiect*>();
+  std::vector<const CObiect*> obiecte;
   obiecte.reserve(pMemorie->m_listaObiecte.size());
-  for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) obiecte.insert(pObiect.get());
-  std::unordered_set<const CObiect*> cuCadru;
+  for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) obiecte.push_back(pObiect.get());
+  std::sort(obiecte.begin(), obiecte.end(), Ordine);
+  std::vector<const CObiect*> cuCadru;
   cuCadru.reserve(m_listaCadre.size());
   for (auto it = m_listaCadre.begin(); it != m_listaCadre.end();) {
-    if (!obiecte.count((*it)->m_pObiect)) {
+    if (!std::binary_search(obiecte.begin(), obiecte.end(), (*it)->m_pObiect, Ordine)) {
       delete *it;
       it = m_listaCadre.erase(it);
     } else {
-      cuCadru.insert((*it)->m_pObiect);
+      cuCadru.push_back((*it)->m_pObiect);
       ++it;
     }
   }
+  std::sort(cuCadru.begin(), cuCadru.end(), Ordine);
   if (pMemorie->NumarObiecte() == 0) return;
 
   bool bAdaugat = false;
   for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) {
-    if (cuCadru.count(pObiect.get())) continue;
+    if (std::binary_search(cuCadru.begin(), cuCadru.end(), pObiect.get(), Ordine)) continue;
     auto* pCadru = new CCadruObiect(Formular());
     pCadru->m_pObiect = pObiect.get();
     pCadru->setGeometry(0, 0, 0, 0);
@@ -390,16 +395,19 @@ bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
     OnCasutaClicDreapta(static_cast<CEvenimentClicDreapta*>(pEveniment)->m_iId);
     return true;
   }
-  if (pEveniment->type() == QEvent::ToolTip) {
-    if (auto* pButon = dynamic_cast<CButonCasuta*>(pObiect)) {
+  // A cell has no tool tip of its own, so Qt hands its tool tip event on to
+  // the form: one filter there describes every cell, rather than a filter
+  // on each cell that every event to it passes through.
+  if (pObiect == Formular() && pEveniment->type() == QEvent::ToolTip) {
+    auto* pAjutor = static_cast<QHelpEvent*>(pEveniment);
+    if (auto* pButon = dynamic_cast<CButonCasuta*>(Formular()->childAt(pAjutor->pos()))) {
       const QString sText = DescriereCasutei(pButon->Id());
-      const QPoint punct = static_cast<QHelpEvent*>(pEveniment)->globalPos();
       // Preformatted, so that no line wraps; converting also escapes a
       // string's characters, which must show as they are, never as markup.
       if (sText.isEmpty()) {
         QToolTip::hideText();
       } else {
-        QToolTip::showText(punct, Qt::convertFromPlainText(sText, Qt::WhiteSpacePre), pButon);
+        QToolTip::showText(pAjutor->globalPos(), Qt::convertFromPlainText(sText, Qt::WhiteSpacePre), pButon);
       }
       return true;
     }
