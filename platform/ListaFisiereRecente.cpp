@@ -24,6 +24,9 @@ CListaFisiereRecente::CListaFisiereRecente(int iMarime) : m_iMarime(iMarime) {
 
 void CListaFisiereRecente::Adauga(const QString& sCale) {
   const QString sAbsolut = QFileInfo(sCale).absoluteFilePath();
+  // Opening the newest file again changes nothing: the store is left as it
+  // is rather than written and flushed to the disk again.
+  if (!m_fisiere.isEmpty() && m_fisiere.front() == sAbsolut) return;
   m_fisiere.removeAll(sAbsolut);
   m_fisiere.prepend(sAbsolut);
   while (m_fisiere.size() > m_iMarime) m_fisiere.removeLast();

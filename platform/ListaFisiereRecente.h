@@ -5,7 +5,7 @@
 
 // The files the user opened or saved last, newest first, kept in the settings
 // store under "Recent File List" as File1, File2, ... so that they outlive
-// the program. Written back at every change.
+// the program. Written back at every change, and only then.
 class CListaFisiereRecente {
 public:
   explicit CListaFisiereRecente(int iMarime);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -28,6 +30,31 @@ TEST_F(ListaFisiereRecente, KeepsTheNewestFirstWithoutDuplicatesUpToItsSizeAndOu
 
   lista.Elimina(1);
   EXPECT_EQ(CListaFisiereRecente(3).Fisiere(), (QStringList{"/d/e.trvx", "/d/c.trvx"}));
+}
+
+// The store is replaced by a new file at every write, so its inode tells
+// whether it was written.
+ino_t InodulSetarilor() {
+  struct stat informatii {};
+  return stat(QSettings().fileName().toLocal8Bit().constData(), &informatii) == 0 ? informatii.st_ino : 0;
+}
+
+// Every start that opens the same file adds it again: that writes and
+// flushes nothing, while any real change is written.
+TEST_F(ListaFisiereRecente, OpeningTheNewestFileAgainLeavesTheStoreAlone) {
+  CListaFisiereRecente lista(3);
+  lista.Adauga("/d/a.trvx");
+  lista.Adauga("/d/b.trvx");
+  const ino_t iScris = InodulSetarilor();
+  ASSERT_NE(iScris, 0u);
+
+  lista.Adauga("/d/b.trvx");
+  EXPECT_EQ(InodulSetarilor(), iScris);
+  EXPECT_EQ(lista.Fisiere(), (QStringList{"/d/b.trvx", "/d/a.trvx"}));
+
+  lista.Adauga("/d/a.trvx");
+  EXPECT_NE(InodulSetarilor(), iScris);
+  EXPECT_EQ(CListaFisiereRecente(3).Fisiere(), (QStringList{"/d/a.trvx", "/d/b.trvx"}));
 }
 
 TEST_F(ListaFisiereRecente, MenuTextsAreNumberedShortenedAndKeepAmpersands) {
