@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 #include "platform/Iconite.h"
 
@@ -25,7 +27,9 @@ QStringList PozeSvg() {
 TEST(Iconite, DrawEveryPictureAsQtsSvgEngineDoes) {
   const QStringList poze = PozeSvg();
   ASSERT_GE(poze.size(), 16);
-  const QSize marimi[] = {{16, 16}, {16, 15}, {32, 32}, {48, 48}, {11, 10}};
+  // The build draws 16 x 15, 16 x 16 and 17 x 17 and their doubles; the
+  // others are drawn from the SVG.
+  const QSize marimi[] = {{16, 16}, {16, 15}, {17, 17}, {17, 16}, {32, 32}, {48, 48}, {11, 10}};
   const QIcon::Mode moduri[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
   for (const QString& sPoza : poze) {
     const QIcon aQt(sPoza);
@@ -45,6 +49,16 @@ TEST(Iconite, DrawEveryPictureAsQtsSvgEngineDoes) {
         }
       }
     }
+  }
+}
+
+// Every picture a start shows comes drawn by the build, so that a start
+// reads no SVG; the note with its words is set in the user's fonts.
+TEST(Iconite, EveryPictureButTheNoteComesDrawnByTheBuild) {
+  for (const QString& sPoza : PozeSvg()) {
+    const QString sNume = QFileInfo(sPoza).completeBaseName();
+    EXPECT_EQ(QResource(QStringLiteral(":/tarvonix/gata/%1.tvxi").arg(sNume)).isValid(), sNume != "citesteMa")
+        << sNume.toStdString();
   }
 }
 
