@@ -274,8 +274,9 @@ TEST_F(ImagineHarta, AFileThatCannotBeWrittenIsToldAndNoScaleIsAskedForAKindItCa
     EXPECT_FALSE(CExportHarta(m_harta).Executa(&m_fereastraHarta));
     EXPECT_EQ(dialoguri.m_iDialoguri, 0);
   }
-  // An unsaved document proposes a plain name.
-  EXPECT_EQ(fisiere.m_cereri.at(0).m_sNumePropus, "harta.png");
+  // An unsaved document proposes a plain name, in the folder of the last
+  // export of this run if there was one.
+  EXPECT_EQ(QFileInfo(fisiere.m_cereri.at(0).m_sNumePropus).fileName(), "harta.png");
   ASSERT_EQ(m_casete.m_casete.size(), 1u);
   EXPECT_EQ(m_casete.m_casete[0].m_sText, "Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).");
   EXPECT_EQ(m_casete.m_casete[0].m_eIconita, EIconitaMesaj::Avertisment);
