@@ -3,13 +3,14 @@
 # its baseline, measured in this same run, and their ratio.
 #   bench/ruleaza.sh [BUILD]      (make bench builds the programs first)
 # BENCH_RUNS sets how many times each start-up program runs (median taken,
-# default 9); BENCH_REPETITIONS how many times each in-process benchmark
+# default 31: the two programs take a tenth of a second each, and a shared
+# machine's speed wanders between runs); BENCH_REPETITIONS how many times each in-process benchmark
 # repeats (median taken, default 5). BENCH_OUT, when set, keeps the raw
 # results in that folder.
 set -euo pipefail
 
 build=${1:-build}
-runs=${BENCH_RUNS:-9}
+runs=${BENCH_RUNS:-31}
 repetitions=${BENCH_REPETITIONS:-5}
 bench="$build/bench"
 for p in bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara; do
@@ -84,6 +85,11 @@ echo "Tarvonix against its baselines ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc)
 printf "%-34s %12s %12s %-4s %8s %7s %6s\n" "figure" "tarvonix" "baseline" "unit" "ratio" "target" ""
 printf '%.0s-' {1..88}; echo
 rand "start-up CPU (median of $runs)" "$(median "$out/pornire_tarvonix.txt" 1)" "$(median "$out/pornire_qt.txt" 1)" s 1.3
+# The runs alternate, so each run of Tarvonix has a baseline run beside it,
+# on the machine as it was at that moment: the median of those pairs' ratios
+# is shown under the figure, for a machine whose speed moves between runs.
+paste "$out/pornire_tarvonix.txt" "$out/pornire_qt.txt" | awk '{ print $1 / $3 }' >"$work/perechi"
+printf "%-34s %12s %12s %-4s %7.2fx %7s\n" "  paired runs (median ratio)" "" "" "" "$(median "$work/perechi" 1)" "-"
 rand "start-up peak memory" "$(median "$out/pornire_tarvonix.txt" 2)" "$(median "$out/pornire_qt.txt" 2)" KiB 1.15
 for f in redimensionare alocare; do
   titlu=$([[ $f == redimensionare ]] && echo "resize: lay out 512 cells" || echo "one allocation: update + repaint")
