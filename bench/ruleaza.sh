@@ -4,14 +4,14 @@
 #   bench/ruleaza.sh [BUILD]      (make bench builds the programs first)
 # BENCH_RUNS sets how many times each start-up program runs (median taken,
 # default 31: the two programs take a tenth of a second each, and a shared
-# machine's speed wanders between runs); BENCH_REPETITIONS how many times each in-process benchmark
-# repeats (median taken, default 5). BENCH_OUT, when set, keeps the raw
-# results in that folder.
+# machine's speed wanders between runs); BENCH_REPETITIONS how many times
+# each in-process benchmark repeats (median taken, default 9). BENCH_OUT,
+# when set, keeps the raw results in that folder.
 set -euo pipefail
 
 build=${1:-build}
 runs=${BENCH_RUNS:-31}
-repetitions=${BENCH_REPETITIONS:-5}
+repetitions=${BENCH_REPETITIONS:-9}
 bench="$build/bench"
 for p in bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara; do
   [[ -x "$bench/$p" ]] || { echo "missing $bench/$p: build it first (make bench)" >&2; exit 1; }
@@ -27,7 +27,10 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # --- In process: Google Benchmark, the median of the repetitions ---------
 for p in bench_model bench_fisiere bench_vederi; do
   echo "running $p ..." >&2
-  "$bench/$p" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  # The repetitions of each benchmark and its baseline run interleaved in a
+  # random order, so that a slow spell of the machine falls on both sides.
+  "$bench/$p" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/$p.json" --benchmark_out_format=json >"$out/$p.txt" 2>&1 ||
     { cat "$out/$p.txt" >&2; exit 1; }
   # A benchmark that checks what it times (the same answers on both sides,
