@@ -17,6 +17,8 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include "platform/DesenSvg.h"
+
 namespace {
 
 // A picture as the build drew it at the sizes a start shows it in (see
@@ -156,10 +158,7 @@ private:
     if (itGata != m_pGata->imagini.end()) {
       imagine = PixmapGata(*itGata);
     } else {
-      imagine = QPixmap(proprie);
-      imagine.fill(Qt::transparent);
-      QPainter pictor(&imagine);
-      Desen().render(&pictor);
+      imagine = QPixmap::fromImage(DeseneazaSvg(Desen(), proprie));
     }
     // A disabled, active or selected icon looks as the style makes it.
     if (eMod != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {

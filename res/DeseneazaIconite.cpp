@@ -2,7 +2,7 @@
 // when it starts, so that it can show them without reading the SVG.
 //   tarvonix_iconite OUTPUT INPUT.svg WxH...
 // Each size is fitted to the picture's proportions and drawn as Qt's SVG
-// icon engine draws it. OUTPUT holds, as 32-bit words of this machine, the
+// icon engine draws it (DeseneazaSvg, which the program uses too). OUTPUT holds, as 32-bit words of this machine, the
 // magic "TVXI", the picture's own width and height, the number of images,
 // then for each its width, its height and its premultiplied ARGB pixels, row
 // by row; platform/Iconite.cpp reads it.
@@ -12,9 +12,10 @@
 
 #include <QSaveFile>
 #include <QImage>
-#include <QPainter>
 #include <QSize>
 #include <QSvgRenderer>
+
+#include "platform/DesenSvg.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "%s: not a size: %s\n", argv[0], argv[i]);
       return 2;
     }
-    marime = proprie.scaled(marime, Qt::KeepAspectRatio);
-    QImage imagine(marime, QImage::Format_ARGB32_Premultiplied);
-    imagine.fill(Qt::transparent);
-    QPainter pictor(&imagine);
-    desen.render(&pictor);
-    imagini.push_back(imagine);
+    imagini.push_back(DeseneazaSvg(desen, proprie.scaled(marime, Qt::KeepAspectRatio)));
   }
 
   QSaveFile fisier(QString::fromLocal8Bit(argv[1]));
