@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include "GrilaSimpla.h"
 #include "PrimaPictura.h"
 
 namespace {
@@ -46,12 +47,7 @@ public:
   }
 
 protected:
-  void resizeEvent(QResizeEvent*) override {
-    const int px = std::max((width() - 10) / g_iColoane, 10);
-    const int py = std::max((height() - 15) / g_iRanduri, 8);
-    for (int i = 0; i < static_cast<int>(m_butoane.size()); ++i)
-      m_butoane[i]->setGeometry(10 + i % g_iColoane * px, 15 + i / g_iColoane * py, px - 4, py - 3);
-  }
+  void resizeEvent(QResizeEvent*) override { AseazaGrila(m_butoane, size(), g_iColoane, g_iRanduri); }
 
 private:
   std::vector<CButonSimplu*> m_butoane;

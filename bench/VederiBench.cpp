@@ -18,6 +18,7 @@
 #include <QScrollArea>
 
 #include "DocumentPlin.h"
+#include "GrilaSimpla.h"
 #include "doc/TarvonixDoc.h"
 #include "model/Intreg.h"
 #include "views/ButonCasuta.h"
@@ -103,12 +104,7 @@ public:
   }
 
 protected:
-  void resizeEvent(QResizeEvent*) override {
-    const int px = std::max((width() - 10) / g_iCasutePlin, 10);
-    const int py = std::max((height() - 15) / g_iPaginiPlin, 8);
-    for (int i = 0; i < static_cast<int>(m_copii.size()); ++i)
-      m_copii[i]->setGeometry(10 + i % g_iCasutePlin * px, 15 + i / g_iCasutePlin * py, px - 4, py - 3);
-  }
+  void resizeEvent(QResizeEvent*) override { AseazaGrila(m_copii, size(), g_iCasutePlin, g_iPaginiPlin); }
 
 private:
   std::vector<QWidget*> m_copii;
