@@ -38,12 +38,30 @@ void CEditorLista::LeagaRandul(int iRand) {
   pElement->SetModificat(true);
 }
 
+void CEditorLista::LeagaCapetele() {
+  // A damaged file may give the first row a predecessor or the last a
+  // successor (a ring walked from one of its elements): the list the rows
+  // show ends at both of them.
+  if (m_elemente.empty()) return;
+  CLista* pPrimul = m_elemente.front();
+  CLista* pUltimul = m_elemente.back();
+  if (!pPrimul->m_adresaPredecesor.EsteNil()) {
+    pPrimul->m_adresaPredecesor = CAdresa();
+    pPrimul->SetModificat(true);
+  }
+  if (!pUltimul->m_adresaUrmator.EsteNil()) {
+    pUltimul->m_adresaUrmator = CAdresa();
+    pUltimul->SetModificat(true);
+  }
+}
+
 ERezultatLista CEditorLista::AdaugaInainte(int iRand) {
   if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
   CLista* pNou = ElementNou();
   if (!pNou) return ERezultatLista::MemorieInsuficienta;
   m_elemente.insert(m_elemente.begin() + iRand, pNou);
   for (int i = iRand - 1; i <= iRand + 1; ++i) LeagaRandul(i);
+  LeagaCapetele();
   return ERezultatLista::Reusit;
 }
 
@@ -53,6 +71,7 @@ ERezultatLista CEditorLista::AdaugaDupa(int iRand) {
   if (!pNou) return ERezultatLista::MemorieInsuficienta;
   m_elemente.insert(m_elemente.begin() + iRand + 1, pNou);
   for (int i = iRand; i <= iRand + 2; ++i) LeagaRandul(i);
+  LeagaCapetele();
   return ERezultatLista::Reusit;
 }
 
@@ -62,6 +81,7 @@ ERezultatLista CEditorLista::Elimina(int iRand) {
   m_elemente.erase(m_elemente.begin() + iRand);
   LeagaRandul(iRand - 1);
   LeagaRandul(iRand);
+  LeagaCapetele();
   m_memorie.DealocaObiect(pElement);
   return ERezultatLista::Reusit;
 }

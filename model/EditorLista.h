@@ -55,6 +55,8 @@ private:
   CLista* ElementNou();
   // Points the element of iRand at the rows beside it (nil past either end).
   void LeagaRandul(int iRand);
+  // Nil before the first row and after the last.
+  void LeagaCapetele();
 
   CMemorie& m_memorie;
   std::vector<CLista*> m_elemente;

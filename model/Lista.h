@@ -45,3 +45,16 @@ struct CLegaturaGresita {
 // element whose opposite link names the element back, in registry order,
 // predecessor before successor.
 std::vector<CLegaturaGresita> LegaturileGresite(const CMemorie& memorie);
+
+// A list with no first or no last element: from m_iObiect, the predecessor
+// links (or, with m_bFaraUltimul, the successor links) go round for ever
+// instead of ending in nil, as in a ring. A list's first element has a nil
+// predecessor and its last a nil successor, so such a list has no end.
+struct CListaFaraCapat {
+  int m_iObiect;  // the lowest registry index among the elements that go round
+  bool m_bFaraUltimul;  // no last element; otherwise no first element
+};
+
+// Every ring of list links, once per direction, by registry index: a
+// self-link, two elements naming each other both ways, or any longer ring.
+std::vector<CListaFaraCapat> ListeleFaraCapat(const CMemorie& memorie);

@@ -125,6 +125,10 @@ std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCi
          std::to_string(legatura.m_adresa.m_iPozitie) +
          (legatura.m_bFaraElement ? " is not a list element\n" : " does not link back\n");
   }
+  for (const CListaFaraCapat& lista : ListeleFaraCapat(memorie)) {
+    s += "list: object " + std::to_string(lista.m_iObiect) +
+         (lista.m_bFaraUltimul ? " has no last element\n" : " has no first element\n");
+  }
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +179,68 @@ TEST_F(EditorLista, DamagedLinksAreNeverWrittenThrough) {
   ASSERT_EQ(ciclu.Elimina(0), ERezultatLista::Reusit);
   EXPECT_TRUE(LegaturiCorecte(ciclu));
   EXPECT_EQ(ElementeleListei(m_memorie, ciclu.Primul()).size(), 1u);
+}
+
+// Links that disagree: every walk holds the element it starts from, and an
+// operation leaves the list it shows ended both ways, whatever the file said.
+TEST_F(EditorLista, ARingIsWalkedFromAnyElementAndEndedByAnOperation) {
+  // A and B name each other both ways.
+  CLista* pA = Element(m_memorie, 1, {0, 0}, {0, 6}, {0, 6});
+  CLista* pB = Element(m_memorie, 2, {0, 6}, {0, 0}, {0, 0});
+  CEditorLista dinA(m_memorie, pA);
+  ASSERT_EQ(Randuri(dinA), "2@0,6 1@0,0");
+  ASSERT_EQ(dinA.AdaugaDupa(1), ERezultatLista::Reusit);
+  dinA.ElementulDinRand(2)->m_iValoare = 3;
+  EXPECT_TRUE(LegaturiCorecte(dinA));
+
+  CEditorLista dinB(m_memorie, pB);
+  EXPECT_EQ(Randuri(dinB), "2@0,6 1@0,0 3@0,12");
+  ASSERT_EQ(dinB.AdaugaInainte(dinB.RandulElementului(pB)), ERezultatLista::Reusit);
+  EXPECT_TRUE(LegaturiCorecte(dinB));
+  EXPECT_TRUE(LegaturileGresite(m_memorie).empty());
+  EXPECT_TRUE(ListeleFaraCapat(m_memorie).empty());
+
+  // A ring of three whose successor links run the other way from 1: from
+  // each element, the walk still holds it.
+  m_memorie.DistrugeTot();
+  m_memorie.Creaza(1, 32);
+  CLista* pInel[] = {Element(m_memorie, 1, {0, 0}, {0, 12}, {0, 6}), Element(m_memorie, 2, {0, 6}, {0, 0}, {0, 0}),
+                     Element(m_memorie, 3, {0, 12}, {0, 6}, {0, 0})};
+  for (CLista* p : pInel) {
+    const CEditorLista editor(m_memorie, p);
+    EXPECT_NE(editor.RandulElementului(p), -1) << p->m_iValoare;
+  }
+}
+
+TEST(Lista, RingsHaveNoFirstOrNoLastElement) {
+  struct Caz {
+    const char* sNume;
+    // Each element: its position (page 0) and the positions its links name (-1: nil).
+    std::vector<std::array<int, 3>> elemente;
+    std::vector<std::pair<int, bool>> asteptat;  // object, no last element
+  };
+  // An integer is object 0, so that list elements are counted after it.
+  const Caz cazuri[] = {
+      {"a list", {{0, -1, 6}, {6, 0, -1}}, {}},
+      {"a self-link", {{0, 0, 0}}, {{1, false}, {1, true}}},
+      {"a 2-cycle", {{0, 6, 6}, {6, 0, 0}}, {{1, false}, {1, true}}},
+      {"a tail into a ring of two", {{0, -1, 6}, {6, 0, 12}, {12, 6, 6}}, {{2, true}}},
+  };
+  for (const Caz& caz : cazuri) {
+    CMemorie memorie;
+    memorie.Creaza(1, 32);
+    auto pIntreg = std::make_unique<CIntreg>();
+    const CAdresa la30(0, 30);
+    ASSERT_TRUE(memorie.AlocaObiect(pIntreg.get(), &la30));
+    pIntreg.release();
+    for (const auto& [iPozitie, iInapoi, iInainte] : caz.elemente) {
+      auto legatura = [](int i) { return i < 0 ? CAdresa() : CAdresa(0, i); };
+      ASSERT_TRUE(Element(memorie, 0, {0, iPozitie}, legatura(iInapoi), legatura(iInainte)));
+    }
+    std::vector<std::pair<int, bool>> gasit;
+    for (const CListaFaraCapat& lista : ListeleFaraCapat(memorie)) gasit.emplace_back(lista.m_iObiect, lista.m_bFaraUltimul);
+    EXPECT_EQ(gasit, caz.asteptat) << caz.sNume;
+  }
 }
 
 }  // namespace

@@ -214,6 +214,61 @@ TEST_F(TarvonixCli, CheckReportsListLinksThatBreakTheList) {
             "link: object 1 predecessor 0,13 is not a list element\n");
 }
 
+// List elements of 6 cells, one after another on pages of 30 cells, each
+// linked to the ones iInainte and iInapoi places away around the ring (0:
+// nil).
+std::string Inel(int iElemente, int iInapoi, int iInainte) {
+  const int iPePagina = 5;
+  auto adresa = [&](COcteti& o, int i, int iDistanta) -> COcteti& {
+    if (iDistanta == 0) return o.I32(-1).I32(-1);
+    const int j = ((i + iDistanta) % iElemente + iElemente) % iElemente;
+    return o.I32(j / iPePagina).I32(j % iPePagina * 6);
+  };
+  COcteti o = COcteti::Document((iElemente + iPePagina - 1) / iPePagina, 30, iElemente);
+  for (int i = 0; i < iElemente; ++i) {
+    o.Antet(5, i / iPePagina, i % iPePagina * 6, 6).I32(i);
+    adresa(o, i, -iInapoi);
+    adresa(o, i, iInainte);
+  }
+  return o;
+}
+
+TEST_F(TarvonixCli, CheckReportsListsThatGoRound) {
+  struct Caz {
+    const char* sNume;
+    std::string sOcteti;
+    const char* sRaport;
+  };
+  const Caz cazuri[] = {
+      {"a self-link", Inel(1, 1, 1),
+       "ok: 1 pages x 30 cells, 1 objects\nlist: object 0 has no first element\nlist: object 0 has no last element\n"},
+      {"a 2-cycle", Inel(2, 1, 1),
+       "ok: 1 pages x 30 cells, 2 objects\nlist: object 0 has no first element\nlist: object 0 has no last element\n"},
+      {"a ring of 80", Inel(80, 1, 1),
+       "ok: 16 pages x 30 cells, 80 objects\nlist: object 0 has no first element\n"
+       "list: object 0 has no last element\n"},
+      {"successors only go round", Inel(3, 0, 1),
+       "ok: 1 pages x 30 cells, 3 objects\n"
+       "link: object 0 successor 0,6 does not link back\nlink: object 1 successor 0,12 does not link back\n"
+       "link: object 2 successor 0,0 does not link back\nlist: object 0 has no last element\n"},
+  };
+  for (const Caz& caz : cazuri) {
+    Scrie("inel.trvx", caz.sOcteti);
+    EXPECT_EQ(Reuseste({"check", "inel.trvx"}), caz.sRaport) << caz.sNume;
+  }
+}
+
+TEST_F(TarvonixCli, ListOperationsOnATwoCycleKeepEveryElementTheyStartFrom) {
+  // A at 0,0 and B at 0,6 name each other both ways.
+  Scrie("doi.trvx", Inel(2, 1, 1));
+  EXPECT_EQ(Reuseste({"alloc", "doi.trvx", "Lista", "5", "--after", "0"}), "2 0 12\n");
+  // B is still a row of its list, and the list now ends both ways.
+  EXPECT_EQ(Reuseste({"alloc", "doi.trvx", "Lista", "7", "--before", "1"}), "3 0 18\n");
+  EXPECT_EQ(Reuseste({"check", "doi.trvx"}), "ok: 1 pages x 30 cells, 4 objects\n");
+  EXPECT_EQ(Reuseste({"free", "doi.trvx", "1"}), "");
+  EXPECT_EQ(Reuseste({"check", "doi.trvx"}), "ok: 1 pages x 30 cells, 3 objects\n");
+}
+
 TEST_F(TarvonixCli, DiffComparesObjectsAndCells) {
   Reuseste({"new", "a.trvx", "2", "8"});
   Reuseste({"alloc", "a.trvx", "Intreg", "5"});
