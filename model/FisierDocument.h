@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 // layout is written down in docs/file-format.md.
 
 inline constexpr int g_iVersiuneDocument = 1;
+
+// The most of a file that is read as a document; what lies beyond is not
+// looked at. Real documents are a few kilobytes. The application and the
+// command line read the same bytes of a file, so that they agree on it.
+inline constexpr std::size_t g_iMarimeMaximaCitita = 16u << 20;
 
 enum class EStareCitire {
   Citit,              // the memory holds the document (some records may be in m_abateri)

@@ -5,14 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "model/FisierDocument.h"
 #include "platform/AlegereFisier.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/FereastraCadru.h"
 #include "platform/SablonDocument.h"
+#include "platform/ScriereFisier.h"
 #include "platform/View.h"
 
 CDocument::CDocument() {
@@ -108,9 +109,10 @@ bool CDocument::OnOpenDocument(const QString& sCale) {
   }
   // Read in pieces: asking for the largest size at once would allocate it
   // whole, 16 MiB for a document of a few kilobytes.
+  constexpr qint64 iMaxim = static_cast<qint64>(g_iMarimeMaximaCitita);
   QByteArray octeti;
-  while (octeti.size() < s_iMarimeMaximaCitita) {
-    const QByteArray bucata = fisier.read(std::min<qint64>(64 * 1024, s_iMarimeMaximaCitita - octeti.size()));
+  while (octeti.size() < iMaxim) {
+    const QByteArray bucata = fisier.read(std::min<qint64>(64 * 1024, iMaxim - octeti.size()));
     if (bucata.isEmpty()) break;
     octeti += bucata;
   }
@@ -145,16 +147,8 @@ bool CDocument::OnSaveDocument(const QString& sCale) {
   const std::string& octeti = ar.Octeti();
 
   // The old file is replaced only once the new one is whole on the disk.
-  // flush() is checked on its own: commit() may report success after the
-  // last buffered write failed (a full disk, a size limit).
-  QSaveFile fisier(sCale);
-  const bool bScris = fisier.open(QIODevice::WriteOnly) &&
-                      fisier.write(octeti.data(), static_cast<qint64>(octeti.size())) ==
-                          static_cast<qint64>(octeti.size()) &&
-                      fisier.flush();
-  if (!bScris || !fisier.commit()) {
-    const QString sMotiv = fisier.errorString();
-    fisier.cancelWriting();
+  QString sMotiv;
+  if (!ScrieFisierIntreg(sCale, QByteArrayView(octeti.data(), static_cast<qsizetype>(octeti.size())), sMotiv)) {
     AfiseazaMesajAplicatie(FereastraPrincipala(),
                            QStringLiteral("Failed to save document.\n\n%1\n%2\n\nThe file on the disk was not changed.")
                                .arg(QDir::toNativeSeparators(sCale), sMotiv));

@@ -67,10 +67,6 @@ public:
   // Save As with the name proposed from the document (sCale empty), or under sCale.
   bool DoSave(const QString& sCale, bool bInlocuieste = true);
 
-  // The largest file Open reads; what lies beyond is not looked at. Real
-  // documents are a few kilobytes.
-  static constexpr qint64 s_iMarimeMaximaCitita = 16 * 1024 * 1024;
-
 private:
   void AnuntaCadrele();
   QWidget* FereastraPrincipala() const;

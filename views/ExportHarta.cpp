@@ -3,12 +3,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "doc/TarvonixDoc.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/ScriereFisier.h"
 #include "views/DialogScaraHarta.h"
 #include "views/ImagineHarta.h"
 #include "views/VedereGrafica.h"
@@ -121,12 +121,9 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
     return false;
   }
 
-  // Written beside and put in place only when whole: a failure leaves any
-  // older file of that name untouched.
-  QSaveFile fisier(sCale);
-  if (!fisier.open(QIODevice::WriteOnly) || fisier.write(octeti) != octeti.size() || !fisier.commit()) {
-    sEroare = fisier.errorString();
-    fisier.cancelWriting();
+  QString sMotiv;
+  if (!ScrieFisierIntreg(sCale, octeti, sMotiv)) {
+    sEroare = sMotiv;
     return false;
   }
   return true;

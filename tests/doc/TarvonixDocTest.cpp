@@ -1,13 +1,18 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "../model/MesajeInregistrate.h"
+#include "../model/Octeti.h"
 #include "AjutoareGui.h"
 #include "doc/TarvonixDoc.h"
 #include "model/FisierDocument.h"
@@ -207,6 +212,41 @@ TEST_F(SalvareEsuata, WhenTheFolderIsAFile) {
 
 TEST_F(SalvareEsuata, WhenTheFolderIsGone) {
   VerificaEsecul(m_document.OnSaveDocument(m_dosar.filePath("sters/memorie.trvx")));
+}
+
+// The same writer as the command line's: a pipe stays a pipe.
+TEST_F(SalvareEsuata, WhenTheNameIsAPipe) {
+  const QString sTeava = m_dosar.filePath("teava.trvx");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(sTeava).constData(), 0644), 0);
+  EXPECT_FALSE(m_document.OnSaveDocument(sTeava));
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.contains("not a file")) << m_casete.m_casete[0].m_sText.toStdString();
+  struct stat stare {};
+  ASSERT_EQ(::stat(QFile::encodeName(sTeava).constData(), &stare), 0);
+  EXPECT_TRUE(S_ISFIFO(stare.st_mode));
+}
+
+TEST_F(Document, SavedThroughALinkTheLinkStaysALink) {
+  MemorieCuObiecte(2, 12);
+  const QString sReal = m_dosar.filePath("real.trvx");
+  const QString sLegatura = m_dosar.filePath("legatura.trvx");
+  Scrie(sReal, "old");
+  ASSERT_TRUE(QFile::link(sReal, sLegatura));
+  ASSERT_TRUE(m_document.OnSaveDocument(sLegatura));
+  EXPECT_TRUE(QFileInfo(sLegatura).isSymLink());
+  EXPECT_EQ(Citeste(sReal), QByteArray::fromStdString(Octeti()));
+}
+
+// The window reads what the command line reads of a file: the first 16 MiB.
+TEST_F(Document, OnlyTheFirst16MiBOfAFileAreRead) {
+  MemorieCuObiecte(2, 12);
+  const QString sCale = m_dosar.filePath("mare.trvx");
+  const std::uint32_t iLungime = (16u << 20) + 33;
+  Scrie(sCale, QByteArray::fromStdString(
+                   COcteti::Document(1, 32, 1).Antet(3, 0, 0, 32).Octeti({0xFF, 0xFF, 0xFF}).I32(iLungime).Sir() +
+                   std::string(iLungime, 'a')));
+  EXPECT_FALSE(m_document.OnOpenDocument(sCale));
+  EXPECT_EQ(m_casete.Texte(), QStringList{"Unexpected file format."});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csignal>
 #include <deque>
 #include <functional>
 #include <string>
@@ -12,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include "LimitaMarimeFisier.h"
 #include "doc/DialogDocumentNou.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
@@ -122,27 +121,3 @@ inline void Tasteaza(QLineEdit* pEdit, const QString& sText) {
   }
 }
 
-// A full disk, as a file size limit on this process while it lives: a write
-// past iOcteti fails (SIGXFSZ ignored) instead of ending the process.
-class CLimitaMarimeFisier {
-public:
-  explicit CLimitaMarimeFisier(rlim_t iOcteti) : m_fSemnalVechi(std::signal(SIGXFSZ, SIG_IGN)) {
-    if (getrlimit(RLIMIT_FSIZE, &m_vechi) != 0) return;
-    rlimit mica = m_vechi;
-    mica.rlim_cur = iOcteti;
-    m_bPusa = setrlimit(RLIMIT_FSIZE, &mica) == 0;
-  }
-  ~CLimitaMarimeFisier() {
-    if (m_bPusa) setrlimit(RLIMIT_FSIZE, &m_vechi);
-    std::signal(SIGXFSZ, m_fSemnalVechi);
-  }
-  CLimitaMarimeFisier(const CLimitaMarimeFisier&) = delete;
-  CLimitaMarimeFisier& operator=(const CLimitaMarimeFisier&) = delete;
-
-  bool Pusa() const { return m_bPusa; }
-
-private:
-  void (*m_fSemnalVechi)(int);
-  rlimit m_vechi{};
-  bool m_bPusa = false;
-};

@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,8 +49,11 @@ protected:
   }
 
   // Runs tarvonix-cli with the arguments; iLimitaFisier, when given, caps the
-  // size of any file it writes (a disk that fills up).
-  CIesire Ruleaza(const std::vector<std::string>& argumente, rlim_t iLimitaFisier = RLIM_INFINITY) {
+  // size of any file it writes (a disk that fills up). bCaUtilizatorObisnuit
+  // runs it as nobody when the tests run as the superuser, who may write
+  // any file.
+  CIesire Ruleaza(const std::vector<std::string>& argumente, rlim_t iLimitaFisier = RLIM_INFINITY,
+                  bool bCaUtilizatorObisnuit = false) {
     std::vector<char*> argv{const_cast<char*>(TARVONIX_CLI)};
     for (const std::string& s : argumente) argv.push_back(const_cast<char*>(s.c_str()));
     argv.push_back(nullptr);
@@ -68,6 +73,7 @@ protected:
         const rlimit limita{iLimitaFisier, iLimitaFisier};
         ::setrlimit(RLIMIT_FSIZE, &limita);
       }
+      if (bCaUtilizatorObisnuit && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
@@ -193,11 +199,15 @@ TEST_F(TarvonixCli, CheckReportsWhatReadingDid) {
     EXPECT_EQ(Citeste(caz.sFisier), sInainte) << caz.sFisier;
   }
 
-  // Far larger than any document: refused without reading it.
-  std::filesystem::resize_file((Scrie("mare.trvx", ""), m_director / "mare.trvx"), (64u << 20) + 1);
+  // Only the first 16 MiB are read, as the application reads them: a string
+  // that ends past them ends the file early.
+  const std::uint32_t iLungime = (16u << 20) + 33;
+  Scrie("mare.trvx", COcteti::Document(1, 32, 1).Antet(3, 0, 0, 32).Octeti({0xFF, 0xFF, 0xFF}).I32(iLungime).Sir() +
+                         std::string(iLungime, 'a'));
+  ASSERT_EQ(std::filesystem::file_size(m_director / "mare.trvx"), (16u << 20) + 88);
   const CIesire mare = Ruleaza({"check", "mare.trvx"});
   EXPECT_EQ(mare.iCod, 1);
-  EXPECT_NE(mare.sEroare.find("64 MiB"), std::string::npos) << mare.sEroare;
+  EXPECT_EQ(mare.sEroare, "Unexpected file format.\n");
 }
 
 TEST_F(TarvonixCli, CheckReportsListLinksThatBreakTheList) {
@@ -432,6 +442,47 @@ TEST_F(TarvonixCli, StringsAreOneBytePerCharacterAndJsonEscapesThem) {
     EXPECT_EQ(refuz.iCod, 1);
     EXPECT_EQ(refuz.sEroare.substr(0, 13 + sCaracter.size()), "Caracterul \"" + sCaracter + "\"");
   }
+}
+
+// The writing commands write as the application saves: through a link to
+// the file it names, and never over what is not theirs to replace.
+TEST_F(TarvonixCli, WritesGoThroughLinksAndReplaceNothingElse) {
+  Reuseste({"new", "real.trvx", "1", "8"});
+  fs::create_symlink("real.trvx", m_director / "link.trvx");
+  EXPECT_EQ(Reuseste({"alloc", "link.trvx", "Intreg", "5"}), "0 0 0\n");
+  EXPECT_TRUE(fs::is_symlink(m_director / "link.trvx"));
+  EXPECT_EQ(Reuseste({"list", "real.trvx"}), "0\tIntreg\t0\t0\t5\n");
+
+  fs::create_symlink("lipsa.trvx", m_director / "rupt.trvx");
+  ASSERT_EQ(::mkfifo((m_director / "pipe.trvx").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", m_director / "nul.trvx");
+  const std::string sReal = Citeste("real.trvx");
+  struct Caz {
+    std::vector<std::string> argumente;
+    const char* sMotiv;
+  };
+  for (const Caz& caz : {Caz{{"new", "rupt.trvx", "1", "8"}, "lipsa.trvx, which does not exist"},
+                         Caz{{"new", "pipe.trvx", "1", "8"}, "not a file"},
+                         Caz{{"alloc", "pipe.trvx", "Intreg"}, "fisierul este gol"},
+                         Caz{{"new", "nul.trvx", "1", "8"}, "not a file"}}) {
+    const CIesire refuz = Ruleaza(caz.argumente);
+    EXPECT_EQ(refuz.iCod, 1) << caz.argumente[1];
+    EXPECT_EQ(refuz.sEroare.rfind(caz.argumente[1] + ": ", 0), 0u) << refuz.sEroare;
+    EXPECT_NE(refuz.sEroare.find(caz.sMotiv), std::string::npos) << refuz.sEroare;
+  }
+  EXPECT_TRUE(fs::is_symlink(m_director / "rupt.trvx"));
+  EXPECT_TRUE(fs::is_fifo(m_director / "pipe.trvx"));
+  EXPECT_TRUE(fs::is_symlink(m_director / "nul.trvx"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(Fisiere(), (std::vector<std::string>{"link.trvx", "nul.trvx", "pipe.trvx", "real.trvx", "rupt.trvx"}));
+
+  // A document its owner made read-only stays as it is.
+  fs::permissions(m_director, fs::perms::all);
+  fs::permissions(m_director / "real.trvx", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const CIesire citire = Ruleaza({"free", "real.trvx", "0"}, RLIM_INFINITY, true);
+  EXPECT_EQ(citire.iCod, 1);
+  EXPECT_EQ(citire.sEroare, "real.trvx: fisierul nu poate fi scris; a ramas cum era (Permission denied)\n");
+  EXPECT_EQ(Citeste("real.trvx"), sReal);
 }
 
 TEST_F(TarvonixCli, AFailedWriteLeavesTheOldFileWhole) {

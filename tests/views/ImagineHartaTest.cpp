@@ -210,6 +210,36 @@ TEST_F(ImagineHarta, WritingGivesAWholeFileOrNoneAndSaysWhy) {
   EXPECT_EQ(fisiere.join(" ").toStdString(), "HARTA.SVG harta.png");
 }
 
+// A full disk: the old picture stays whole and nothing is left beside it,
+// for both kinds of picture.
+TEST_F(ImagineHarta, AFullDiskLeavesTheOldPictureWhole) {
+  const CExportHarta exportul(m_harta);
+  for (const char* sNume : {"vechi.png", "vechi.svg"}) {
+    SCOPED_TRACE(sNume);
+    const QString sCale = m_dosar.filePath(QString::fromUtf8(sNume));
+    const QByteArray vechi("an older picture");
+    {
+      QFile fisier(sCale);
+      ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+      fisier.write(vechi);
+    }
+    const QStringList inainte = QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden);
+    QString sEroare;
+    bool bScris = true;
+    {
+      CLimitaMarimeFisier limita(64);
+      ASSERT_TRUE(limita.Pusa());
+      bScris = exportul.Scrie(sCale, 1, sEroare);
+    }
+    EXPECT_FALSE(bScris);
+    EXPECT_FALSE(sEroare.isEmpty());
+    QFile fisier(sCale);
+    ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fisier.readAll(), vechi);
+    EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden), inainte) << "nothing left beside it";
+  }
+}
+
 // Closes, and counts, every modal dialog that comes while it lives.
 class CInchideDialoguri {
 public:
