@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -166,7 +167,8 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       iIndex = (casuta.m_pPagina ? casuta.m_pPagina->IndexCasuta(&casuta) : 0) - pObiect->m_adresa.m_iPozitie;
     }
     std::optional<CCuloare> culoare;
-    const QString sText = TextAfisat(pObiect->Text(iIndex, &culoare));
+    QString sText = TextAfisat(pObiect->Text(iIndex, &culoare));
+    if (stil.m_bCaractereXml) sText = TextPentruXml(std::move(sText));
     if (stil.m_dScaraFont == 1) {
       pictor.setFont(tabel.m_font);
     } else {

@@ -34,6 +34,9 @@ struct CStilCasuta {
   // The font's point size is multiplied by this: the screen's resolution
   // over the device's, so that a text keeps its size against the cell.
   double m_dScaraFont = 1;
+  // For a picture written as XML: the texts hold only what XML can
+  // (TextPentruXml); the screen, a PNG and paper show the bytes as they are.
+  bool m_bCaractereXml = false;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type

@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QRect>
 #include <QSvgGenerator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
+#include "views/TextAfisat.h"
 #include "views/VedereGrafica.h"
 
 namespace {
@@ -47,26 +50,30 @@ bool CImagineHarta::PoateFiFacuta(double dScara) const {
 }
 
 void CImagineHarta::Deseneaza(QPainter& pictor, bool bTonuriDeGri, double dGrosimeLinie) const {
+  CStilCasuta stil;
+  stil.m_bTonuriDeGri = bTonuriDeGri;
+  stil.m_dGrosimeLinie = dGrosimeLinie;
+  DeseneazaCuStil(pictor, stil);
+}
+
+void CImagineHarta::DeseneazaCuStil(QPainter& pictor, CStilCasuta stil) const {
   const QSize marime = Marime();
   if (marime.isEmpty()) return;
   const QWidget* pFormular = m_harta.Formular();
 
   pictor.save();
   pictor.fillRect(QRect(QPoint(0, 0), marime),
-                  bTonuriDeGri ? QColor(Qt::white) : pFormular->palette().color(pFormular->backgroundRole()));
+                  stil.m_bTonuriDeGri ? QColor(Qt::white) : pFormular->palette().color(pFormular->backgroundRole()));
   // The frames lie under the cells, as on the screen.
   for (const CCadruObiect* pCadru : m_harta.Cadre()) {
     const QRect loc = pCadru->geometry();
     if (loc.isEmpty() || pCadru->isHidden()) continue;
     pictor.save();
     pictor.translate(loc.topLeft());
-    CCadruObiect::Deseneaza(pictor, loc.size(), dGrosimeLinie);
+    CCadruObiect::Deseneaza(pictor, loc.size(), stil.m_dGrosimeLinie);
     pictor.restore();
   }
 
-  CStilCasuta stil;
-  stil.m_bTonuriDeGri = bTonuriDeGri;
-  stil.m_dGrosimeLinie = dGrosimeLinie;
   // A text keeps the size it has against its cell on the screen, whatever
   // the device's resolution.
   if (const int iPuncte = pictor.device() ? pictor.device()->logicalDpiY() : 0; iPuncte > 0)
@@ -104,14 +111,35 @@ QByteArray CImagineHarta::Svg(double dScara, const QString& sTitlu) const {
   generator.setSize(Marime(dScara));
   generator.setViewBox(QRect(QPoint(0, 0), Marime(dScara)));
   generator.setResolution(m_harta.logicalDpiY());
-  generator.setTitle(sTitlu);
-  generator.setDescription(QStringLiteral("Harta memoriei"));
+  // Qt 6.4's generator writes its title and description unescaped, another
+  // version may escape them: given none, it writes neither, and they are
+  // written below, escaped exactly once whatever the version.
+  generator.setTitle(QString());
+  generator.setDescription(QString());
   QPainter pictor;
   if (!pictor.begin(&generator)) return {};
   pictor.scale(dScara, dScara);
-  Deseneaza(pictor);
+  CStilCasuta stil;
+  stil.m_bCaractereXml = true;
+  DeseneazaCuStil(pictor, stil);
   pictor.end();
-  return buffer.data();
+
+  // Right after the root's start tag, where the generator puts them.
+  QString sSvg = QString::fromUtf8(buffer.data());
+  QXmlStreamReader citire(sSvg);
+  while (!citire.atEnd() && !citire.isStartElement()) citire.readNext();
+  if (!citire.isStartElement() || citire.name() != QLatin1String("svg")) return {};
+  QString sAntet;
+  QXmlStreamWriter scriere(&sAntet);
+  if (!sTitlu.isEmpty()) {
+    scriere.writeCharacters(QStringLiteral("\n"));
+    scriere.writeTextElement(QStringLiteral("title"), TextPentruXml(sTitlu));
+  }
+  scriere.writeCharacters(QStringLiteral("\n"));
+  scriere.writeTextElement(QStringLiteral("desc"), QStringLiteral("Harta memoriei"));
+  if (scriere.hasError()) return {};
+  sSvg.insert(citire.characterOffset(), sAntet);
+  return sSvg.toUtf8();
 }
 
 void CImagineHarta::Imprima(QPainter& pictor, const QRect& zona, bool bTonuriDeGri) const {

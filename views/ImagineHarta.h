@@ -6,6 +6,7 @@
 #include <QString>
 
 class CVedereGrafica;
+struct CStilCasuta;
 class QPainter;
 class QRect;
 
@@ -37,8 +38,9 @@ public:
   // The picture at dScara; null when there is nothing to show or it would be
   // larger than s_iPixeliMaximi.
   QImage Imagine(double dScara) const;
-  // The picture at dScara as an SVG document titled sTitlu; empty when there
-  // is nothing to show.
+  // The picture at dScara as an SVG document titled sTitlu (none when empty);
+  // empty when there is nothing to show. Every text in it is escaped, and
+  // the characters XML cannot hold are shown by stand-ins (TextPentruXml).
   QByteArray Svg(double dScara, const QString& sTitlu) const;
 
   // The picture as large as fits in zona, centred across it, at its top, with
@@ -52,5 +54,8 @@ public:
   static constexpr int s_iLaturaMaxima = 32767;
 
 private:
+  // Deseneaza in any style of the cells; the font's scale is the device's.
+  void DeseneazaCuStil(QPainter& pictor, CStilCasuta stil) const;
+
   const CVedereGrafica& m_harta;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -72,6 +73,34 @@ bool AreCuloareVie(const QImage& imagine) {
 }
 
 constexpr QRgb g_galben = qRgb(255, 255, 0);  // an integer's cells
+
+// What an XML reader finds in an SVG document, read to its end.
+struct CSvgCitit {
+  QString m_sEroare;  // empty when the document is well-formed
+  QString m_sCadru;   // the root's viewBox
+  QStringList m_titluri;
+  QStringList m_descrieri;
+  QStringList m_texte;  // each text element, trimmed
+};
+
+CSvgCitit CitesteSvg(const QByteArray& svg) {
+  CSvgCitit citit;
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    if (!xml.readNext() || !xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("svg")) {
+      citit.m_sCadru = xml.attributes().value("viewBox").toString();
+    } else if (xml.name() == QLatin1String("title")) {
+      citit.m_titluri << xml.readElementText();
+    } else if (xml.name() == QLatin1String("desc")) {
+      citit.m_descrieri << xml.readElementText();
+    } else if (xml.name() == QLatin1String("text")) {
+      citit.m_texte << xml.readElementText().trimmed();
+    }
+  }
+  if (xml.hasError()) citit.m_sEroare = xml.errorString();
+  return citit;
+}
 
 // A map of 3 pages of 12 cells with one object of each type, in a pane wide
 // enough for their texts.
@@ -146,23 +175,12 @@ TEST_F(ImagineHarta, TheSvgIsWellFormedAndHoldsEveryCellsText) {
   const QByteArray svg = imagine.Svg(1, QStringLiteral("lab1.trvx"));
   ASSERT_FALSE(svg.isEmpty());
 
-  QXmlStreamReader xml(svg);
-  QStringList texte;
-  QString sTitlu;
-  QString sCadru;
-  while (!xml.atEnd()) {
-    if (!xml.readNext() || !xml.isStartElement()) continue;
-    if (xml.name() == QLatin1String("svg")) {
-      sCadru = xml.attributes().value("viewBox").toString();
-    } else if (xml.name() == QLatin1String("title")) {
-      sTitlu = xml.readElementText();
-    } else if (xml.name() == QLatin1String("text")) {
-      texte << xml.readElementText().trimmed();
-    }
-  }
-  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_EQ(sTitlu, "lab1.trvx");
-  EXPECT_EQ(sCadru, "0 0 520 222");
+  const CSvgCitit citit = CitesteSvg(svg);
+  ASSERT_TRUE(citit.m_sEroare.isEmpty()) << citit.m_sEroare.toStdString();
+  EXPECT_EQ(citit.m_titluri, QStringList{"lab1.trvx"});
+  EXPECT_EQ(citit.m_descrieri, QStringList{"Harta memoriei"});
+  EXPECT_EQ(citit.m_sCadru, "0 0 520 222");
+  const QStringList& texte = citit.m_texte;
   EXPECT_EQ(texte.count("137"), 2);  // the integer, in both its cells
   EXPECT_EQ(texte.count("a"), 1);
   EXPECT_EQ(texte.count("b"), 1);
@@ -171,6 +189,66 @@ TEST_F(ImagineHarta, TheSvgIsWellFormedAndHoldsEveryCellsText) {
   // The type colours, as fills.
   for (const char* sCuloare : {"#ffff00", "#ff0000", "#89c9f8", "#00ffc8", "#eeeeee", "#a0a0a0"})
     EXPECT_TRUE(svg.contains(QByteArray("fill=\"") + sCuloare)) << sCuloare;
+}
+
+// A string may hold any byte: the SVG shows the ones XML cannot hold by
+// their control pictures, escapes the rest, and reads back whole.
+TEST_F(ImagineHarta, TheSvgOfStringsWithControlBytesAndMarkupIsWellFormed) {
+  MemorieNoua(1, 12, {520, 80});
+  auto pSir = std::make_unique<CSirDeCaractere>();
+  pSir->SetSir(std::string("\x01\x07\x1B\x00\xE3&<\r\x7F", 9));  // 0xE3 is 'ă'
+  Aseaza(std::move(pSir), {0, 0});
+  QCoreApplication::processEvents();
+  m_document.SetTitle(QStringLiteral("Tom & Jerry <\"1\"> 'b'.trvx"));
+
+  const QString sCale = m_dosar.filePath("harta.svg");
+  QString sEroare;
+  ASSERT_TRUE(CExportHarta(m_harta).Scrie(sCale, 1, sEroare)) << sEroare.toStdString();
+  QFile fisier(sCale);
+  ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
+  const CSvgCitit citit = CitesteSvg(fisier.readAll());
+  ASSERT_TRUE(citit.m_sEroare.isEmpty()) << citit.m_sEroare.toStdString();
+  EXPECT_EQ(citit.m_titluri, QStringList{"Tom & Jerry <\"1\"> 'b'.trvx"});
+  EXPECT_EQ(citit.m_descrieri, QStringList{"Harta memoriei"});
+  EXPECT_EQ(citit.m_texte, (QStringList{QString(QChar(0x2401)), QString(QChar(0x2407)), QString(QChar(0x241B)),
+                                        QString(QChar(0x2400)), QStringLiteral("ă"), "&", "<",
+                                        QString(QChar(0x240D)), QString(QChar(0x7F)), "0"}));
+
+  // The screen and the PNG still show the bytes themselves.
+  const QImage png = CImagineHarta(m_harta).Imagine(1);
+  const QImage ecran = Ecran();
+  const QRect comun = png.rect().intersected(ecran.rect());
+  EXPECT_EQ(PixeliDiferiti(png.copy(comun), ecran.copy(comun)), 0);
+}
+
+struct CCazTitlu {
+  const char* m_sNume;
+  QString m_sTitlu;
+  QStringList m_titluri;  // as read back from the SVG
+};
+
+TEST_F(ImagineHarta, TheSvgTitleReadsBackAsTheDocumentsNameEscapedOnce) {
+  const CCazTitlu cazuri[] = {
+      {"plain", "lab1.trvx", {"lab1.trvx"}},
+      {"an ampersand", "Tom & Jerry.trvx", {"Tom & Jerry.trvx"}},
+      {"markup", "<b>x</b>.trvx", {"<b>x</b>.trvx"}},
+      {"quotes", "\"x\" 'y'.trvx", {"\"x\" 'y'.trvx"}},
+      {"an escape already written", "a&amp;b.trvx", {"a&amp;b.trvx"}},
+      {"tab and new line", "a\tb\nc.trvx", {"a\tb\nc.trvx"}},
+      {"a control byte", QStringLiteral("a") + QChar(0x1B) + "b", {QStringLiteral("a") + QChar(0x241B) + "b"}},
+      {"a carriage return", "a\rb", {QStringLiteral("a") + QChar(0x240D) + "b"}},
+      {"beyond 16 bits", QString::fromUtf8("\xF0\x9F\x90\xAD.trvx"), {QString::fromUtf8("\xF0\x9F\x90\xAD.trvx")}},
+      {"a lone surrogate", QStringLiteral("a") + QChar(0xD800) + "b", {QStringLiteral("a\uFFFDb")}},
+      {"a non-character", QStringLiteral("a") + QChar(0xFFFE) + "b", {QStringLiteral("a\uFFFDb")}},
+      {"none", QString(), {}},
+  };
+  const CImagineHarta imagine(m_harta);
+  for (const CCazTitlu& caz : cazuri) {
+    const CSvgCitit citit = CitesteSvg(imagine.Svg(1, caz.m_sTitlu));
+    EXPECT_TRUE(citit.m_sEroare.isEmpty()) << caz.m_sNume << ": " << citit.m_sEroare.toStdString();
+    EXPECT_EQ(citit.m_titluri, caz.m_titluri) << caz.m_sNume;
+    EXPECT_EQ(citit.m_descrieri, QStringList{"Harta memoriei"}) << caz.m_sNume;
+  }
 }
 
 struct CCazScriere {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +24,9 @@
 #include "views/CadruObiect.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
+
+// Texts in test failures, readable.
+inline void PrintTo(const QString& s, std::ostream* pIesire) { *pIesire << '"' << s.toStdString() << '"'; }
 
 // Counts the paint events of every cell button and object frame.
 class CNumaratorPicturi : public QObject {
