@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/ImprimareSigura.h"
+
 namespace {
 // The size the panes are laid out in when the window was never shown.
 constexpr QSize g_marimeFereastra(1024, 768);
@@ -51,10 +53,10 @@ bool CImprimareDocument::Imprima(QMainWindow& cadru, const QString& sTitlu) {
     cadru.show();
   }
 
-  QPainter pictor;
-  const bool bInceput = pictor.begin(m_pImprimanta.get());
-  if (bInceput) {
-    const QRect pagina = m_pImprimanta->pageLayout().paintRectPixels(m_pImprimanta->resolution());
+  auto deseneaza = [&](QPrinter& imprimanta) {
+    QPainter pictor;
+    if (!pictor.begin(&imprimanta)) return false;
+    const QRect pagina = imprimanta.pageLayout().paintRectPixels(imprimanta.resolution());
     const QRect spatiu(QPoint(0, 0), pagina.size());
     QFont litera = pictor.font();
     litera.setBold(true);
@@ -68,17 +70,20 @@ bool CImprimareDocument::Imprima(QMainWindow& cadru, const QString& sTitlu) {
     pictor.translate(0, iSub);
     pictor.scale(dScara, dScara);
     pPanouri->render(&pictor);
-    pictor.end();
-  }
+    return pictor.end();
+  };
+  QString sMotiv;
+  const bool bImprimat = ImprimaSigur(*m_pImprimanta, deseneaza, sMotiv);
 
   if (bAscunsa) {
     cadru.hide();
     cadru.setAttribute(Qt::WA_DontShowOnScreen, false);
   }
-  if (!bInceput) {
+  if (!bImprimat) {
     m_sEroare = m_pImprimanta->outputFormat() == QPrinter::PdfFormat
                     ? QStringLiteral("Cannot write the file %1.").arg(m_sDestinatie)
                     : QStringLiteral("Cannot print on %1.").arg(m_sDestinatie);
+    if (!sMotiv.isEmpty()) m_sEroare += QLatin1Char('\n') + sMotiv;
   }
-  return bInceput;
+  return bImprimat;
 }

@@ -249,6 +249,22 @@ bool CTarvonixApp::DeschideSiArata(const QString& sCale) {
 }
 
 bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
+  // Printing from the command line shows no window, and a script would wait
+  // for ever on a box: every message of the run goes to standard error (and
+  // to whoever listened before, as a test does).
+  struct CMesajePeIesireaDeEroare {
+    CMesajePeIesireaDeEroare() {
+      m_fInainte = InstaleazaAfisareMesaj([this](const CCerereMesaj& cerere) {
+        std::fputs((cerere.m_sText + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        if (m_fInainte) return m_fInainte(cerere);
+        return cerere.m_eButoane == EButoaneMesaj::Ok ? ERaspunsMesaj::Ok : ERaspunsMesaj::Anuleaza;
+      });
+    }
+    ~CMesajePeIesireaDeEroare() { InstaleazaAfisareMesaj(std::move(m_fInainte)); }
+    FunctieAfisareMesaj m_fInainte;
+  } mesaje;
+
   CImprimareDocument imprimare(linie.Imprimanta());
   if (!imprimare.ArePrinter()) {
     AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());

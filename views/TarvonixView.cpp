@@ -29,6 +29,7 @@
 #include "model/Tablou.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/ImprimareSigura.h"
 #include "platform/Comenzi.h"
 #include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
@@ -513,15 +514,25 @@ void CTarvonixView::OnCuloareTip(int iTip) {
 void CTarvonixView::OnImprima(bool bCuDialog) {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, bCuDialog) : nullptr;
-  if (!pImprimanta) return;
-  // The view draws nothing on its page.
-  QPainter pictor(pImprimanta);
+  if (pImprimanta) ImprimaPaginaGoala(*pImprimanta);
 }
 
 void CTarvonixView::OnPrevizualizare() {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   if (!pAplicatie) return;
   QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [](QPrinter* pImprimanta) { QPainter pictor(pImprimanta); });
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* pImprimanta) { ImprimaPaginaGoala(*pImprimanta); });
   dialog.exec();
+}
+
+void CTarvonixView::ImprimaPaginaGoala(QPrinter& imprimanta) {
+  // The view draws nothing on its page.
+  ImprimaSiSpune(
+      imprimanta,
+      [](QPrinter& p) {
+        QPainter pictor;
+        return pictor.begin(&p) && pictor.end();
+      },
+      this, QStringLiteral("Lista obiectelor"));
 }

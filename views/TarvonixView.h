@@ -15,6 +15,7 @@ class CButonCasuta;
 class CMemorie;
 class CObiect;
 class CTarvonixDoc;
+class QPrinter;
 class QPushButton;
 class QTreeWidget;
 
@@ -93,6 +94,8 @@ private:
   void OnCuloareTip(int iTip);
   void OnImprima(bool bCuDialog);
   void OnPrevizualizare();
+  // Prints the pane's page on imprimanta; a failure is told in a box.
+  void ImprimaPaginaGoala(QPrinter& imprimanta);
 
   QTreeWidget* m_ctrlLista = nullptr;  // 1007
   std::vector<QPushButton*> m_butoane;

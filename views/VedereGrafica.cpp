@@ -23,6 +23,7 @@
 #include "model/Obiect.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/ImprimareSigura.h"
 #include "platform/Comenzi.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ButonCasuta.h"
@@ -430,23 +431,22 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
 void CVedereGrafica::OnImprima(bool bCuDialog) {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, bCuDialog) : nullptr;
-  if (!pImprimanta) return;
-  QPrinter& imprimanta = *pImprimanta;
-  if (!ImprimaPagina(imprimanta)) {
-    const QString sDestinatie = imprimanta.outputFormat() == QPrinter::PdfFormat
-                                    ? QDir::toNativeSeparators(imprimanta.outputFileName())
-                                    : imprimanta.printerName();
-    AfiseazaMesajAplicatie(this, QStringLiteral("Harta nu a putut fi imprimata pe\n%1").arg(sDestinatie));
-  }
+  if (pImprimanta) ImprimaHarta(*pImprimanta);
 }
 
 void CVedereGrafica::OnPrevizualizare() {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   if (!pAplicatie) return;
   QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
+  // The preview's Print comes here too, then with the real printer.
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* pImprimanta) { ImprimaPagina(*pImprimanta); });
+          [this](QPrinter* pImprimanta) { ImprimaHarta(*pImprimanta); });
   dialog.exec();
+}
+
+void CVedereGrafica::ImprimaHarta(QPrinter& imprimanta) {
+  ImprimaSiSpune(
+      imprimanta, [this](QPrinter& p) { return ImprimaPagina(p); }, this, QStringLiteral("Harta"));
 }
 
 bool CVedereGrafica::ImprimaPagina(QPrinter& imprimanta) const {

@@ -88,6 +88,8 @@ private:
   void ArataRandul(const CAdresa& adresa);
   void OnImprima(bool bCuDialog);
   void OnPrevizualizare();
+  // Prints the page on imprimanta; a failure is told in a box.
+  void ImprimaHarta(QPrinter& imprimanta);
 
   int m_iLatime = 0;
   int m_iInaltime = 0;

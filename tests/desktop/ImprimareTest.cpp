@@ -1,6 +1,41 @@
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <QDir>
+#include <QTemporaryFile>
+
+#include "LimitaMarimeFisier.h"
 #include "PornireAplicatie.h"
 
 namespace {
+
+// What the program writes to standard error while it lives.
+class CIesireDeEroare {
+public:
+  CIesireDeEroare() {
+    std::fflush(stderr);
+    m_iVechi = ::dup(2);
+    if (m_fisier.open()) ::dup2(m_fisier.handle(), 2);
+  }
+  ~CIesireDeEroare() { Restabileste(); }
+  QString Text() {
+    Restabileste();
+    m_fisier.seek(0);
+    return QString::fromLocal8Bit(m_fisier.readAll());
+  }
+
+private:
+  void Restabileste() {
+    if (m_iVechi < 0) return;
+    std::fflush(stderr);
+    ::dup2(m_iVechi, 2);
+    ::close(m_iVechi);
+    m_iVechi = -1;
+  }
+  QTemporaryFile m_fisier;
+  int m_iVechi = -1;
+};
 
 class Imprimare : public AplicatiePornita {
 protected:
@@ -35,15 +70,43 @@ TEST_F(Imprimare, APrinterThatIsNotThereIsReportedAndNothingOpens) {
        "There is no printer named \"Laser\".\n\nTo write a PDF file instead, give its path with a folder, for "
        "example ./Laser.pdf"},
       {{"/PT", sDocument, m_dosar.filePath("lipsa/memorie.pdf")},
-       "Cannot write the file " + m_dosar.filePath("lipsa/memorie.pdf") + "."},
+       "Cannot write the file " + m_dosar.filePath("lipsa/memorie.pdf") + ".\nNo such file or directory"},
   };
   for (const auto& [argumente, sMesaj] : cazuri) {
     SCOPED_TRACE(argumente.join(' ').toStdString());
     m_casete.m_casete.clear();
+    CIesireDeEroare eroare;
     EXPECT_FALSE(Porneste(argumente));
     EXPECT_EQ(m_pAplicatie->CodIesire(), 1);
     EXPECT_EQ(m_casete.Texte(), QStringList{sMesaj});
+    // No window to show a box over: the message goes to standard error too
+    // (among whatever Qt says there).
+    EXPECT_TRUE(eroare.Text().contains(sMesaj + "\n")) << eroare.Text().toStdString();
   }
+}
+
+// A full disk cuts the PDF short: the run ends with status 1 and says why,
+// and a PDF printed before is still whole.
+TEST_F(Imprimare, APdfThatCannotBeWrittenWholeLeavesTheOlderOne) {
+  const QString sDocument = FisierCuIntreg("intreg.trvx");
+  const QString sPdf = m_dosar.filePath("memorie.pdf");
+  const QByteArray vechi("%PDF- printed before");
+  {
+    QFile fisier(sPdf);
+    ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+    fisier.write(vechi);
+  }
+  const QStringList inainte = QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden);
+  CIesireDeEroare eroare;
+  {
+    CLimitaMarimeFisier limita(3000);
+    ASSERT_TRUE(limita.Pusa());
+    EXPECT_FALSE(Porneste({"-pt", sDocument, sPdf}));
+  }
+  EXPECT_EQ(m_pAplicatie->CodIesire(), 1);
+  EXPECT_TRUE(eroare.Text().contains("Cannot write the file " + sPdf + ".\n")) << eroare.Text().toStdString();
+  EXPECT_EQ(Citeste(sPdf), vechi);
+  EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden), inainte);
 }
 
 }  // namespace

@@ -497,11 +497,55 @@ TEST_F(ImagineHarta, WithTheMapActivePrintAndPreviewShowTheMapInColourOrInGrey) 
   EXPECT_FALSE(gri.isNull());
   EXPECT_FALSE(AreCuloareVie(gri));
 
-  // A printer that cannot start is told.
+  // A file that cannot be written is told, with the reason.
   imprimanta.setOutputFileName(m_dosar.filePath("lipsa/harta.pdf"));
   EXPECT_TRUE(m_harta.ExecutaComanda(57608));
   ASSERT_EQ(m_casete.m_casete.size(), 1u);
-  EXPECT_EQ(m_casete.m_casete[0].m_sText, "Harta nu a putut fi imprimata pe\n" + m_dosar.filePath("lipsa/harta.pdf"));
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Harta nu a putut fi imprimata pe\n" +
+                                                       m_dosar.filePath("lipsa/harta.pdf") + "\n\n"))
+      << m_casete.m_casete[0].m_sText.toStdString();
+  EXPECT_EQ(imprimanta.outputFileName(), m_dosar.filePath("lipsa/harta.pdf"));
+}
+
+// A PDF that a full disk cuts short is told, and the one printed before is
+// still whole; a later print replaces it whole, through the same printer.
+TEST_F(ImagineHarta, PrintingToAPdfOnAFullDiskKeepsTheOlderFile) {
+  CAplicatieTest aplicatie;
+  QPrinter& imprimanta = aplicatie.Imprimanta();
+  imprimanta.setOutputFormat(QPrinter::PdfFormat);
+  const QString sPdf = m_dosar.filePath("harta.pdf");
+  imprimanta.setOutputFileName(sPdf);
+  const QByteArray vechi("%PDF- an older page");
+  {
+    QFile fisier(sPdf);
+    ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+    fisier.write(vechi);
+  }
+  for (const int iLimita : {100, 2000}) {
+    SCOPED_TRACE(iLimita);
+    m_casete.m_casete.clear();
+    {
+      CLimitaMarimeFisier limita(iLimita);
+      ASSERT_TRUE(limita.Pusa());
+      EXPECT_TRUE(m_harta.ExecutaComanda(57608));
+    }
+    ASSERT_EQ(m_casete.m_casete.size(), 1u);
+    EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Harta nu a putut fi imprimata pe\n" + sPdf + "\n\n"));
+    QFile fisier(sPdf);
+    ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fisier.readAll(), vechi);
+    EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"harta.pdf"});
+  }
+
+  m_casete.m_casete.clear();
+  EXPECT_TRUE(m_harta.ExecutaComanda(57608));
+  EXPECT_TRUE(m_casete.m_casete.empty());
+  QFile fisier(sPdf);
+  ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
+  const QByteArray pdf = fisier.readAll();
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"harta.pdf"});
 }
 
 }  // namespace

@@ -465,6 +465,21 @@ TEST_F(ListaObiecte, PrintingGivesOneEmptyPage) {
   EXPECT_EQ(iPagini, 1);
   // From the map too.
   EXPECT_TRUE(m_harta.StareComanda(57607).m_bActivata);
+
+  // A full disk: told, and the page printed before is still whole.
+  {
+    CLimitaMarimeFisier limita(100);
+    ASSERT_TRUE(limita.Pusa());
+    Comanda(57608);
+  }
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Lista obiectelor nu a putut fi imprimata pe\n" +
+                                                       dosar.filePath("pagina.pdf") + "\n\n"))
+      << m_casete.m_casete[0].m_sText.toStdString();
+  QFile dupa(dosar.filePath("pagina.pdf"));
+  ASSERT_TRUE(dupa.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dupa.readAll(), octeti);
+  EXPECT_EQ(QDir(dosar.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pagina.pdf"});
 }
 
 TEST_F(ListaObiecte, WithoutAMemoryTheListIsEmptyAndTheCommandsDoNothing) {

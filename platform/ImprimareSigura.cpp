@@ -1,0 +1,71 @@
+#include "platform/ImprimareSigura.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPaintEngine>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include "platform/CasetaMesaj.h"
+#include "platform/ScriereFisier.h"
+
+namespace {
+
+// Whether the bytes are a PDF file as a writer ends it: the cross-reference
+// table where the last "startxref" says it is, then "%%EOF". A write lost
+// anywhere before it moves the table, one lost at the end loses the mark.
+bool PdfComplet(const QByteArray& pdf) {
+  if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF")) return false;
+  const qsizetype iStart = pdf.lastIndexOf("startxref");
+  if (iStart < 0) return false;
+  bool bNumar = false;
+  const qsizetype iTabel = pdf.mid(iStart + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong(&bNumar);
+  return bNumar && iTabel >= 0 && iTabel < iStart && pdf.mid(iTabel, 4) == "xref";
+}
+
+}  // namespace
+
+bool ImprimaSigur(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fDeseneaza, QString& sMotiv) {
+  // While a preview draws, the printer's engine is the preview's own, and
+  // no file is written.
+  const QString sTinta = imprimanta.outputFileName();
+  const bool bInFisier = imprimanta.outputFormat() == QPrinter::PdfFormat && !sTinta.isEmpty() &&
+                         imprimanta.paintEngine() && imprimanta.paintEngine()->type() == QPaintEngine::Pdf;
+  if (!bInFisier) return fDeseneaza(imprimanta);
+
+  QTemporaryFile temporar(QFileInfo(sTinta).absolutePath() + QStringLiteral("/.tarvonix-XXXXXX.pdf"));
+  if (!temporar.open()) {
+    sMotiv = temporar.errorString();
+    return false;
+  }
+  temporar.close();
+  imprimanta.setOutputFileName(temporar.fileName());
+  const bool bDesenat = fDeseneaza(imprimanta);
+  imprimanta.setOutputFileName(sTinta);
+  if (!bDesenat) return false;
+
+  QFile pagini(temporar.fileName());
+  const QByteArray pdf = pagini.open(QIODevice::ReadOnly) ? pagini.readAll() : QByteArray();
+  if (!PdfComplet(pdf)) {
+    sMotiv = pagini.error() != QFileDevice::NoError
+                 ? pagini.errorString()
+                 : QStringLiteral("Not all of the pages could be written; the disk may be full.");
+    return false;
+  }
+  return ScrieFisierIntreg(sTinta, pdf, sMotiv);
+}
+
+QString DestinatiaImprimarii(const QPrinter& imprimanta) {
+  return imprimanta.outputFormat() == QPrinter::PdfFormat ? QDir::toNativeSeparators(imprimanta.outputFileName())
+                                                          : imprimanta.printerName();
+}
+
+void ImprimaSiSpune(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fDeseneaza, QWidget* pParinte,
+                    const QString& sCe) {
+  QString sMotiv;
+  if (ImprimaSigur(imprimanta, fDeseneaza, sMotiv)) return;
+  QString sText = QStringLiteral("%1 nu a putut fi imprimata pe\n%2").arg(sCe, DestinatiaImprimarii(imprimanta));
+  if (!sMotiv.isEmpty()) sText += QStringLiteral("\n\n") + sMotiv;
+  AfiseazaMesajAplicatie(pParinte, sText);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// Prints through imprimanta with fDeseneaza, which begins a painter on the
+// printer, draws the pages and ends it, and says whether it could.
+//
+// A printer that writes a PDF file writes it in place and says nothing when
+// a write fails: a full disk leaves an empty or cut file, and an older file
+// of that name is lost. So the pages go to a temporary file beside the
+// chosen one, which must come out complete, and then reach the chosen file
+// through ScrieFisierIntreg: whole, through a link, never over what is not a
+// regular file, the older file kept on any failure. The printer keeps the
+// file name it was given.
+//
+// A real printer, or a preview (whose pages go to the screen), is drawn on
+// directly. False on failure, with sMotiv saying why when it is known.
+bool ImprimaSigur(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fDeseneaza, QString& sMotiv);
+
+// Where imprimanta prints, as a message names it: the PDF file, or the
+// printer's name.
+QString DestinatiaImprimarii(const QPrinter& imprimanta);
+
+// Prints through imprimanta with fDeseneaza as ImprimaSigur does, and on
+// failure tells the user in a box over pParinte: sCe ("Harta"), the
+// destination and the reason.
+void ImprimaSiSpune(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fDeseneaza, QWidget* pParinte,
+                    const QString& sCe);
