@@ -67,6 +67,19 @@ CAsocieri CitesteAsocieri(const QString& sCale) {
   return asocieri;
 }
 
+// One argument of a command line that is split as a shell would, without
+// running one: in double quotes, where a backslash escapes the four
+// characters that stay special there.
+QString InGhilimele(const QString& sCale) {
+  QString sArgument = QStringLiteral("\"");
+  for (const QChar c : sCale) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+      sArgument += QLatin1Char('\\');
+    sArgument += c;
+  }
+  return sArgument + QLatin1Char('"');
+}
+
 bool ScrieAsocieri(const QString& sCale, const CAsocieri& asocieri) {
   bool bGol = true;
   for (const QString& sLinie : asocieri.m_linii) bGol = bGol && sLinie.trimmed().isEmpty();
@@ -83,30 +96,30 @@ CInregistrareDesktop::CInregistrareDesktop(QString sProgram)
 
 QString CInregistrareDesktop::ArgumentExecDesktop(const QString& sCale) {
   // Quoted only when it holds a reserved character (xdg-open of xdg-utils
-  // does not take quotes off), with the four characters that stay special
-  // inside the quotes escaped; then "%" doubled (it starts field codes) and
+  // does not take quotes off); then "%" doubled (it starts field codes) and
   // every backslash doubled again, as a string value in a desktop entry wants.
   static const QString sRezervate = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
   bool bCitat = false;
   for (const QChar c : sCale) bCitat = bCitat || sRezervate.contains(c);
-  QString sArgument;
-  for (const QChar c : sCale) {
-    if (bCitat && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')))
-      sArgument += QLatin1Char('\\');
-    sArgument += c;
-  }
-  if (bCitat) sArgument = QLatin1Char('"') + sArgument + QLatin1Char('"');
+  QString sArgument = bCitat ? InGhilimele(sCale) : sCale;
   sArgument.replace(QLatin1Char('%'), QStringLiteral("%%"));
   sArgument.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
   return sArgument;
 }
 
 QString CInregistrareDesktop::ArgumentExecServiciu(const QString& sCale) {
-  // The bus reads Exec as a shell would, without running one: in single
-  // quotes nothing is special but the quote itself.
-  QString sCitat = sCale;
-  sCitat.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-  return QLatin1Char('\'') + sCitat + QLatin1Char('\'');
+  // The bus first reads the value as a desktop file's string, where a
+  // backslash may only start \s \t \n \r or \\ (any other, such as the \'
+  // of a shell's '\'', makes it skip the whole file); then it splits it as a
+  // shell would, without running one. So: in double quotes, as a menu
+  // entry's Exec, every backslash doubled again. The bus has no field codes:
+  // a "%" stays single, or the program would be looked for under "%%".
+  // A desktop file's string holds no control characters: a path with one
+  // gets no service file rather than one that some reader takes apart.
+  for (const QChar c : sCale) {
+    if (c.category() == QChar::Other_Control) return {};
+  }
+  return InGhilimele(sCale).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
 QString CInregistrareDesktop::CaleMeniu() const {
@@ -147,8 +160,12 @@ std::vector<CInregistrareDesktop::CFisier> CInregistrareDesktop::Fisiere(bool bC
       if (linie == "[Desktop Entry]") meniu += g_semn + '\n';
     }
   }
-  QByteArray serviciu = Citeste(sResurse + g_sId + QStringLiteral(".service.in"));
-  serviciu.replace("@TARVONIX_PROGRAM@", ArgumentExecServiciu(m_sProgram).toUtf8());
+  const QString sExecServiciu = ArgumentExecServiciu(m_sProgram);
+  QByteArray serviciu;
+  if (!sExecServiciu.isEmpty()) {
+    serviciu = Citeste(sResurse + g_sId + QStringLiteral(".service.in"));
+    serviciu.replace("@TARVONIX_PROGRAM@", sExecServiciu.toUtf8());
+  }
 
   const QByteArray continut[] = {
       meniu,
@@ -190,7 +207,13 @@ void CInregistrareDesktop::Actualizeaza() {
   bool bMeniu = false;
   for (const CFisier& fisier : Fisiere(true)) {
     const QString sCale = m_sDate + QLatin1Char('/') + fisier.m_sCale;
-    if (fisier.m_continut.isEmpty() || Citeste(sCale) == fisier.m_continut) continue;
+    if (fisier.m_continut.isEmpty()) {
+      // A program the bus cannot be told how to start: neither is an older
+      // service file left to start the program from where it was before.
+      if (fisier.m_sCale.startsWith(QStringLiteral("dbus-1/"))) QFile::remove(sCale);
+      continue;
+    }
+    if (Citeste(sCale) == fisier.m_continut) continue;
     if (!Scrie(sCale, fisier.m_continut)) continue;
     bTipuri = bTipuri || fisier.m_sCale.startsWith(QStringLiteral("mime/"));
     bMeniu = bMeniu || fisier.m_sCale.startsWith(QStringLiteral("applications/"));

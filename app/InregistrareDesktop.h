@@ -38,8 +38,9 @@ public:
   bool ExistaInstalareSistem() const;
   bool EsteInregistrat() const;
 
-  // The program path as an argument of a desktop entry's Exec key, and of a
-  // bus service file's Exec key, whatever characters it holds.
+  // The program path as an argument of a desktop entry's Exec key, whatever
+  // characters it holds, and of a bus service file's Exec key, empty when
+  // the path holds a control character (then no service file is written).
   static QString ArgumentExecDesktop(const QString& sCale);
   static QString ArgumentExecServiciu(const QString& sCale);
 

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
@@ -92,7 +93,23 @@ void CInstantaUnica::Open(const QStringList& uri, const QVariantMap&) {
       sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("Tarvonix opens local files only, not %1").arg(sUri));
       return;
     }
-    cai << url.toLocalFile();
+    // Not toLocalFile(), which keeps a host "localhost" as "//localhost",
+    // a folder of that name on this system.
+    const QString sCale = url.path(QUrl::FullyDecoded);
+    // A decoded NUL would end the name where the system reads it, so
+    // another file would open under a title that still holds the rest.
+    if (sCale.contains(QChar(0))) {
+      sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The path of %1 holds a NUL character").arg(sUri));
+      return;
+    }
+    // A relative path would be taken from whatever folder the running copy
+    // happens to be in, not the caller's.
+    if (!QDir::isAbsolutePath(sCale)) {
+      sendErrorReply(QDBusError::InvalidArgs,
+                     QStringLiteral("Tarvonix opens files named by an absolute path only, not %1").arg(sUri));
+      return;
+    }
+    cai << sCale;
   }
   if (cai.isEmpty()) {
     Primeste(std::nullopt);

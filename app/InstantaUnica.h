@@ -19,12 +19,13 @@
 // how the desktop starts Tarvonix through the bus.
 //
 // Only the user who runs the program may ask: calls from another user's
-// connection are refused. Open takes local "file:" URIs only; each becomes a
-// path given to the usual Open, never to a shell. A request is answered at
-// once and carried out later from the program's own event loop, once the
-// program is ready (Pregatit) and no dialog or other request is under way,
-// so that the caller never waits on a question to the user and a request
-// never cuts into something half done.
+// connection are refused. Open takes local "file:" URIs whose path is
+// absolute and holds no NUL, and refuses the whole call when one is not;
+// each becomes a path given to the usual Open, never to a shell. A request
+// is answered at once and carried out later from the program's own event
+// loop, once the program is ready (Pregatit) and no dialog or other request
+// is under way, so that the caller never waits on a question to the user
+// and a request never cuts into something half done.
 class CInstantaUnica : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")

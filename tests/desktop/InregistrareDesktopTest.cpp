@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/InregistrareDesktop.h"
 
@@ -88,7 +95,7 @@ TEST_F(Inregistrare, TheDesktopFindsTheTypeAndItsProgramUntilUnregistered) {
   EXPECT_TRUE(meniu.contains("\nExec=/opt/tarvonix/tarvonix %f\n")) << meniu.toStdString();
   EXPECT_TRUE(meniu.contains("\nMimeType=application/x-tarvonix;\n"));
   EXPECT_EQ(Citeste(Date() + "/dbus-1/services/org.tarvonix.Tarvonix.service"),
-            "[D-BUS Service]\nName=org.tarvonix.Tarvonix\nExec='/opt/tarvonix/tarvonix' -dde\n");
+            "[D-BUS Service]\nName=org.tarvonix.Tarvonix\nExec=\"/opt/tarvonix/tarvonix\" -dde\n");
   for (const char* sIconita : {"scalable/apps/org.tarvonix.Tarvonix.svg", "48x48/apps/org.tarvonix.Tarvonix.png",
                                "scalable/mimetypes/application-x-tarvonix.svg",
                                "48x48/mimetypes/application-x-tarvonix.png"}) {
@@ -159,8 +166,122 @@ TEST(InregistrareDesktop, AnyProgramPathBecomesOneArgument) {
   for (const auto& [sCale, sArgument] : desktop) {
     EXPECT_EQ(CInregistrareDesktop::ArgumentExecDesktop(sCale), sArgument);
   }
-  EXPECT_EQ(CInregistrareDesktop::ArgumentExecServiciu("/home/ana/my apps/tarvonix"), "'/home/ana/my apps/tarvonix'");
-  EXPECT_EQ(CInregistrareDesktop::ArgumentExecServiciu("/home/o'neil/tarvonix"), "'/home/o'\\''neil/tarvonix'");
+}
+
+TEST(InregistrareDesktop, TheBusServiceQuotesTheProgramAsADesktopEntryDoes) {
+  // As written in the file: the bus unescapes \\ to \ first, then splits
+  // the value as a shell would.
+  const struct {
+    const char* sCaz;
+    QString sCale;
+    QString sArgument;
+  } cazuri[] = {
+      {"plain", "/usr/lib/tarvonix/tarvonix", R"("/usr/lib/tarvonix/tarvonix")"},
+      {"space", "/home/ana/my apps/tarvonix", R"("/home/ana/my apps/tarvonix")"},
+      {"apostrophe", "/home/John's dir/tarvonix", R"("/home/John's dir/tarvonix")"},
+      {"double quote", R"(/home/a"b/tarvonix)", R"("/home/a\\"b/tarvonix")"},
+      {"backslash", R"(/home/a\b/tarvonix)", R"("/home/a\\\\b/tarvonix")"},
+      {"backslash and a letter of an escape", R"(/home/a\s/tarvonix)", R"("/home/a\\\\s/tarvonix")"},
+      {"dollar", "/home/$HOME/tarvonix", R"("/home/\\$HOME/tarvonix")"},
+      {"backtick", "/home/`id`/tarvonix", R"("/home/\\`id\\`/tarvonix")"},
+      {"all of them", R"(/a b'c"d\e$f`g/tarvonix)", R"("/a b'c\\"d\\\\e\\$f\\`g/tarvonix")"},
+      // The bus has no field codes.
+      {"percent", "/home/ana/100%/tarvonix", R"("/home/ana/100%/tarvonix")"},
+      // No string of a desktop file can hold these.
+      {"tab", "/home/a\tb/tarvonix", ""},
+      {"control character", "/home/a\x01" "b/tarvonix", ""},
+      {"delete", "/home/a\x7f" "b/tarvonix", ""},
+  };
+  QTemporaryDir dosar;
+  const QString sIntrare = dosar.filePath("proba.desktop");
+  for (const auto& caz : cazuri) {
+    EXPECT_EQ(CInregistrareDesktop::ArgumentExecServiciu(caz.sCale).toStdString(), caz.sArgument.toStdString())
+        << caz.sCaz;
+    if (caz.sArgument.isEmpty() || caz.sCale.contains('%')) continue;
+    // The same Exec is a valid one of a desktop entry.
+    QFile intrare(sIntrare);
+    ASSERT_TRUE(intrare.open(QIODevice::WriteOnly));
+    intrare.write("[Desktop Entry]\nType=Application\nName=Proba\nExec=" + caz.sArgument.toUtf8() + " -dde\n");
+    intrare.close();
+    int iCod = -1;
+    const QString sIesire = Ruleaza("desktop-file-validate", {sIntrare}, &iCod);
+    EXPECT_EQ(iCod, 0) << caz.sCaz << ": " << sIesire.toStdString();
+  }
+}
+
+TEST_F(Inregistrare, AProgramPathTheBusCannotBeGivenLeavesNoServiceFile) {
+  const QString sServiciu = Date() + "/dbus-1/services/org.tarvonix.Tarvonix.service";
+  CInregistrareDesktop(m_sProgram).Actualizeaza();
+  ASSERT_TRUE(QFileInfo::exists(sServiciu));
+  // Moved since: the older file would start the program from where it was.
+  CInregistrareDesktop inregistrare("/opt/tar\x01vonix/tarvonix");
+  inregistrare.Actualizeaza();
+  EXPECT_TRUE(inregistrare.EsteInregistrat());
+  EXPECT_FALSE(QFileInfo::exists(sServiciu));
+}
+
+// A session bus of a test's own, which looks for services in one folder
+// only. The programs it starts get the test's environment.
+class CMagistralaProprie {
+public:
+  CMagistralaProprie(const QString& sDosar, const QString& sServicii) {
+    const QString sConfigurare = sDosar + "/magistrala.conf";
+    QFile configurare(sConfigurare);
+    configurare.open(QIODevice::WriteOnly);
+    configurare.write(QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                                     "<auth>EXTERNAL</auth><servicedir>%2</servicedir><policy context=\"default\">"
+                                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+                                     "</policy></busconfig>\n")
+                          .arg(sDosar.toHtmlEscaped(), sServicii.toHtmlEscaped())
+                          .toUtf8());
+    configurare.close();
+    m_daemon.start("dbus-daemon", {"--nofork", "--print-address", "--config-file=" + sConfigurare});
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(60000)) {
+    }
+    const QString sAdresa = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    if (!sAdresa.isEmpty()) m_conexiune = QDBusConnection::connectToBus(sAdresa, s_sConexiune);
+  }
+  ~CMagistralaProprie() {
+    m_conexiune = QDBusConnection(QString());
+    QDBusConnection::disconnectFromBus(s_sConexiune);
+    m_daemon.terminate();
+    m_daemon.waitForFinished();
+  }
+
+  QDBusConnection& Conexiune() { return m_conexiune; }
+  // What the bus said about the programs it started.
+  std::string Jurnal() { return m_daemon.readAllStandardError().toStdString(); }
+
+private:
+  static constexpr const char* s_sConexiune = "magistrala proprie";
+  QProcess m_daemon;
+  QDBusConnection m_conexiune{QString()};
+};
+
+TEST_F(Inregistrare, TheBusStartsTheProgramFromAFolderWithAnApostrophe) {
+  // The real program, by a link in a folder whose name a shell's '\'' broke.
+  const QString sProgram = m_dosar.filePath("John's dir/tarvonix");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(sProgram).path()));
+  ASSERT_TRUE(QFile::link(TARVONIX_PROGRAM, sProgram));
+  CInregistrareDesktop(sProgram).Actualizeaza();
+
+  CMagistralaProprie magistrala(m_dosar.path(), Date() + "/dbus-1/services");
+  QDBusConnection& conexiune = magistrala.Conexiune();
+  ASSERT_TRUE(conexiune.isConnected());
+  // Any call to the name starts the program; the bus library answers Ping.
+  const QString sNume = CInregistrareDesktop::s_sId;
+  const QDBusMessage raspuns = conexiune.call(
+      QDBusMessage::createMethodCall(sNume, "/", "org.freedesktop.DBus.Peer", "Ping"), QDBus::Block, 60000);
+  ASSERT_EQ(raspuns.type(), QDBusMessage::ReplyMessage)
+      << raspuns.errorMessage().toStdString() << '\n' << magistrala.Jurnal();
+
+  const QDBusReply<uint> pid = conexiune.interface()->servicePid(sNume);
+  ASSERT_TRUE(pid.isValid());
+  QFile linie(QStringLiteral("/proc/%1/cmdline").arg(pid.value()));
+  EXPECT_TRUE(linie.open(QIODevice::ReadOnly));
+  EXPECT_EQ(linie.readAll(), sProgram.toUtf8() + '\0' + "-dde" + '\0');
+  ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !conexiune.interface()->isServiceRegistered(sNume); }, 60000));
 }
 
 TEST_F(Inregistrare, AProgramInAFolderWithSpacesHasAValidMenuEntry) {

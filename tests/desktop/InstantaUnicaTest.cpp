@@ -145,19 +145,42 @@ TEST_F(InstantaUnica, AFileHandedOverWhileAFailedStartIsReportedOpensInstead) {
   EXPECT_TRUE(m_pCadru->isVisible());
 }
 
-TEST_F(InstantaUnica, OnlyLocalFilesAreOpenedAndThereAreNoActions) {
+TEST_F(InstantaUnica, OnlyLocalFilesByTheirWholePathAreOpenedAndThereAreNoActions) {
   ASSERT_TRUE(Porneste());
-  for (const QString& sUri : {QStringLiteral("https://example.org/a.trvx"), QStringLiteral("file://server/a.trvx"),
-                              QStringLiteral("/tmp/a.trvx")}) {
-    const QDBusPendingCall apel = Cere("Open", {QStringList{Uri(FisierCuIntreg("a.trvx")), sUri}, QVariantMap()});
-    ASSERT_TRUE(Asteapta(apel));
-    EXPECT_EQ(apel.error().type(), QDBusError::InvalidArgs) << sUri.toStdString();
+  const QString sBun = Uri(FisierCuIntreg("a.trvx"));
+  const std::pair<const char*, QString> refuzate[] = {
+      {"another scheme", "https://example.org/a.trvx"},
+      {"another machine", "file://server/a.trvx"},
+      {"a path, not a URI", "/tmp/a.trvx"},
+      {"a NUL that would cut the name to a.trvx", sBun + "%00.other"},
+      {"a NUL alone", "file:///%00"},
+      {"a relative path", "file:a.trvx"},
+      {"a relative path that climbs", "file:../a.trvx"},
+      {"no path at all", "file:"},
+      {"a host and no path", "file://localhost"},
+  };
+  for (const auto& [sCaz, sUri] : refuzate) {
+    // The file that could be opened goes first: it must not open either.
+    const QDBusPendingCall apel = Cere("Open", {QStringList{sBun, sUri}, QVariantMap()});
+    ASSERT_TRUE(Asteapta(apel)) << sCaz;
+    EXPECT_EQ(apel.error().type(), QDBusError::InvalidArgs) << sCaz;
+    EXPECT_TRUE(apel.error().message().contains(sUri)) << sCaz << ": " << apel.error().message().toStdString();
   }
   const QDBusPendingCall actiune = Cere("ActivateAction", {QString("quit"), QVariantList(), QVariantMap()});
   ASSERT_TRUE(Asteapta(actiune));
   EXPECT_EQ(actiune.error().type(), QDBusError::NotSupported);
+  // Whatever a call had posted to carry out has run by now.
+  QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(m_pCadru->windowTitle(), "Untitled - Tarvonix");
+  EXPECT_TRUE(m_casete.m_casete.empty());
+
+  // This machine named as the host is the same file.
+  const QDBusPendingCall local = Cere("Open", {QStringList{"file://localhost" + sBun.mid(7)}, QVariantMap()});
+  ASSERT_TRUE(Asteapta(local));
+  EXPECT_FALSE(local.isError()) << local.error().message().toStdString();
+  EXPECT_TRUE(TitlulDevine("a.trvx - Tarvonix"));
+  EXPECT_EQ(Document().GetPathName(), m_dosar.filePath("a.trvx"));
 }
 
 TEST_F(InstantaUnica, OpeningAFileFromTheDesktopHandsItToTheRunningCopy) {
