@@ -258,7 +258,10 @@ TEST_F(InstantaUnica, AsAServerItRegistersNothingAndAnswersUntilEnded) {
   EXPECT_FALSE(apel.isError()) << apel.error().message().toStdString();
   m_doilea.terminate();
   ASSERT_TRUE(QTest::qWaitFor([this] { return m_doilea.state() == QProcess::NotRunning; }, g_iAsteptareMs));
-  EXPECT_FALSE(pMagistrala->isServiceRegistered(CInstantaUnica::s_sNume));
+  // The bus lets the name go when it sees the connection close, which may
+  // come just after the process is seen to end.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !pMagistrala->isServiceRegistered(CInstantaUnica::s_sNume); },
+                              g_iAsteptareMs));
 }
 
 }  // namespace
