@@ -29,6 +29,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -300,9 +301,13 @@ protected:
       ++m_statistici[g_sMesajNiciUnObiectSelectat];
       return ERaspunsMesaj::Ok;
     }
-    // Open may be given a name the run has not saved yet.
-    if (!m_sCerutLaDeschidere.isEmpty() && !QFileInfo::exists(m_sCerutLaDeschidere) &&
-        s.endsWith(QStringLiteral("Cannot find this file.\nPlease verify that the correct path and file name are given."))) {
+    // Open may be given a name the run has not saved yet, or one it has deleted.
+    const auto Lipsa = [&s](const QString& sCale) {
+      return !QFileInfo::exists(sCale) && s == QDir::toNativeSeparators(sCale) +
+                                                   QStringLiteral("\nCannot find this file.\nPlease verify that the "
+                                                                  "correct path and file name are given.");
+    };
+    if (std::any_of(m_ceruteLaDeschidere.begin(), m_ceruteLaDeschidere.end(), Lipsa)) {
       ++m_statistici["box: no such file"];
       return ERaspunsMesaj::Ok;
     }
@@ -361,7 +366,7 @@ protected:
 
   // What opening sCale must make the program say, by what the file holds.
   void AsteaptaDeschiderea(const QString& sCale) {
-    m_sCerutLaDeschidere = sCale;
+    m_ceruteLaDeschidere << sCale;
     QFile fisier(sCale);
     if (!fisier.open(QIODevice::ReadOnly)) return;
     const QByteArray octeti = fisier.readAll();
@@ -948,8 +953,11 @@ protected:
       m_cerereDeschidere.reset();
     } else {
       QString sCale = Sansa(60) ? m_sFisier : Sansa(50) ? m_sAltFisier : m_dosar.filePath("nu-exista.trvx");
-      if (Sansa(30) && Permis("damaged")) sCale = UnDeteriorat();
+      // Nothing is written on the run's part while the disk is full.
+      if (Sansa(30) && Permis("damaged") && !m_bSubLimita) sCale = UnDeteriorat();
       Noteaza("bus: Open " + QFileInfo(sCale).fileName().toStdString());
+      // Carried out once the dialogs are gone, which may be before the step ends.
+      AsteaptaDeschiderea(sCale);
       cerere = QDBusMessage::createMethodCall(CInstantaUnica::s_sNume, CInstantaUnica::s_sCale,
                                               CInstantaUnica::s_sInterfata, QStringLiteral("Open"));
       cerere << QStringList{QUrl::fromLocalFile(sCale).toString(QUrl::FullyEncoded)} << QVariantMap();
@@ -979,7 +987,6 @@ protected:
   void AsteaptaCererea() {
     CInstantaUnica* pInstanta = Instanta();
     if (!pInstanta) return Eroare("the program left the bus");
-    if (m_cerereDeschidere) AsteaptaDeschiderea(*m_cerereDeschidere);
     const bool bModificat = Document().IsModified();
     if (!QTest::qWaitFor([&] { return !pInstanta->AreCereri() && !QApplication::activeModalWidget(); }, 30000))
       return Eroare("the bus request was never carried out");
@@ -1215,14 +1222,15 @@ protected:
     }
     Noteaza("recent file " + std::to_string(i + 1) + " " + QFileInfo(sCale).fileName().toStdString());
     AsteaptaDeschiderea(sCale);
-    m_bFisierCerutExista = QFileInfo::exists(sCale);
     QAction* pActiune = m_pCadru->Actiune(Comanda::FisierRecent1 + i);
     if (!pActiune) return Eroare("the recent file " + std::to_string(i + 1) + " has no menu item");
     pActiune->trigger();
-    const bool bInLista = m_pAplicatie->FisiereRecente()->Fisiere().contains(sCale);
     if (m_bIntrebareAnulata) return;
-    if (!m_bFisierCerutExista && bInLista) Eroare("a recent file that is gone stayed in the list");
-    if (m_bFisierCerutExista && m_sCasetaCeruta.isEmpty() && Document().GetPathName() != sCale)
+    // Saving at the question may have written the file again.
+    const bool bExista = QFileInfo::exists(sCale);
+    if (!bExista && m_pAplicatie->FisiereRecente()->Fisiere().contains(sCale))
+      Eroare("a recent file that is gone stayed in the list");
+    if (bExista && m_sCasetaCeruta.isEmpty() && Document().GetPathName() != sCale)
       Eroare("the recent file " + sCale.toStdString() + " was not opened");
   }
 
@@ -1514,7 +1522,7 @@ protected:
     m_sEroare.clear();
     m_sCasetaNeasteptata.clear();
     m_sModalRamas.clear();
-    m_sCerutLaDeschidere.clear();
+    m_ceruteLaDeschidere.clear();
     m_bVreaCasutaAleasa = false;
     m_bVreaDeteriorat = false;
     m_casutaAleasa.reset();
@@ -1552,6 +1560,8 @@ protected:
     m_pInstanta = Instanta();
   }
 
+  void RuleazaPasii();
+
   struct CDeteriorat {
     QString m_sCale;
     QByteArray m_octeti;
@@ -1583,7 +1593,7 @@ protected:
   std::string m_sEroareFatala;
   std::string m_sCasetaNeasteptata;
   std::string m_sModalRamas;
-  QString m_sCerutLaDeschidere;
+  QStringList m_ceruteLaDeschidere;  // by Open, a recent file or the bus
   bool m_bVreaCasutaAleasa = false;
   bool m_bVreaDeteriorat = false;
   CHartaOcupare m_ocupare;
@@ -1636,6 +1646,17 @@ protected:
 };
 
 TEST_F(Soak, EveryRandomCommandKeepsMemoryListAndMapInAgreement) {
+  // The steps run from inside an event loop, as everything the program does
+  // runs from inside its own: a dialog's loop is then a nested one.
+  QEventLoop bucla;
+  QTimer::singleShot(0, &bucla, [&] {
+    RuleazaPasii();
+    bucla.quit();
+  });
+  bucla.exec();
+}
+
+void Soak::RuleazaPasii() {
   std::deque<std::string> ultimii;
   long long iPas = 0;
   if (!Instanta()) std::cout << "soak: no session bus, so no requests from the desktop\n";
