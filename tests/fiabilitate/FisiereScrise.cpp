@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 std::string VerificaFisierIntreg(const QString& sCale, const QByteArray& octeti) {
@@ -41,4 +42,29 @@ CContinutDosar ContinutDosar(const QString& sDosar) {
     continut[sNume] = fisier.open(QIODevice::ReadOnly) ? fisier.readAll() : QByteArray();
   }
   return continut;
+}
+
+EScriereEsuata ScriereEsuata(const QString& sText, QString* pCale) {
+  static const std::pair<EScriereEsuata, QRegularExpression> s_modele[] = {
+      {EScriereEsuata::Salvare,
+       QRegularExpression(QStringLiteral("\\AFailed to save document\\.\\n\\n([^\\n]+)\\n(.+)\\n\\n"
+                                         "The file on the disk was not changed\\.\\z"),
+                          QRegularExpression::DotMatchesEverythingOption)},
+      {EScriereEsuata::Export,
+       QRegularExpression(QStringLiteral("\\AHarta nu a putut fi scrisa in fisierul\\n([^\\n]+)\\n\\n(.+)\\z"),
+                          QRegularExpression::DotMatchesEverythingOption)},
+      {EScriereEsuata::TiparireHarta,
+       QRegularExpression(QStringLiteral("\\AHarta nu a putut fi imprimata pe\\n([^\\n]+)\\n\\n(.+)\\z"),
+                          QRegularExpression::DotMatchesEverythingOption)},
+      {EScriereEsuata::TiparireLista,
+       QRegularExpression(QStringLiteral("\\ALista obiectelor nu a putut fi imprimata pe\\n([^\\n]+)\\n\\n(.+)\\z"),
+                          QRegularExpression::DotMatchesEverythingOption)},
+  };
+  for (const auto& [eFel, model] : s_modele) {
+    const QRegularExpressionMatch potrivire = model.match(sText);
+    if (!potrivire.hasMatch()) continue;
+    if (pCale) *pCale = potrivire.captured(1);
+    return eFel;
+  }
+  return EScriereEsuata::Niciuna;
 }

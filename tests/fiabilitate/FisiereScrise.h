@@ -14,6 +14,11 @@
 // otherwise what is wrong.
 std::string VerificaFisierIntreg(const QString& sCale, const QByteArray& octeti);
 
+// Which write a box says has failed, by the words it must use: the path on
+// a line of its own, then the reason; the path goes to *pCale.
+enum class EScriereEsuata { Niciuna, Salvare, Export, TiparireHarta, TiparireLista };
+EScriereEsuata ScriereEsuata(const QString& sText, QString* pCale = nullptr);
+
 // Every file of a folder (hidden ones too) by name, with its bytes.
 using CContinutDosar = std::map<QString, QByteArray>;
 CContinutDosar ContinutDosar(const QString& sDosar);

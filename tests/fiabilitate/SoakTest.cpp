@@ -9,8 +9,9 @@
 // TARVONIX_SOAK_PASI (steps) and TARVONIX_SOAK_SAMANTA (seed) choose the run;
 // a failure names both and the step, and replaying that seed repeats it.
 // TARVONIX_SOAK_JURNAL=1 writes out every step as it runs.
-// TARVONIX_SOAK_FARA leaves kinds of steps out (a list such as "limit,print"),
-// to look past a fault already known while it is being mended.
+// TARVONIX_SOAK_FARA leaves kinds of steps out (a list such as "limit,print";
+// UnPas names them), to look past a fault already known while it is being
+// mended.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +53,7 @@
 #include "Modale.h"
 #include "PornireAplicatie.h"
 #include "PrimaPotrivire.h"
+#include "RanduriLista.h"
 #include "TexteTastate.h"
 #include "about/AboutDlg.h"
 #include "app/InstantaUnica.h"
@@ -88,19 +90,6 @@ long long DinMediu(const char* sNume, long long iImplicit) {
 constexpr rlim_t g_iLimitaFisier = 128;
 
 std::string Adresa(const CAdresa& a) { return a.TextPagina() + "," + a.TextPozitie(); }
-
-// The boxes a failed write must show, each with the path, then the reason.
-const QRegularExpression g_salvareEsuata(
-    QStringLiteral("\\AFailed to save document\\.\\n\\n([^\\n]+)\\n(.+)\\n\\nThe file on the disk was not changed\\.\\z"),
-    QRegularExpression::DotMatchesEverythingOption);
-const QRegularExpression g_exportEsuat(QStringLiteral("\\AHarta nu a putut fi scrisa in fisierul\\n([^\\n]+)\\n\\n(.+)\\z"),
-                                       QRegularExpression::DotMatchesEverythingOption);
-const QRegularExpression g_hartaNeimprimata(
-    QStringLiteral("\\AHarta nu a putut fi imprimata pe\\n([^\\n]+)\\n\\n(.+)\\z"),
-    QRegularExpression::DotMatchesEverythingOption);
-const QRegularExpression g_listaNeimprimata(
-    QStringLiteral("\\ALista obiectelor nu a putut fi imprimata pe\\n([^\\n]+)\\n\\n(.+)\\z"),
-    QRegularExpression::DotMatchesEverythingOption);
 
 // Receives what Help hands to the desktop.
 class CDeschideriAjutor : public QObject {
@@ -282,6 +271,7 @@ protected:
       const ERaspunsMesaj raspuns = raspunsuri[Intre(0, 2)];
       Noteaza(raspuns == ERaspunsMesaj::Da ? "yes" : raspuns == ERaspunsMesaj::Nu ? "no" : "cancel");
       m_raspunsIntrebare = raspuns;
+      ++m_iIntrebari;
       if (raspuns == ERaspunsMesaj::Anuleaza) m_bIntrebareAnulata = true;
       return raspuns;
     }
@@ -299,6 +289,7 @@ protected:
     }
     if (s == QString::fromUtf8(g_sMesajNiciUnObiectSelectat)) {
       ++m_statistici[g_sMesajNiciUnObiectSelectat];
+      ++m_iRefuzuriSelectie;
       return ERaspunsMesaj::Ok;
     }
     // Open may be given a name the run has not saved yet, or one it has deleted.
@@ -321,19 +312,12 @@ protected:
       ++m_statistici["box: the new-memory dialog refused input"];
       return ERaspunsMesaj::Ok;
     }
-    if (m_bSubLimita && EsteEsecDeScriere(s)) {
+    if (m_bSubLimita && ScriereEsuata(s) != EScriereEsuata::Niciuna) {
       ++m_statistici["box: a write under the limit failed"];
       return ERaspunsMesaj::Ok;
     }
     if (m_sCasetaNeasteptata.empty()) m_sCasetaNeasteptata = s.toStdString();
     return ERaspunsMesaj::Ok;
-  }
-
-  static bool EsteEsecDeScriere(const QString& s) {
-    for (const QRegularExpression* p : {&g_salvareEsuata, &g_exportEsuat, &g_hartaNeimprimata, &g_listaNeimprimata}) {
-      if (p->match(s).hasMatch()) return true;
-    }
-    return false;
   }
 
   QString Fisier(const CCerereFisier& cerere) {
@@ -350,6 +334,7 @@ protected:
     }
     QString sCale = Sansa(85) ? m_sFisier : m_sAltFisier;
     if ((m_bVreaDeteriorat || Sansa(12)) && Permis("damaged")) sCale = UnDeteriorat();
+    AsteaptaIntrebarea();
     Noteaza("file dialog " + QFileInfo(sCale).fileName().toStdString());
     AsteaptaDeschiderea(sCale);
     return sCale;
@@ -388,13 +373,14 @@ protected:
     const char* const nume[] = {"harta.png", "harta.svg", "harta-2.png", "harta-2.svg", "harta", "harta.jpg"};
     const QString sNume = QString::fromLatin1(nume[Sansa(90) ? Intre(0, 3) : Intre(4, 5)]);
     Noteaza("export to " + sNume.toStdString());
-    QString sCale = m_dosar.filePath(sNume);
-    if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".png");
+    const QString sCale = m_dosar.filePath(sNume);
     if (QFileInfo(sCale).suffix() == QStringLiteral("jpg")) {
-      m_casetePermise.insert(QStringLiteral("Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg)."));
+      m_sCasetaCeruta = QStringLiteral("Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).");
+      m_casetePermise.insert(m_sCasetaCeruta);
       return sCale;
     }
-    m_sIesireCeruta = sCale;
+    // A name without an extension becomes a PNG.
+    m_sIesireCeruta = QFileInfo(sCale).suffix().isEmpty() ? sCale + QStringLiteral(".png") : sCale;
     return sCale;
   }
 
@@ -525,10 +511,18 @@ protected:
   void Cere(int iComanda, bool bLivrata) {
     m_iComanda = iComanda;
     m_bComandaLivrata = bLivrata;
+    m_iRandLaComanda = Lista().RandulSelectat();
     m_iMarimeIncercata = iComanda == Comanda::AlocaIntreg ? 2
                          : iComanda == Comanda::AlocaReal ? 8
                          : iComanda == Comanda::AlocaLista ? 6
                                                            : 0;
+  }
+
+  // The step is about to leave the document: the question whether to save
+  // it comes exactly when it is modified.
+  void AsteaptaIntrebarea() {
+    if (!m_bIntrebareAsteptata) m_bIntrebareAsteptata = Document().IsModified();
+    m_bIntrebareVerificata = true;
   }
 
   void Click(QWidget& dialog, int iId) {
@@ -721,71 +715,9 @@ protected:
 
   // -- the list dialog ---------------------------------------------------------
 
-  // The rows of the list dialog, by the addresses they show.
-  static std::vector<CAdresa> AdreseRanduri(const CDialogLista& dialog) {
-    std::vector<CAdresa> adrese;
-    const QTreeWidget* pElemente = dialog.ListaElemente();
-    for (int i = 0; i < pElemente->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* pRand = pElemente->topLevelItem(i);
-      adrese.emplace_back(pRand->text(1).toInt(), pRand->text(2).toInt());
-    }
-    return adrese;
-  }
-
-  // Each row shows a list element at its address, as the run would write it,
-  // and the rows are the list, first to last: each element links to the
-  // rows beside it and to nil past either end.
-  std::string VerificaRandurileListei(const CDialogLista& dialog) const {
-    const std::vector<CAdresa> adrese = AdreseRanduri(dialog);
-    const QTreeWidget* pElemente = dialog.ListaElemente();
-    const auto Camp = [](int i) { return i == -1 ? QStringLiteral("nil") : QString::number(i); };
-    for (std::size_t i = 0; i < adrese.size(); ++i) {
-      const CObiect* pObj = Memorie()->ObiectulDeLaAdresa(adrese[i]);
-      if (!pObj || pObj->m_eTip != ETip::Lista || pObj->m_adresa != adrese[i])
-        return "list row " + std::to_string(i) + " shows no element at " + Adresa(adrese[i]);
-      const auto& element = static_cast<const CLista&>(*pObj);
-      const CAdresa predecesor = i > 0 ? adrese[i - 1] : CAdresa();
-      const CAdresa urmator = i + 1 < adrese.size() ? adrese[i + 1] : CAdresa();
-      if (element.m_adresaPredecesor != predecesor || element.m_adresaUrmator != urmator)
-        return "list row " + std::to_string(i) + ": the element at " + Adresa(adrese[i]) + " links to " +
-               Adresa(element.m_adresaPredecesor) + " and " + Adresa(element.m_adresaUrmator) + ", not to " +
-               Adresa(predecesor) + " and " + Adresa(urmator);
-      const QString asteptat[] = {QString::number(element.m_iValoare), Camp(predecesor.m_iPagina),
-                                  Camp(predecesor.m_iPozitie), Camp(urmator.m_iPagina), Camp(urmator.m_iPozitie)};
-      const int coloane[] = {0, 3, 4, 5, 6};
-      for (int c = 0; c < 5; ++c) {
-        if (pElemente->topLevelItem(static_cast<int>(i))->text(coloane[c]) != asteptat[c])
-          return "list row " + std::to_string(i) + " column " + std::to_string(coloane[c]) + " shows \"" +
-                 pElemente->topLevelItem(static_cast<int>(i))->text(coloane[c]).toStdString() + "\", not \"" +
-                 asteptat[c].toStdString() + "\"";
-      }
-    }
-    return {};
-  }
-
-  static int RandulSelectat(const CDialogLista& dialog) {
-    int iRand = -1;
-    for (const QModelIndex& index : dialog.ListaElemente()->selectionModel()->selectedRows()) {
-      if (iRand < 0 || index.row() < iRand) iRand = index.row();
-    }
-    return iRand;
-  }
-
-  // What the integer rule makes of the value edit's text, when the run
-  // knows: a text from the table, or a plain number a row put there.
-  static std::optional<std::optional<int>> RegulaIntreg(const QString& sText) {
-    for (const CTextIntreg& text : g_texteIntregi) {
-      if (sText == QString::fromUtf8(text.m_sText)) return text.m_iValoare;
-    }
-    bool bNumar = false;
-    const int iValoare = sText.toInt(&bNumar);
-    if (bNumar && QString::number(iValoare) == sText) return std::optional<int>(iValoare);
-    return std::nullopt;
-  }
-
   void ListaDialog(CDialogLista& dialog) {
     VerificaPlasarea(true, "list element");
-    if (std::string sEroare = VerificaRandurileListei(dialog); !sEroare.empty()) Eroare("as the dialog opened: " + sEroare);
+    if (std::string sEroare = VerificaRandurileListei(dialog, *Memorie()); !sEroare.empty()) Eroare("as the dialog opened: " + sEroare);
     QTreeWidget* pElemente = dialog.ListaElemente();
     for (int iEditari = Intre(0, 6); iEditari > 0 && dialog.isVisible(); --iEditari) {
       const int iRand = Intre(-1, pElemente->topLevelItemCount() - 1);
@@ -862,7 +794,7 @@ protected:
       }
       if (!dialog.isVisible()) break;
       if (AdreseRanduri(dialog) != asteptate) Eroare("the list dialog's rows are not the list as it was, with " + m_sPas);
-      if (std::string sEroare = VerificaRandurileListei(dialog); !sEroare.empty()) Eroare(sEroare);
+      if (std::string sEroare = VerificaRandurileListei(dialog, *Memorie()); !sEroare.empty()) Eroare(sEroare);
     }
     if (!dialog.isVisible()) return;
     Noteaza("list OK");
@@ -1224,6 +1156,7 @@ protected:
     AsteaptaDeschiderea(sCale);
     QAction* pActiune = m_pCadru->Actiune(Comanda::FisierRecent1 + i);
     if (!pActiune) return Eroare("the recent file " + std::to_string(i + 1) + " has no menu item");
+    AsteaptaIntrebarea();
     pActiune->trigger();
     if (m_bIntrebareAnulata) return;
     // Saving at the question may have written the file again.
@@ -1242,6 +1175,7 @@ protected:
     if (Memorie()) m_octetiLaIesire = ScrieDocument(*Memorie());
     m_sCaleLaIesire = Document().GetPathName();
     m_bModificatLaIesire = Document().IsModified();
+    AsteaptaIntrebarea();
     switch (Intre(0, 2)) {
       case 0: Noteaza("Exit (F4)"); Apasa(QKeyCombination(Qt::Key_F4)); break;
       case 1: Noteaza("Exit"); ComandaCadru(Comanda::AplicatieIesire); break;
@@ -1253,12 +1187,16 @@ protected:
   void SubLimita() {
     m_bSubLimita = true;
     m_continutInainte = ContinutDosar(m_dosar.path());
+    m_bModificatInainte = Document().IsModified();
+    m_sCaleInainte = Document().GetPathName();
     m_octetiDeSalvat.reset();
     if (Memorie()) m_octetiDeSalvat = ScrieDocument(*Memorie());
     Noteaza("under a file size limit of " + std::to_string(g_iLimitaFisier) + " bytes");
     CLimitaMarimeFisier limita(g_iLimitaFisier);
     if (!limita.Pusa()) return Eroare("the file size limit cannot be set");
-    switch (Intre(0, 2)) {
+    const int iFel = Intre(0, 2);
+    if (!Permis(iFel == 0 ? "limit-save" : iFel == 1 ? "limit-export" : "limit-print")) return Noteaza("left out");
+    switch (iFel) {
       case 0: Salveaza(); break;
       case 1: Exporta(); break;
       default: Imprima(); break;
@@ -1315,8 +1253,7 @@ protected:
       SelecteazaCeva();
       Noteaza("free");
       if (Sansa(30)) {
-        Cere(Comanda::Dealoca, true);
-        Apasa(Qt::ALT | Qt::Key_D);
+        Apasa(Qt::ALT | Qt::Key_D, [this] { Cere(Comanda::Dealoca, m_pCadru->GetActiveView() == &Lista()); });
       } else {
         Comanda(Comanda::Dealoca);
       }
@@ -1342,6 +1279,7 @@ protected:
       Apasa(Sansa(50) ? QKeyCombination(Qt::Key_F6) : (Qt::SHIFT | Qt::Key_F6));
     } else if (iCaz < 89) {
       Noteaza("New");
+      AsteaptaIntrebarea();
       Apasa(Qt::CTRL | Qt::Key_N);
     } else if (iCaz < 94) {
       Salveaza();
@@ -1401,24 +1339,34 @@ protected:
     if (m_bIndiciuFolosit && Lista().m_pAdresaAleasa) Eroare("the chosen cell was not forgotten after the allocation");
   }
 
+  // Modifica and Dealoca say "Nu este nici un obiect selectat!" exactly
+  // when no row is selected; leaving a document asks whether to save it
+  // exactly when it is modified.
+  void VerificaIntrebarile() {
+    if (m_bComandaLivrata && m_bAveaMemorie && (m_iComanda == Comanda::Modifica || m_iComanda == Comanda::Dealoca) &&
+        m_iRefuzuriSelectie != (m_iRandLaComanda < 0 ? 1 : 0))
+      Eroare(m_iRandLaComanda < 0 ? "no row was selected and nothing said so"
+                                  : "row " + std::to_string(m_iRandLaComanda) + " was selected, yet no object was");
+    // A request from the bus may leave the document too.
+    if (!m_bIntrebareVerificata || m_bCerereTrimisa) return;
+    if (m_bIntrebareAsteptata && m_iIntrebari == 0) Eroare("a modified document was left without asking to save it");
+    if (!m_bIntrebareAsteptata && m_iIntrebari > 0) Eroare("asked to save a document that was not modified");
+  }
+
   // The file a write was asked for is whole; after a write that failed, the
   // user was told and the folder is as it was.
   void VerificaScrierile() {
-    QStringList esecuri;
+    EScriereEsuata eEsec = EScriereEsuata::Niciuna;
+    QString sCale;
     for (const QString& s : m_caseteVazute) {
-      if (EsteEsecDeScriere(s)) esecuri << s;
+      if (eEsec == EScriereEsuata::Niciuna) eEsec = ScriereEsuata(s, &sCale);
     }
     const CContinutDosar dupa = ContinutDosar(m_dosar.path());
-    if (!esecuri.isEmpty()) {
-      const QString& s = esecuri.front();
-      QString sCale;
-      for (const QRegularExpression* p : {&g_salvareEsuata, &g_exportEsuat, &g_hartaNeimprimata, &g_listaNeimprimata}) {
-        if (const QRegularExpressionMatch m = p->match(s); m.hasMatch()) sCale = m.captured(1);
-      }
-      const bool bTiparire = g_hartaNeimprimata.match(s).hasMatch() || g_listaNeimprimata.match(s).hasMatch();
-      if (bTiparire && g_hartaNeimprimata.match(s).hasMatch() != m_bTiparireHarta)
+    if (eEsec != EScriereEsuata::Niciuna) {
+      const bool bTiparire = eEsec == EScriereEsuata::TiparireHarta || eEsec == EScriereEsuata::TiparireLista;
+      if (bTiparire && (eEsec == EScriereEsuata::TiparireHarta) != m_bTiparireHarta)
         Eroare("the box about the failed print names the other pane");
-      const QString sAsteptata = g_salvareEsuata.match(s).hasMatch() ? m_sCaleSalvare : m_sIesireCeruta;
+      const QString sAsteptata = eEsec == EScriereEsuata::Salvare ? m_sCaleSalvare : m_sIesireCeruta;
       if (sCale != QDir::toNativeSeparators(sAsteptata))
         Eroare("the failure box names " + sCale.toStdString() + ", not " + sAsteptata.toStdString());
       if (dupa != m_continutInainte) {
@@ -1429,7 +1377,9 @@ protected:
         }
         return Eroare("a failed write removed a file");
       }
-      if (g_salvareEsuata.match(s).hasMatch() && !Document().IsModified()) Eroare("a failed save left the document unmodified");
+      if (eEsec == EScriereEsuata::Salvare && (Document().IsModified() != m_bModificatInainte ||
+                                                 Document().GetPathName() != m_sCaleInainte))
+        Eroare("a failed save changed the document's modified flag or its file");
       return;
     }
     if (m_bSubLimita && m_bSalvareCeruta && m_octetiDeSalvat && m_octetiDeSalvat->size() > g_iLimitaFisier &&
@@ -1531,6 +1481,11 @@ protected:
     m_bAveaMemorie = Memorie() != nullptr;
     m_iComanda = 0;
     m_bComandaLivrata = false;
+    m_iRandLaComanda = -1;
+    m_iRefuzuriSelectie = 0;
+    m_iIntrebari = 0;
+    m_bIntrebareAsteptata = false;
+    m_bIntrebareVerificata = false;
     m_iMarimeIncercata = 0;
     m_bFaraIndiciu = false;
     m_bPlasat = false;
@@ -1602,6 +1557,11 @@ protected:
   bool m_bAveaMemorie = false;
   int m_iComanda = 0;
   bool m_bComandaLivrata = false;
+  int m_iRandLaComanda = -1;
+  int m_iRefuzuriSelectie = 0;
+  int m_iIntrebari = 0;
+  bool m_bIntrebareAsteptata = false;
+  bool m_bIntrebareVerificata = false;
   int m_iMarimeIncercata = 0;
   bool m_bFaraIndiciu = false;
   bool m_bPlasat = false;
@@ -1626,6 +1586,8 @@ protected:
   bool m_bFisierCerutExista = false;
   bool m_bSubLimita = false;
   CContinutDosar m_continutInainte;
+  bool m_bModificatInainte = false;
+  QString m_sCaleInainte;
   std::optional<std::string> m_octetiDeSalvat;
   bool m_bSalvareCeruta = false;
   QString m_sCaleSalvare;
@@ -1672,6 +1634,7 @@ void Soak::RuleazaPasii() {
     // Right clicks and menu commands arrive posted.
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     if (!m_bIesire) VerificaAlocarea();
+    VerificaIntrebarile();
     if (m_bCerereTrimisa) AsteaptaCererea();
     m_bPasInCurs = false;
     QCoreApplication::processEvents();
