@@ -14,7 +14,6 @@
 // mended.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -597,7 +596,7 @@ protected:
       if (text.m_dValoare) dAsteptat = *text.m_dValoare;
     }
     if (dialog.isVisible()) Click(dialog, 2);
-    if (pReal && !(pReal->m_dValoare == dAsteptat) && !(std::isnan(dAsteptat) && std::isnan(pReal->m_dValoare))) {
+    if (pReal && pReal->m_dValoare != dAsteptat) {
       std::ostringstream s;
       s.precision(17);
       s << "the real holds " << pReal->m_dValoare << ", not " << dAsteptat;
