@@ -1216,7 +1216,9 @@ protected:
                                                   {114, "exit"},   {116, "damaged"},  {119, "limit"}};
     for (const auto& [iPana, sFel] : feluri) {
       if (iCaz <= iPana) {
-        if (iCaz >= 100 && !Permis(sFel)) iCaz = 80;
+        if (iCaz < 100) break;
+        if (Permis(sFel)) ++m_statistici[std::string("steps: ") + sFel];
+        else iCaz = 80;
         break;
       }
     }
