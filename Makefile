@@ -36,7 +36,7 @@ run: build
 soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target soak_tests
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TARVONIX_SOAK_PASI=$(SOAK_STEPS) TARVONIX_SOAK_SAMANTA=$(SOAK_SEED) \
-	  tests/fiabilitate/soak_tests
+	  $(CURDIR)/tests/desktop/sesiune-izolata.sh tests/fiabilitate/soak_tests
 
 deb: build
 	cd $(BUILD) && cpack -G DEB
