@@ -40,16 +40,27 @@ bool ImprimaSigur(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fD
     return false;
   }
   temporar.close();
-  imprimanta.setOutputFileName(temporar.fileName());
-  const bool bDesenat = fDeseneaza(imprimanta);
-  imprimanta.setOutputFileName(sTinta);
-  if (!bDesenat) return false;
+  // Qt's PDF engine keeps the error of a failed write in its stream and
+  // writes nothing ever after: a printer that once met a full disk would
+  // give only empty files. The pages go through a printer made for this
+  // print alone, with the user's settings.
+  QPrinter pagini(QPrinter::HighResolution);
+  pagini.setOutputFormat(QPrinter::PdfFormat);
+  pagini.setResolution(imprimanta.resolution());
+  pagini.setPageLayout(imprimanta.pageLayout());
+  pagini.setColorMode(imprimanta.colorMode());
+  pagini.setFullPage(imprimanta.fullPage());
+  pagini.setPdfVersion(imprimanta.pdfVersion());
+  pagini.setDocName(imprimanta.docName());
+  pagini.setCreator(imprimanta.creator());
+  pagini.setOutputFileName(temporar.fileName());
+  if (!fDeseneaza(pagini)) return false;
 
-  QFile pagini(temporar.fileName());
-  const QByteArray pdf = pagini.open(QIODevice::ReadOnly) ? pagini.readAll() : QByteArray();
+  QFile scris(temporar.fileName());
+  const QByteArray pdf = scris.open(QIODevice::ReadOnly) ? scris.readAll() : QByteArray();
   if (!PdfComplet(pdf)) {
-    sMotiv = pagini.error() != QFileDevice::NoError
-                 ? pagini.errorString()
+    sMotiv = scris.error() != QFileDevice::NoError
+                 ? scris.errorString()
                  : QStringLiteral("Not all of the pages could be written; the disk may be full.");
     return false;
   }

@@ -15,8 +15,8 @@ class QWidget;
 // of that name is lost. So the pages go to a temporary file beside the
 // chosen one, which must come out complete, and then reach the chosen file
 // through ScrieFisierIntreg: whole, through a link, never over what is not a
-// regular file, the older file kept on any failure. The printer keeps the
-// file name it was given.
+// regular file, the older file kept on any failure. fDeseneaza then draws
+// on a printer of the same settings made for that print, not on imprimanta.
 //
 // A real printer, or a preview (whose pages go to the screen), is drawn on
 // directly. False on failure, with sMotiv saying why when it is known.

@@ -509,7 +509,16 @@ TEST_F(ImagineHarta, WithTheMapActivePrintAndPreviewShowTheMapInColourOrInGrey) 
 
 // A PDF that a full disk cuts short is told, and the one printed before is
 // still whole; a later print replaces it whole, through the same printer.
+// The pages are many, so that the writes fail while they are written.
 TEST_F(ImagineHarta, PrintingToAPdfOnAFullDiskKeepsTheOlderFile) {
+  MemorieNoua(16, 32, {1000, 600});
+  for (int iPagina = 0; iPagina < 16; ++iPagina) {
+    auto pSir = std::make_unique<CSirDeCaractere>();
+    std::string sText;
+    for (int k = 0; k < 31; ++k) sText += static_cast<char>(0x21 + (iPagina * 31 + k) % 0xDE);
+    pSir->SetSir(sText);
+    Aseaza(std::move(pSir), {iPagina, 0});
+  }
   CAplicatieTest aplicatie;
   QPrinter& imprimanta = aplicatie.Imprimanta();
   imprimanta.setOutputFormat(QPrinter::PdfFormat);
@@ -543,6 +552,7 @@ TEST_F(ImagineHarta, PrintingToAPdfOnAFullDiskKeepsTheOlderFile) {
   QFile fisier(sPdf);
   ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
   const QByteArray pdf = fisier.readAll();
+  EXPECT_GT(pdf.size(), 20 * 1024) << "larger than a file's write buffer of 16 KiB";
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
   EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"harta.pdf"});
