@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/ScriereFisier.h"
 #include "res/Resurse.h"
 
 namespace {
@@ -23,9 +23,8 @@ QByteArray Citeste(const QString& sCale) {
 }
 
 bool Scrie(const QString& sCale, const QByteArray& continut) {
-  if (!QDir().mkpath(QFileInfo(sCale).path())) return false;
-  QSaveFile fisier(sCale);
-  return fisier.open(QIODevice::WriteOnly) && fisier.write(continut) == continut.size() && fisier.commit();
+  QString sMotiv;
+  return QDir().mkpath(QFileInfo(sCale).path()) && ScrieFisierIntreg(sCale, continut, sMotiv);
 }
 
 // Runs one of the desktop's database tools on a folder, when it is there.

@@ -10,17 +10,18 @@
 #include <cstdio>
 #include <vector>
 
-#include <QSaveFile>
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QSvgRenderer>
 
 #include "platform/DesenSvg.h"
+#include "platform/ScriereFisier.h"
 
 namespace {
 
-void Scrie(QSaveFile& fisier, std::int32_t iValoare) {
-  fisier.write(reinterpret_cast<const char*>(&iValoare), sizeof iValoare);
+void Scrie(QByteArray& octeti, std::int32_t iValoare) {
+  octeti.append(reinterpret_cast<const char*>(&iValoare), sizeof iValoare);
 }
 
 }  // namespace
@@ -47,23 +48,20 @@ int main(int argc, char* argv[]) {
     imagini.push_back(DeseneazaSvg(desen, proprie.scaled(marime, Qt::KeepAspectRatio)));
   }
 
-  QSaveFile fisier(QString::fromLocal8Bit(argv[1]));
-  if (!fisier.open(QIODevice::WriteOnly)) {
-    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
-    return 1;
-  }
-  fisier.write("TVXI", 4);
-  Scrie(fisier, proprie.width());
-  Scrie(fisier, proprie.height());
-  Scrie(fisier, static_cast<std::int32_t>(imagini.size()));
+  // A full disk must fail the build, not hand a cut file to the program.
+  QByteArray octeti("TVXI", 4);
+  Scrie(octeti, proprie.width());
+  Scrie(octeti, proprie.height());
+  Scrie(octeti, static_cast<std::int32_t>(imagini.size()));
   for (const QImage& imagine : imagini) {
-    Scrie(fisier, imagine.width());
-    Scrie(fisier, imagine.height());
+    Scrie(octeti, imagine.width());
+    Scrie(octeti, imagine.height());
     for (int y = 0; y < imagine.height(); ++y)
-      fisier.write(reinterpret_cast<const char*>(imagine.constScanLine(y)), imagine.width() * 4);
+      octeti.append(reinterpret_cast<const char*>(imagine.constScanLine(y)), imagine.width() * 4);
   }
-  if (!fisier.commit()) {
-    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+  QString sMotiv;
+  if (!ScrieFisierIntreg(QString::fromLocal8Bit(argv[1]), octeti, sMotiv)) {
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1], qPrintable(sMotiv));
     return 1;
   }
   return 0;
