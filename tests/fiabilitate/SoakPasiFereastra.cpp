@@ -60,13 +60,23 @@ void Soak::Imprima() {
   imprimanta.setOutputFormat(QPrinter::PdfFormat);
   imprimanta.setOutputFileName(sCale);
   switch (Intre(0, 2)) {
-    case 0:
-      Noteaza(std::string("Print from the ") + (m_bTiparireHarta ? "map" : "list") + " to " +
-              QFileInfo(sCale).fileName().toStdString());
-      if (Sansa(50)) Apasa(Qt::CTRL | Qt::Key_P);
-      else ComandaCadru(Comanda::FisierImprima);
+    case 0: {
+      auto noteaza = [&] {
+        m_bTiparireHarta = m_pCadru->GetActiveView() == &Harta();
+        Noteaza(std::string("Print from the ") + (m_bTiparireHarta ? "map" : "list") + " to " +
+                QFileInfo(sCale).fileName().toStdString());
+      };
+      // The key goes to the window made active again, whose focus may come
+      // back to the other pane: the pane is read after that.
+      if (Sansa(50)) {
+        Apasa(Qt::CTRL | Qt::Key_P, noteaza);
+      } else {
+        noteaza();
+        ComandaCadru(Comanda::FisierImprima);
+      }
       m_bTiparire = m_bTiparireAcceptata;
       break;
+    }
     case 1:
       Noteaza(std::string("Quick Print from the ") + (m_bTiparireHarta ? "map" : "list") + " to " +
               QFileInfo(sCale).fileName().toStdString());
