@@ -86,6 +86,9 @@ protected:
     // activation; the offscreen platform leaves that to us.
     m_pCadru->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_pCadru));
+    // The focus coming back and the commands' state are posted: they run
+    // before the key, as they do long before a user can press one.
+    QCoreApplication::processEvents();
     QTest::keyClick(m_pCadru, tasta.key(), tasta.keyboardModifiers());
     QCoreApplication::processEvents();
   }
