@@ -46,13 +46,18 @@ void Soak::VerificaScrierile() {
     const QString sAsteptata = eEsec == EScriereEsuata::Salvare ? m_sCaleSalvare : m_sIesireCeruta;
     if (sCale != QDir::toNativeSeparators(sAsteptata))
       Eroare("the failure box names " + sCale.toStdString() + ", not " + sAsteptata.toStdString());
-    if (dupa != m_continutInainte) {
-      for (const auto& [sNume, octeti] : dupa) {
-        const auto it = m_continutInainte.find(sNume);
-        if (it == m_continutInainte.end()) return Eroare("a failed write left " + sNume.toStdString() + " behind");
-        if (it->second != octeti) return Eroare("a failed write changed " + sNume.toStdString());
-      }
-      return Eroare("a failed write removed a file");
+    // A request from the bus in the same step may have asked to save the
+    // document, and a Yes saved it: its documents are not the failed write's.
+    const bool bDocumentSalvat = eEsec != EScriereEsuata::Salvare && m_raspunsIntrebare == ERaspunsMesaj::Da;
+    auto alDocumentului = [&](const QString& sNume) { return bDocumentSalvat && sNume.endsWith(".trvx"); };
+    for (const auto& [sNume, octeti] : dupa) {
+      if (alDocumentului(sNume)) continue;
+      const auto it = m_continutInainte.find(sNume);
+      if (it == m_continutInainte.end()) return Eroare("a failed write left " + sNume.toStdString() + " behind");
+      if (it->second != octeti) return Eroare("a failed write changed " + sNume.toStdString());
+    }
+    for (const auto& [sNume, octeti] : m_continutInainte) {
+      if (!alDocumentului(sNume) && !dupa.count(sNume)) return Eroare("a failed write removed " + sNume.toStdString());
     }
     if (eEsec == EScriereEsuata::Salvare && (Document().IsModified() != m_bModificatInainte ||
                                                Document().GetPathName() != m_sCaleInainte))
