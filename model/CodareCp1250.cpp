@@ -88,8 +88,8 @@ void AdaugaUtf8(std::string& s, char32_t c) {
   }
 }
 
-// The code point that starts at s[i] and its length in bytes; a length of 0
-// for a malformed sequence (overlong forms and surrogates included).
+}  // namespace
+
 std::pair<char32_t, std::size_t> CaracterUtf8(std::string_view s, std::size_t i) {
   const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = o(i);
@@ -104,8 +104,6 @@ std::pair<char32_t, std::size_t> CaracterUtf8(std::string_view s, std::size_t i)
   if (cod < s_minim[n] || cod > 0x10FFFF || (cod >= 0xD800 && cod <= 0xDFFF)) return {0, 0};
   return {cod, n};
 }
-
-}  // namespace
 
 std::optional<std::string> InCp1250DinUtf8(std::string_view sUtf8, std::string* pCaracter) {
   std::string sOcteti;
@@ -126,4 +124,9 @@ std::string Utf8DinCp1250(std::string_view sOcteti) {
   std::string s;
   for (const char16_t c : DinCp1250(sOcteti)) AdaugaUtf8(s, c);
   return s;
+}
+
+bool EsteCaracterDeControl(unsigned char cOctet) {
+  const char16_t c = cOctet < 0x80 ? char16_t(cOctet) : g_caractereSus[cOctet - 0x80];
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }

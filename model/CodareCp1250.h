@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Strings in the memory take one cell per character, one byte each, in
 // Windows-1250: the single-byte encoding that holds the Romanian letters
@@ -29,3 +30,13 @@ std::optional<std::string> InCp1250DinUtf8(std::string_view sUtf8, std::string* 
 
 // The text of sOcteti as UTF-8.
 std::string Utf8DinCp1250(std::string_view sOcteti);
+
+// The code point of the UTF-8 sequence that starts at sUtf8[i] (i below the
+// size) and its length in bytes; a length of 0 for a malformed sequence
+// (overlong forms and surrogates included).
+std::pair<char32_t, std::size_t> CaracterUtf8(std::string_view sUtf8, std::size_t i);
+
+// True for a byte that reads as a control character: below 0x20, 0x7F, and
+// the five bytes the encoding leaves unassigned, which read as the C1
+// controls of the same number. Such a byte shows nothing of its own.
+bool EsteCaracterDeControl(unsigned char cOctet);

@@ -61,10 +61,7 @@ std::string DescriereOctet(unsigned char cOctet) {
     case 0xAD: return "cratima optionala" + sCod;
     default: break;
   }
-  // The bytes the encoding leaves unassigned read as control characters.
-  const std::u16string sCaracter = DinCp1250(std::string(1, static_cast<char>(cOctet)));
-  const char16_t c = sCaracter.empty() ? 0 : sCaracter[0];
-  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return "caracter de control" + sCod;
+  if (EsteCaracterDeControl(cOctet)) return "caracter de control" + sCod;
   return "caracterul '" + Utf8DinCp1250(std::string(1, static_cast<char>(cOctet))) + "'" + sCod;
 }
 

@@ -1,5 +1,6 @@
 #include "Afisare.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,6 +44,22 @@ std::string SirJson(const std::string& sSir) {
   return s + "\"";
 }
 
+// A byte that would break a line or a field, or start an escape, as the
+// escape that stands for it.
+void AdaugaEscapat(std::string& s, unsigned char cOctet) {
+  static const char* s_cifre = "0123456789ABCDEF";
+  switch (cOctet) {
+    case '\\': s += "\\\\"; break;
+    case '\t': s += "\\t"; break;
+    case '\n': s += "\\n"; break;
+    case '\r': s += "\\r"; break;
+    default:
+      s += "\\x";
+      s += s_cifre[cOctet >> 4];
+      s += s_cifre[cOctet & 15];
+  }
+}
+
 std::string RealJson(double dValoare) { return std::isfinite(dValoare) ? TextRealExact(dValoare) : "null"; }
 
 std::string AdresaJson(const CAdresa& adresa) {
@@ -62,6 +79,33 @@ std::string ValoareJson(const CObiect& obiect) {
 
 }  // namespace
 
+std::string SirPeUnRand(std::string_view sOcteti) {
+  std::string s;
+  for (std::size_t i = 0; i < sOcteti.size(); ++i) {
+    const auto cOctet = static_cast<unsigned char>(sOcteti[i]);
+    if (cOctet == '\\' || EsteCaracterDeControl(cOctet))
+      AdaugaEscapat(s, cOctet);
+    else
+      s += Utf8DinCp1250(sOcteti.substr(i, 1));
+  }
+  return s;
+}
+
+std::string ArgumentPeUnRand(std::string_view sUtf8) {
+  std::string s;
+  for (std::size_t i = 0; i < sUtf8.size();) {
+    const auto [cod, n] = CaracterUtf8(sUtf8, i);
+    const std::size_t iLungime = std::max<std::size_t>(n, 1);
+    if (n == 0 || cod < 0x20 || (cod >= 0x7F && cod < 0xA0) || cod == '\\') {
+      for (std::size_t k = 0; k < iLungime; ++k) AdaugaEscapat(s, static_cast<unsigned char>(sUtf8[i + k]));
+    } else {
+      s += sUtf8.substr(i, n);
+    }
+    i += iLungime;
+  }
+  return s;
+}
+
 std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
   const CObiect* pObj = memorie.m_pPagini[iPagina].m_pCasute[iPozitie].m_pObiect;
   if (!pObj) return ".";
@@ -69,7 +113,7 @@ std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
   switch (pObj->m_eTip) {
     case ETip::SirDeCaractere:
     case ETip::Tablou:
-    case ETip::Lista: return Utf8DinCp1250(pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie));
+    case ETip::Lista: return SirPeUnRand(pObj->Text(iPozitie - pObj->m_adresa.m_iPozitie));
     default: return pObj->Text(-1);
   }
 }
@@ -93,7 +137,7 @@ std::string TextLista(const CMemorie& memorie) {
     const CObiect& obiect = *memorie.ObiectulDeLa(i);
     s += std::to_string(i) + "\t" + std::string(NumeTip(obiect.m_eTip)) + "\t" +
          std::to_string(obiect.m_adresa.m_iPagina) + "\t" + std::to_string(obiect.m_adresa.m_iPozitie) + "\t" +
-         Utf8DinCp1250(obiect.Text(-1)) + "\n";
+         SirPeUnRand(obiect.Text(-1)) + "\n";
   }
   return s;
 }
@@ -107,10 +151,13 @@ std::string TextHarta(const CMemorie& memorie) {
   return s;
 }
 
-std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCitire>& abateri) {
-  std::string s = "ok: " + std::to_string(memorie.m_iNumarPagini) + " pages x " +
-                  std::to_string(CasutePePagina(memorie)) + " cells, " + std::to_string(memorie.NumarObiecte()) +
-                  " objects\n";
+std::string TextVerificare(const CMemorie& memorie) {
+  return "ok: " + std::to_string(memorie.m_iNumarPagini) + " pages x " + std::to_string(CasutePePagina(memorie)) +
+         " cells, " + std::to_string(memorie.NumarObiecte()) + " objects\n";
+}
+
+std::string TextAbateri(const CMemorie& memorie, const std::vector<CAbatereCitire>& abateri) {
+  std::string s;
   for (const CAbatereCitire& abatere : abateri) {
     const std::string sInregistrare = "record " + std::to_string(abatere.m_iInregistrare);
     if (abatere.m_adresaNoua.EsteNil())

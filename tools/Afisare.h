@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Memorie.h"
@@ -10,6 +11,17 @@
 
 class CTablou;
 
+// A memory string's bytes as UTF-8 that keeps to one field of one line:
+// printable characters as they are; a backslash as \\, TAB, LF and CR as
+// \t, \n and \r, and any other control character of the encoding
+// (EsteCaracterDeControl) as \xHH, the byte in upper-case hex.
+std::string SirPeUnRand(std::string_view sOcteti);
+
+// A command-line argument quoted back in a message, escaped the same way:
+// well-formed UTF-8 characters that are not controls as they are, each byte
+// of anything else as \xHH.
+std::string ArgumentPeUnRand(std::string_view sUtf8);
+
 // An array's components without the dimension: "[7, -1]".
 std::string TextComponente(const CTablou& tablou);
 
@@ -17,11 +29,12 @@ std::string TextComponente(const CTablou& tablou);
 std::string TextRealExact(double dValoare);
 
 // One line per object in registry order: INDEX TAB TYPE TAB PAGE TAB POS TAB
-// the whole value.
+// the whole value, a string's as SirPeUnRand gives it.
 std::string TextLista(const CMemorie& memorie);
 
 // What the cell at iPozitie of page iPagina shows on the map: "." for a free
-// cell, nothing for an object that does not show its value.
+// cell, nothing for an object that does not show its value, a string's byte
+// as SirPeUnRand gives it.
 std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie);
 
 // One line per page: each cell's text as its button on the memory map shows
@@ -29,9 +42,14 @@ std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie);
 // not show its value.
 std::string TextHarta(const CMemorie& memorie);
 
-// "ok: ...", one line per record that reading did not put back where the
-// file placed it, then one line per list link that breaks the list's rules.
-std::string TextVerificare(const CMemorie& memorie, const std::vector<CAbatereCitire>& abateri);
+// "ok: P pages x C cells, K objects" and a newline.
+std::string TextVerificare(const CMemorie& memorie);
+
+// What keeps a document from reading back exactly: one line per record that
+// reading did not put back where the file placed it, then one per list link
+// that breaks the list's rules, then one per list that goes round. Empty
+// for a document that reads back as it was written.
+std::string TextAbateri(const CMemorie& memorie, const std::vector<CAbatereCitire>& abateri);
 
 // The whole document as one JSON object on one line. A string's bytes become
 // the code points of the same number (Latin-1), escaped as \u00XX where JSON

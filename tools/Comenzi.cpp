@@ -8,6 +8,7 @@
 #include "Afisare.h"
 #include "Comparatie.h"
 #include "Document.h"
+#include "FisierPeDisc.h"
 #include "model/CodareCp1250.h"
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
@@ -36,31 +37,38 @@ std::optional<ETip> TipDinNume(const std::string& sNume) {
   return std::nullopt;
 }
 
+// A refused argument: sNume is its name in the usage, so that a script with
+// several values learns which one; the sentence is the application's own.
+std::string MesajArgument(const char* sNume, const std::string& sText, const std::string& sMesaj) {
+  return std::string(sNume) + " '" + ArgumentPeUnRand(sText) + "': " + sMesaj;
+}
+
 // The entry rules of the dialogs: the value, or the message that refuses it.
-std::optional<int> Intreg(const std::string& sText, std::string& sMesaj) {
+std::optional<int> Intreg(const char* sNume, const std::string& sText, std::string& sMesaj) {
   std::optional<int> iValoare = CitesteIntreg(sText);
-  if (!iValoare) sMesaj = g_sMesajIntreg;
+  if (!iValoare) sMesaj = MesajArgument(sNume, sText, g_sMesajIntreg);
   return iValoare;
 }
 
-std::optional<int> IntregIntre(const std::string& sText, int iMinim, int iMaxim, std::string& sMesaj) {
-  std::optional<int> iValoare = Intreg(sText, sMesaj);
+std::optional<int> IntregIntre(const char* sNume, const std::string& sText, int iMinim, int iMaxim,
+                               std::string& sMesaj) {
+  std::optional<int> iValoare = Intreg(sNume, sText, sMesaj);
   if (iValoare && (*iValoare < iMinim || *iValoare > iMaxim)) {
-    sMesaj = MesajInterval(iMinim, iMaxim);
+    sMesaj = MesajArgument(sNume, sText, MesajInterval(iMinim, iMaxim));
     return std::nullopt;
   }
   return iValoare;
 }
 
-std::optional<double> Real(const std::string& sText, std::string& sMesaj) {
+std::optional<double> Real(const char* sNume, const std::string& sText, std::string& sMesaj) {
   std::optional<double> dValoare = CitesteReal(sText);
-  if (!dValoare) sMesaj = g_sMesajReal;
+  if (!dValoare) sMesaj = MesajArgument(sNume, sText, g_sMesajReal);
   return dValoare;
 }
 
 // The terminal's UTF-8 becomes the one byte per character the memory keeps,
 // refused as the string dialog refuses it.
-std::optional<std::string> TextAcceptat(const std::string& sText, std::string& sMesaj) {
+std::optional<std::string> TextAcceptat(const char* sNume, const std::string& sText, std::string& sMesaj) {
   std::string sCaracter;
   std::optional<std::string> octeti = InCp1250DinUtf8(sText, &sCaracter);
   if (!octeti) {
@@ -70,11 +78,11 @@ std::optional<std::string> TextAcceptat(const std::string& sText, std::string& s
       const auto c = static_cast<unsigned char>(sCaracter[0]);
       sCaracter = std::string("\\x") + s_cifre[c >> 4] + s_cifre[c & 15];
     }
-    sMesaj = MesajCaracterFaraOctet(sCaracter);
+    sMesaj = MesajArgument(sNume, sText, MesajCaracterFaraOctet(sCaracter));
     return std::nullopt;
   }
   if (octeti->size() > static_cast<std::size_t>(g_iMaximCaractereSir)) {
-    sMesaj = MesajMaximCaractere(g_iMaximCaractereSir);
+    sMesaj = MesajArgument(sNume, sText, MesajMaximCaractere(g_iMaximCaractereSir));
     return std::nullopt;
   }
   return octeti;
@@ -93,7 +101,9 @@ CObiect* ObiectulDinDocument(CDocument& document, const std::string& sIndex, CRe
     return nullptr;
   }
   if (!document.Deschide(rRefuz)) return nullptr;
-  return document.Obiect(*iIndex, rRefuz);
+  CObiect* pObj = document.m_memorie.ObiectulDeLa(*iIndex);
+  if (!pObj) rRefuz = CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnObiectSelectat));
+  return pObj;
 }
 
 CRezultat ComandaNoua(const CLinieDeComanda& linie) {
@@ -101,10 +111,14 @@ CRezultat ComandaNoua(const CLinieDeComanda& linie) {
   if (a.size() != 3 || AreOptiuni(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
   // The new-memory dialog checks the cells before the pages.
   std::string sMesaj;
-  const std::optional<int> iCasute = IntregIntre(a[2], g_iMinimCasute, g_iMaximCasute, sMesaj);
+  const std::optional<int> iCasute = IntregIntre("CASUTE", a[2], g_iMinimCasute, g_iMaximCasute, sMesaj);
   if (!iCasute) return CRezultat::Refuz(sMesaj);
-  const std::optional<int> iPagini = IntregIntre(a[1], g_iMinimPagini, g_iMaximPagini, sMesaj);
+  const std::optional<int> iPagini = IntregIntre("PAGINI", a[1], g_iMinimPagini, g_iMaximPagini, sMesaj);
   if (!iPagini) return CRezultat::Refuz(sMesaj);
+  // Anything already under the name is someone's: a document, or a link or
+  // pipe the writer would refuse anyway. Only --force replaces it.
+  if (!linie.m_bForta && NumeleExista(a[0]))
+    return CRezultat::Refuz(a[0] + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
 
   CDocument document(a[0]);
   document.m_memorie.Creaza(*iPagini, *iCasute);
@@ -121,9 +135,11 @@ CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
   if (a.size() > 3) return CRezultat::Greseala("un element de lista primeste o singura valoare");
   CDocument document(a[0]);
   CRezultat refuz;
-  CObiect* pObj = ObiectulDinDocument(document, linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa, refuz);
+  const std::string& sIndex = linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa;
+  CObiect* pObj = ObiectulDinDocument(document, sIndex, refuz);
   if (!pObj) return refuz;
-  if (pObj->m_eTip != ETip::Lista) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
+  if (pObj->m_eTip != ETip::Lista)
+    return CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnElementSelectat));
 
   CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
   const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
@@ -132,7 +148,7 @@ CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
   if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
   if (a.size() == 3) {
     std::string sMesaj;
-    const std::optional<int> iValoare = Intreg(a[2], sMesaj);
+    const std::optional<int> iValoare = Intreg("VALOARE", a[2], sMesaj);
     if (!iValoare) return CRezultat::Refuz(sMesaj);
     editor.ModificaValoarea(iRandNou, *iValoare);
   }
@@ -166,7 +182,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
   std::string sMesaj;
   std::optional<int> iDimensiune;
   if (*eTip == ETip::Tablou) {
-    iDimensiune = IntregIntre(valori[0], g_iMinimDimensiune, g_iMaximDimensiune, sMesaj);
+    iDimensiune = IntregIntre("DIMENSIUNE", valori[0], g_iMinimDimensiune, g_iMaximDimensiune, sMesaj);
     if (iDimensiune && static_cast<int>(valori.size()) - 1 > *iDimensiune)
       return CRezultat::Greseala("un Tablou de dimensiunea " + std::to_string(*iDimensiune) +
                                  " are cel mult atatea componente");
@@ -184,7 +200,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
     for (std::size_t j = 1; j < valori.size(); ++j) tablou.m_pComponente[j] = Atoi(valori[j]);
   }
   if (*eTip == ETip::SirDeCaractere && !valori.empty()) {
-    const std::optional<std::string> octeti = TextAcceptat(valori[0], sMesaj);
+    const std::optional<std::string> octeti = TextAcceptat("VALOARE", valori[0], sMesaj);
     if (!octeti) return CRezultat::Refuz(sMesaj);
     static_cast<CSirDeCaractere&>(*pObj).SetSir(*octeti);
   }
@@ -194,7 +210,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
   CObiect& obiect = *pObj.release();
 
   if (!valori.empty() && (*eTip == ETip::Intreg || *eTip == ETip::Lista)) {
-    const std::optional<int> iValoare = Intreg(valori[0], sMesaj);
+    const std::optional<int> iValoare = Intreg("VALOARE", valori[0], sMesaj);
     if (!iValoare) return CRezultat::Refuz(sMesaj);
     if (*eTip == ETip::Intreg)
       static_cast<CIntreg&>(obiect).m_iValoare = *iValoare;
@@ -202,7 +218,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
       static_cast<CLista&>(obiect).m_iValoare = *iValoare;
   }
   if (!valori.empty() && *eTip == ETip::Real) {
-    const std::optional<double> dValoare = Real(valori[0], sMesaj);
+    const std::optional<double> dValoare = Real("VALOARE", valori[0], sMesaj);
     if (!dValoare) return CRezultat::Refuz(sMesaj);
     static_cast<CReal&>(obiect).m_dValoare = *dValoare;
   }
@@ -226,19 +242,19 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
   std::string sMesaj;
   switch (pObj->m_eTip) {
     case ETip::Intreg: {
-      const std::optional<int> iValoare = Intreg(sValoare, sMesaj);
+      const std::optional<int> iValoare = Intreg("VALOARE", sValoare, sMesaj);
       if (!iValoare) return CRezultat::Refuz(sMesaj);
       static_cast<CIntreg*>(pObj)->m_iValoare = *iValoare;
       break;
     }
     case ETip::Real: {
-      const std::optional<double> dValoare = Real(sValoare, sMesaj);
+      const std::optional<double> dValoare = Real("VALOARE", sValoare, sMesaj);
       if (!dValoare) return CRezultat::Refuz(sMesaj);
       static_cast<CReal*>(pObj)->m_dValoare = *dValoare;
       break;
     }
     case ETip::SirDeCaractere: {
-      const std::optional<std::string> octeti = TextAcceptat(sValoare, sMesaj);
+      const std::optional<std::string> octeti = TextAcceptat("VALOARE", sValoare, sMesaj);
       if (!octeti) return CRezultat::Refuz(sMesaj);
       if (!InlocuiesteSirul(document.m_memorie, static_cast<CSirDeCaractere*>(pObj), *octeti))
         return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
@@ -249,7 +265,7 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
       const std::optional<int> iComponenta = NumarStrict(a[2]);
       if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
       if (*iComponenta < 1 || *iComponenta > pTablou->m_iDimensiune)
-        return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
+        return CRezultat::Refuz(MesajArgument("K", a[2], g_sMesajNiciUnElementSelectat));
       pTablou->m_pComponente[*iComponenta] = Atoi(sValoare);
       break;
     }
@@ -257,7 +273,7 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
       CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
       const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
       if (iRand == -1) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
-      const std::optional<int> iValoare = Intreg(sValoare, sMesaj);
+      const std::optional<int> iValoare = Intreg("VALOARE", sValoare, sMesaj);
       if (!iValoare) return CRezultat::Refuz(sMesaj);
       editor.ModificaValoarea(iRand, *iValoare);
       break;
@@ -291,13 +307,21 @@ CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
 CRezultat ComandaAfiseaza(const CLinieDeComanda& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 1 || AreOptiuni(linie)) return CRezultat::Greseala(linie.m_sComanda + " cere doar FISIER");
+  const bool bVerificare = linie.m_sComanda == "check";
   CDocument document(a[0]);
   CRezultat refuz;
-  if (!document.Deschide(refuz)) return refuz;
+  if (!document.Deschide(refuz)) {
+    // check, like diff, keeps status 1 for what it found in a document.
+    if (bVerificare) refuz.m_eCod = CRezultat::Problema;
+    return refuz;
+  }
   const CMemorie& memorie = document.m_memorie;
   if (linie.m_sComanda == "list") return CRezultat::Succes(TextLista(memorie));
   if (linie.m_sComanda == "map") return CRezultat::Succes(TextHarta(memorie));
-  if (linie.m_sComanda == "check") return CRezultat::Succes(TextVerificare(memorie, document.m_rezultat.m_abateri));
+  if (bVerificare) {
+    const std::string sAbateri = TextAbateri(memorie, document.m_rezultat.m_abateri);
+    return {sAbateri.empty() ? CRezultat::Reusit : CRezultat::Diferit, {}, TextVerificare(memorie) + sAbateri};
+  }
   return CRezultat::Succes(TextJson(memorie));
 }
 
@@ -332,6 +356,7 @@ int CodDeIesire(CRezultatComanda::ECod eCod) {
 
 CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie) {
   const std::string& s = linie.m_sComanda;
+  if (linie.m_bForta && s != "new") return CRezultat::Greseala("--force este doar pentru new");
   if (s == "new") return ComandaNoua(linie);
   if (s == "alloc") return ComandaAloca(linie);
   if (s == "set") return ComandaModifica(linie);

@@ -5,17 +5,19 @@
 #include "LinieDeComanda.h"
 
 // How a command ended, and what it has to say. The caller prints m_sIesire
-// on standard output only when the command succeeded, and m_sMesaj on
-// standard error otherwise; the code is the program's exit status.
+// on standard output when the command succeeded or found differences, and
+// m_sMesaj on standard error otherwise; the code is the program's exit status.
 struct CRezultatComanda {
-  // Diferit: diff found differences, printed on standard output (exit 1).
-  // Problema: diff could not read a file; the message goes to standard error
-  // without the usage (exit 2, as diff(1) does).
+  // Diferit: diff found differences, or check found that the document does
+  // not read back exactly; printed on standard output (exit 1).
+  // Problema: diff or check could not read a file; the message goes to
+  // standard error without the usage (exit 2, as diff(1) does).
   enum ECod { Reusit, Refuzat, Folosire, Diferit, Problema };
 
   ECod m_eCod = Reusit;
-  // Refuzat: the message the application would show, or empty when the model
-  // has already reported it. Folosire: what is wrong with the command line.
+  // Refuzat: the message the application would show (after the argument it
+  // refuses, when it refuses one), or empty when the model has already
+  // reported it. Folosire: what is wrong with the command line.
   std::string m_sMesaj;
   std::string m_sIesire;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Afisare.h"
-#include "model/CodareCp1250.h"
 #include "model/Lista.h"
 #include "model/Real.h"
 #include "model/SirDeCaractere.h"
@@ -23,7 +22,7 @@ std::string TextAdresa(const CAdresa& adresa) {
 std::string ValoareCompleta(const CObiect& obiect) {
   switch (obiect.m_eTip) {
     case ETip::Real: return TextRealExact(static_cast<const CReal&>(obiect).m_dValoare);
-    case ETip::SirDeCaractere: return "\"" + Utf8DinCp1250(static_cast<const CSirDeCaractere&>(obiect).m_sSir) + "\"";
+    case ETip::SirDeCaractere: return "\"" + SirPeUnRand(static_cast<const CSirDeCaractere&>(obiect).m_sSir) + "\"";
     case ETip::Tablou: return TextComponente(static_cast<const CTablou&>(obiect));
     default: return obiect.Text(-1);
   }

@@ -1,7 +1,6 @@
 #include "Document.h"
 
 #include "FisierPeDisc.h"
-#include "model/Mesaje.h"
 #include "model/Obiect.h"
 
 bool CDocument::Deschide(CRezultatComanda& rRefuz) {
@@ -32,12 +31,6 @@ CRezultatComanda CDocument::Salveaza(std::string sIesire) {
   std::string sMesaj;
   if (!ScrieFisierAtomic(m_sCale, ScrieDocument(m_memorie), sMesaj)) return CRezultatComanda::Refuz(sMesaj);
   return CRezultatComanda::Succes(std::move(sIesire));
-}
-
-CObiect* CDocument::Obiect(int iIndex, CRezultatComanda& rRefuz) const {
-  CObiect* pObj = m_memorie.ObiectulDeLa(iIndex);
-  if (!pObj) rRefuz = CRezultatComanda::Refuz(g_sMesajNiciUnObiectSelectat);
-  return pObj;
 }
 
 std::string CDocument::Locul(const CObiect& obiect) const {

@@ -23,9 +23,6 @@ public:
   // carries sIesire for standard output.
   CRezultatComanda Salveaza(std::string sIesire = {});
 
-  // The object at registry index iIndex, or null with the refusal in rRefuz.
-  CObiect* Obiect(int iIndex, CRezultatComanda& rRefuz) const;
-
   // "INDEX PAGE POS" of an allocated object, as alloc prints it.
   std::string Locul(const CObiect& obiect) const;
 

@@ -1,6 +1,7 @@
 #include "FisierPeDisc.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,11 @@ bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& 
     sOcteti.append(sBucata, static_cast<std::size_t>(iCitite));
   }
   return true;
+}
+
+bool NumeleExista(const std::string& sCale) {
+  struct stat stare;
+  return ::lstat(sCale.c_str(), &stare) == 0;
 }
 
 bool ScrieFisierAtomic(const std::string& sCale, std::string_view octeti, std::string& sMesaj) {

@@ -11,6 +11,12 @@
 // file, when it cannot be opened or read.
 bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& sMesaj);
 
+// True when something is under the name sCale, whatever it is: a file, a
+// folder, a pipe, a device, a symbolic link even one that names nothing.
+// False when nothing is, or when the system will not say (the writer then
+// gives its reason).
+bool NumeleExista(const std::string& sCale);
+
 // Replaces the file at sCale with octeti, or creates it, exactly as the
 // application saves (ScrieFisierIntreg): through a link to its target, a
 // file the user may not write or anything that is not a regular file

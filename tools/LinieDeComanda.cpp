@@ -13,8 +13,16 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, 
         bDoarValori = true;
         continue;
       }
-      if (sArgument == "--help") {
+      if (sArgument == "--help" || sArgument == "-h") {
         linie.m_bAjutor = true;
+        continue;
+      }
+      if (sArgument == "--version") {
+        linie.m_bVersiune = true;
+        continue;
+      }
+      if (sArgument == "--force") {
+        linie.m_bForta = true;
         continue;
       }
       if (sArgument == "--at") pOptiune = &linie.m_sLa;
@@ -47,32 +55,42 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, 
 
 const char* TextFolosire() {
   return "Folosire:\n"
-         "  tarvonix-cli new FISIER PAGINI CASUTE\n"
-         "  tarvonix-cli alloc FISIER TIP [VALOARE...] [--at PAGINA,POZITIE]\n"
+         "  tarvonix-cli new FISIER PAGINI CASUTE [--force]\n"
+         "  tarvonix-cli alloc FISIER TIP [VALOARE] [--at PAGINA,POZITIE]\n"
+         "  tarvonix-cli alloc FISIER Tablou DIMENSIUNE [COMPONENTA...] [--at PAGINA,POZITIE]\n"
          "  tarvonix-cli alloc FISIER Lista [VALOARE] (--before INDEX | --after INDEX)\n"
-         "  tarvonix-cli set FISIER INDEX VALOARE...\n"
+         "  tarvonix-cli set FISIER INDEX VALOARE\n"
+         "  tarvonix-cli set FISIER INDEX K VALOARE\n"
          "  tarvonix-cli free FISIER INDEX\n"
          "  tarvonix-cli list FISIER\n"
          "  tarvonix-cli map FISIER\n"
          "  tarvonix-cli check FISIER\n"
          "  tarvonix-cli json FISIER\n"
          "  tarvonix-cli diff FISIER_A FISIER_B\n"
-         "  tarvonix-cli --help\n";
+         "  tarvonix-cli --help | -h\n"
+         "  tarvonix-cli --version\n";
 }
 
 const char* TextAjutor() {
   return "TIP: Intreg, Real, SirDeCaractere, Tablou sau Lista, cu litere mari sau mici.\n"
          "INDEX: randul obiectului in lista obiectelor, de la 0.\n"
-         "Un Tablou primeste dimensiunea (1..32), apoi cel mult atatea componente;\n"
-         "\"set FISIER INDEX K VALOARE\" schimba componenta K (1..dimensiune) a unui Tablou.\n"
+         "DIMENSIUNE: 1..32; un Tablou primeste cel mult atatea componente.\n"
+         "K: componenta (1..dimensiune) a unui Tablou pe care o schimba set.\n"
          "Numerele negative sunt valori; dupa \"--\" orice argument este o valoare.\n"
+         "new nu inlocuieste un fisier care exista decat cu --force.\n"
          "alloc scrie \"INDEX PAGINA POZITIE\" al obiectului nou; list, map, check si json\n"
          "descriu fisierul; celelalte comenzi nu scriu nimic daca reusesc.\n"
+         "In list, map si diff un sir are \\\\, \\t, \\n, \\r si \\xHH in locul lui \\,\n"
+         "al caracterelor tab, linie noua, retur de car si al celorlalte coduri de control.\n"
          "Cod de iesire: 0 reusit, 1 refuzat (mesajul pe stderr, fisierul neschimbat),\n"
          "2 linie de comanda gresita.\n"
+         "check: 0 documentul se citeste exact, 1 cu abateri (pe stdout, dupa \"ok:\"),\n"
+         "2 un fisier care nu poate fi citit (mesajul pe stderr).\n"
          "diff compara doua documente obiect cu obiect si casuta cu casuta: 0 la fel,\n"
          "1 diferite (diferentele pe stdout, A | B), 2 un fisier care nu poate fi citit.\n";
 }
+
+std::string TextVersiune() { return std::string("tarvonix-cli ") + TARVONIX_VERSIUNE + "\n"; }
 
 std::optional<int> NumarStrict(std::string_view sText) {
   std::size_t i = 0;

@@ -6,26 +6,33 @@
 #include <vector>
 
 // The command line of tarvonix-cli, split but not yet checked against its
-// command. Only the exact words --at, --before, --after, --help and -- are
-// options; every other argument, "-5" included, is positional, and after --
-// every argument is.
+// command. Only the exact words --at, --before, --after, --force, --help, -h,
+// --version and -- are options; every other argument, "-5" included, is
+// positional, and after -- every argument is.
 struct CLinieDeComanda {
   std::string m_sComanda;                 // the first positional argument
   std::vector<std::string> m_argumente;   // the positional arguments after it
   std::optional<std::string> m_sLa;       // --at PAGE,POS
   std::optional<std::string> m_sInainte;  // --before INDEX
   std::optional<std::string> m_sDupa;     // --after INDEX
-  bool m_bAjutor = false;                 // --help
+  bool m_bForta = false;                  // --force: new may replace a file
+  bool m_bAjutor = false;                 // --help or -h
+  bool m_bVersiune = false;               // --version
 };
 
 // False, with the reason in sEroare, for an unknown option (a word starting
-// with "--"), an option given twice, or an option without its value.
+// with "--"), an option with a value given twice, or an option without its
+// value.
 bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, std::string& sEroare);
 
 // The short usage, one line per command form, ending in a newline; and what
-// --help adds after it.
+// --help adds after it. The upper-case words are the names a refused
+// argument is given by.
 const char* TextFolosire();
 const char* TextAjutor();
+
+// What --version prints: "tarvonix-cli VERSION" and a newline.
+std::string TextVersiune();
 
 // A whole decimal integer with an optional sign and nothing else around it;
 // beyond the 32-bit range it becomes the nearest limit, which no index or

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   std::string sEroare;
   if (!AnalizeazaLinia(argc, argv, linie, sEroare)) return Folosire(sEroare);
   if (linie.m_bAjutor) return Scrie(stdout, std::string(TextFolosire()) + TextAjutor()) ? 0 : 1;
+  if (linie.m_bVersiune) return Scrie(stdout, TextVersiune()) ? 0 : 1;
 
   const CRezultatComanda rezultat = ExecutaComanda(linie);
   const int iCod = CodDeIesire(rezultat.m_eCod);

@@ -81,4 +81,36 @@ TEST(CodareCp1250, Utf8TextBothWays) {
   }
 }
 
+TEST(CodareCp1250, ControlCharactersAreTheC0AndC1CodesAndTheUnassignedBytes) {
+  struct Caz {
+    const char* sNume;
+    unsigned char c;
+    bool bControl;
+  };
+  const Caz cazuri[] = {
+      {"nul", 0x00, true},
+      {"tab", 0x09, true},
+      {"unit separator", 0x1F, true},
+      {"space", 0x20, false},
+      {"tilde", 0x7E, false},
+      {"delete", 0x7F, true},
+      {"euro sign", 0x80, false},
+      {"unassigned 0x81", 0x81, true},
+      {"unassigned 0x83", 0x83, true},
+      {"unassigned 0x88", 0x88, true},
+      {"unassigned 0x90", 0x90, true},
+      {"unassigned 0x98", 0x98, true},
+      {"trade mark", 0x99, false},
+      {"no-break space", 0xA0, false},
+      {"soft hyphen", 0xAD, false},
+      {"s with comma below", 0xBA, false},
+      {"dot above", 0xFF, false},
+  };
+  for (const Caz& caz : cazuri) EXPECT_EQ(EsteCaracterDeControl(caz.c), caz.bControl) << caz.sNume;
+
+  int iControl = 0;
+  for (int i = 0; i < 256; ++i) iControl += EsteCaracterDeControl(static_cast<unsigned char>(i));
+  EXPECT_EQ(iControl, 32 + 1 + 5) << "C0, delete and the five unassigned bytes, nothing else";
+}
+
 }  // namespace

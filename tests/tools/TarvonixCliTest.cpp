@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -179,8 +180,10 @@ TEST_F(TarvonixCli, CheckReportsWhatReadingDid) {
   Scrie("gol.trvx", "");
 
   EXPECT_EQ(Reuseste({"check", "bun.trvx"}), "ok: 2 pages x 4 cells, 1 objects\n");
-  EXPECT_EQ(Reuseste({"check", "suprapus.trvx"}),
-            "ok: 1 pages x 4 cells, 2 objects\nmoved: record 1 to 0,2\ndropped: record 2\n");
+  const CIesire suprapus = Ruleaza({"check", "suprapus.trvx"});
+  EXPECT_EQ(suprapus.iCod, 1) << "a document that does not read back exactly";
+  EXPECT_EQ(suprapus.sIesire, "ok: 1 pages x 4 cells, 2 objects\nmoved: record 1 to 0,2\ndropped: record 2\n");
+  EXPECT_EQ(suprapus.sEroare, "");
 
   struct Caz {
     const char* sFisier;
@@ -188,14 +191,17 @@ TEST_F(TarvonixCli, CheckReportsWhatReadingDid) {
   };
   for (const Caz& caz : {Caz{"trunchiat.trvx", "Unexpected file format.\n"},
                          Caz{"versiune.trvx", "Versiunea fisierului este incorecta\n"},
-                         Caz{"gol.trvx", "gol.trvx: fisierul este gol si nu contine nici un document\n"}}) {
+                         Caz{"gol.trvx", "gol.trvx: fisierul este gol si nu contine nici un document\n"},
+                         Caz{"lipsa.trvx", "lipsa.trvx: fisierul nu poate fi deschis (No such file or directory)\n"}}) {
     const std::string sInainte = Citeste(caz.sFisier);
     const CIesire verificare = Ruleaza({"check", caz.sFisier});
-    EXPECT_EQ(verificare.iCod, 1) << caz.sFisier;
+    EXPECT_EQ(verificare.iCod, 2) << caz.sFisier;
     EXPECT_EQ(verificare.sEroare, caz.sMesaj);
     EXPECT_EQ(verificare.sIesire, "") << caz.sFisier;
-    // A command that would change the file refuses it the same way.
-    EXPECT_EQ(Ruleaza({"alloc", caz.sFisier, "Intreg"}).sEroare, caz.sMesaj);
+    // A command that would change the file refuses it with the same words.
+    const CIesire alocare = Ruleaza({"alloc", caz.sFisier, "Intreg"});
+    EXPECT_EQ(alocare.iCod, 1) << caz.sFisier;
+    EXPECT_EQ(alocare.sEroare, caz.sMesaj);
     EXPECT_EQ(Citeste(caz.sFisier), sInainte) << caz.sFisier;
   }
 
@@ -206,7 +212,7 @@ TEST_F(TarvonixCli, CheckReportsWhatReadingDid) {
                          std::string(iLungime, 'a'));
   ASSERT_EQ(std::filesystem::file_size(m_director / "mare.trvx"), (16u << 20) + 88);
   const CIesire mare = Ruleaza({"check", "mare.trvx"});
-  EXPECT_EQ(mare.iCod, 1);
+  EXPECT_EQ(mare.iCod, 2);
   EXPECT_EQ(mare.sEroare, "Unexpected file format.\n");
 }
 
@@ -218,10 +224,13 @@ TEST_F(TarvonixCli, CheckReportsListLinksThatBreakTheList) {
                              .Antet(5, 0, 6, 6).I32(2).I32(0).I32(13).I32(-1).I32(-1)
                              .Antet(1, 0, 12, 2).I32(3));
 
-  EXPECT_EQ(Reuseste({"check", "legaturi.trvx"}),
+  const CIesire verificare = Ruleaza({"check", "legaturi.trvx"});
+  EXPECT_EQ(verificare.iCod, 1);
+  EXPECT_EQ(verificare.sIesire,
             "ok: 1 pages x 16 cells, 3 objects\n"
             "link: object 0 successor 0,6 does not link back\n"
             "link: object 1 predecessor 0,13 is not a list element\n");
+  EXPECT_EQ(verificare.sEroare, "");
 }
 
 // List elements of 6 cells, one after another on pages of 30 cells, each
@@ -264,7 +273,10 @@ TEST_F(TarvonixCli, CheckReportsListsThatGoRound) {
   };
   for (const Caz& caz : cazuri) {
     Scrie("inel.trvx", caz.sOcteti);
-    EXPECT_EQ(Reuseste({"check", "inel.trvx"}), caz.sRaport) << caz.sNume;
+    const CIesire verificare = Ruleaza({"check", "inel.trvx"});
+    EXPECT_EQ(verificare.iCod, 1) << caz.sNume;
+    EXPECT_EQ(verificare.sIesire, caz.sRaport) << caz.sNume;
+    EXPECT_EQ(verificare.sEroare, "") << caz.sNume;
   }
 }
 
@@ -328,36 +340,51 @@ TEST_F(TarvonixCli, EntriesAreRefusedWithTheDialogsMessagesAndNothingIsWritten) 
 
   struct Caz {
     std::vector<std::string> argumente;
-    const char* sMesaj;
+    std::string sMesaj;
   };
   const Caz cazuri[] = {
-      {{"alloc", "f.trvx", "Intreg", ""}, "Please enter an integer.\n"},
-      {{"alloc", "f.trvx", "Intreg", "12abc"}, "Please enter an integer.\n"},
-      {{"alloc", "f.trvx", "Lista", "-0"}, "Please enter an integer.\n"},
-      {{"alloc", "f.trvx", "Real", "1,5"}, "Please enter a number.\n"},
-      {{"alloc", "f.trvx", "SirDeCaractere", std::string(33, 'x')}, "Please enter no more than 32 characters.\n"},
+      {{"alloc", "f.trvx", "Intreg", ""}, "VALOARE '': Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Intreg", "12abc"}, "VALOARE '12abc': Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Lista", "-0"}, "VALOARE '-0': Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Lista", "x", "--before", "0"}, "INDEX '0': Nu este nici un element selectat!\n"},
+      {{"alloc", "f.trvx", "Real", "1,5"}, "VALOARE '1,5': Please enter a number.\n"},
+      {{"alloc", "f.trvx", "SirDeCaractere", std::string(33, 'x')},
+       "VALOARE '" + std::string(33, 'x') + "': Please enter no more than 32 characters.\n"},
       {{"alloc", "f.trvx", "SirDeCaractere", std::string(32, 'x')}, "Memorie insuficienta!\n"},
-      {{"alloc", "f.trvx", "Tablou", "0"}, "Please enter an integer between 1 and 32.\n"},
+      {{"alloc", "f.trvx", "Tablou", "0"}, "DIMENSIUNE '0': Please enter an integer between 1 and 32.\n"},
       {{"alloc", "f.trvx", "Tablou", "16"}, "Memorie insuficienta!\n"},
       {{"alloc", "f.trvx", "Intreg", "7", "--at", "1,0"}, "Memorie insuficienta!\n"},
       {{"alloc", "f.trvx", "Intreg", "7", "--at", "0,31"}, "Memorie insuficienta!\n"},
-      {{"alloc", "f.trvx", "Lista", "--after", "0"}, "Nu este nici un element selectat!\n"},
-      {{"alloc", "f.trvx", "Lista", "--after", "2"}, "Nu este nici un obiect selectat!\n"},
-      {{"set", "f.trvx", "-1", "5"}, "Nu este nici un obiect selectat!\n"},
-      {{"set", "f.trvx", "99999999999", "5"}, "Nu este nici un obiect selectat!\n"},
-      {{"set", "f.trvx", "1", "3", "5"}, "Nu este nici un element selectat!\n"},
-      {{"set", "f.trvx", "1", "0", "5"}, "Nu este nici un element selectat!\n"},
-      {{"free", "f.trvx", "2"}, "Nu este nici un obiect selectat!\n"},
-      {{"new", "f.trvx", "17", "33"}, "Please enter an integer between 1 and 32.\n"},
-      {{"new", "f.trvx", "0", "32"}, "Please enter an integer between 1 and 16.\n"},
-      {{"new", "f.trvx", "", "8"}, "Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Lista", "--after", "0"}, "INDEX '0': Nu este nici un element selectat!\n"},
+      {{"alloc", "f.trvx", "Lista", "--after", "2"}, "INDEX '2': Nu este nici un obiect selectat!\n"},
+      {{"set", "f.trvx", "-1", "5"}, "INDEX '-1': Nu este nici un obiect selectat!\n"},
+      {{"set", "f.trvx", "99999999999", "5"}, "INDEX '99999999999': Nu este nici un obiect selectat!\n"},
+      {{"set", "f.trvx", "0", "5x"}, "VALOARE '5x': Please enter an integer.\n"},
+      {{"set", "f.trvx", "1", "3", "5"}, "K '3': Nu este nici un element selectat!\n"},
+      {{"set", "f.trvx", "1", "0", "5"}, "K '0': Nu este nici un element selectat!\n"},
+      {{"free", "f.trvx", "2"}, "INDEX '2': Nu este nici un obiect selectat!\n"},
+      {{"new", "f.trvx", "17", "33"}, "CASUTE '33': Please enter an integer between 1 and 32.\n"},
+      {{"new", "f.trvx", "0", "32"}, "PAGINI '0': Please enter an integer between 1 and 16.\n"},
+      {{"new", "f.trvx", "", "8"}, "PAGINI '': Please enter an integer.\n"},
+      {{"new", "f.trvx", "2", " 8x"}, "CASUTE ' 8x': Please enter an integer.\n"},
+      // The value is quoted back on one line, whatever it holds.
+      {{"alloc", "f.trvx", "Real", "1\n\x1b[2J\\"}, "VALOARE '1\\n\\x1B[2J\\\\': Please enter a number.\n"},
+      {{"alloc", "f.trvx", "Intreg", "\xC2\x85\xE9"}, "VALOARE '\\xC2\\x85\\xE9': Please enter an integer.\n"},
+      {{"alloc", "f.trvx", "Intreg", "\u00e9"}, "VALOARE '\u00e9': Please enter an integer.\n"},
   };
+  const std::string sFolosire = Ruleaza({"--help"}).sIesire;
   for (const Caz& caz : cazuri) {
     const CIesire iesire = Ruleaza(caz.argumente);
     const std::string sComanda = caz.argumente[0] + " " + caz.argumente[2] + " " + caz.argumente.back();
     EXPECT_EQ(iesire.iCod, 1) << sComanda;
     EXPECT_EQ(iesire.sEroare, caz.sMesaj) << sComanda;
     EXPECT_EQ(iesire.sIesire, "") << sComanda;
+    // The argument is named as the usage names it, a word of its own there.
+    const std::size_t iCitat = caz.sMesaj.find(" '");
+    if (iCitat != std::string::npos) {
+      EXPECT_TRUE(std::regex_search(sFolosire, std::regex("[^A-Z_]" + caz.sMesaj.substr(0, iCitat) + "[^A-Z_]")))
+          << caz.sMesaj;
+    }
   }
   EXPECT_EQ(Citeste("f.trvx"), sInainte);
   EXPECT_EQ(Fisiere(), std::vector<std::string>{"f.trvx"});
@@ -409,6 +436,116 @@ TEST_F(TarvonixCli, WrongCommandLinesPrintTheUsage) {
   EXPECT_EQ(ajutor.sEroare, "");
 }
 
+TEST_F(TarvonixCli, HelpAndVersion) {
+  const CIesire ajutor = Ruleaza({"--help"});
+  EXPECT_EQ(ajutor.iCod, 0);
+  EXPECT_EQ(ajutor.sEroare, "");
+  for (const char* sOptiune : {"[--force]", "--version", "| -h", "--help", "--at", "--before", "--after"})
+    EXPECT_NE(ajutor.sIesire.find(sOptiune), std::string::npos) << sOptiune;
+
+  struct Caz {
+    const char* sNume;
+    std::vector<std::string> argumente;
+    std::string sIesire;
+  };
+  const Caz cazuri[] = {
+      {"-h alone", {"-h"}, ajutor.sIesire},
+      {"-h after a command", {"list", "f.trvx", "-h"}, ajutor.sIesire},
+      {"--version", {"--version"}, "tarvonix-cli " TARVONIX_VERSIUNE "\n"},
+      {"--version after a command", {"new", "f.trvx", "--version"}, "tarvonix-cli " TARVONIX_VERSIUNE "\n"},
+  };
+  for (const Caz& caz : cazuri) {
+    const CIesire iesire = Ruleaza(caz.argumente);
+    EXPECT_EQ(iesire.iCod, 0) << caz.sNume;
+    EXPECT_EQ(iesire.sIesire, caz.sIesire) << caz.sNume;
+    EXPECT_EQ(iesire.sEroare, "") << caz.sNume;
+  }
+  EXPECT_EQ(Fisiere(), std::vector<std::string>{}) << "help and version do not run the command";
+
+  // After "--", -h is a string like any other.
+  Reuseste({"new", "f.trvx", "1", "8"});
+  Reuseste({"alloc", "f.trvx", "SirDeCaractere", "--", "-h"});
+  EXPECT_EQ(Reuseste({"list", "f.trvx"}), "0\tSirDeCaractere\t0\t0\t-h\n");
+}
+
+TEST_F(TarvonixCli, NewReplacesWhatIsThereOnlyWithForce) {
+  Reuseste({"new", "doc.trvx", "1", "32"});
+  for (int i = 0; i < 8; ++i) Reuseste({"alloc", "doc.trvx", "Intreg", std::to_string(i)});
+  const std::string sDocument = Citeste("doc.trvx");
+  Scrie("text.txt", "nu este un document");
+  fs::create_symlink("doc.trvx", m_director / "link.trvx");
+  fs::create_symlink("lipsa.trvx", m_director / "rupt.trvx");
+  ASSERT_EQ(::mkfifo((m_director / "pipe.trvx").c_str(), 0644), 0);
+  fs::create_directory(m_director / "dosar.trvx");
+  const std::vector<std::string> fisiere = Fisiere();
+
+  for (const char* sNume : {"doc.trvx", "text.txt", "link.trvx", "rupt.trvx", "pipe.trvx", "dosar.trvx"}) {
+    const CIesire refuz = Ruleaza({"new", sNume, "1", "8"});
+    EXPECT_EQ(refuz.iCod, 1) << sNume;
+    EXPECT_EQ(refuz.sEroare,
+              std::string(sNume) + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste\n");
+    EXPECT_EQ(refuz.sIesire, "") << sNume;
+  }
+  EXPECT_EQ(Citeste("doc.trvx"), sDocument);
+  EXPECT_EQ(Citeste("text.txt"), "nu este un document");
+  EXPECT_TRUE(fs::is_symlink(m_director / "rupt.trvx"));
+  EXPECT_TRUE(fs::is_fifo(m_director / "pipe.trvx"));
+  EXPECT_EQ(Fisiere(), fisiere);
+
+  // Through the link, then the file itself: --force replaces the document.
+  EXPECT_EQ(Reuseste({"--force", "new", "link.trvx", "2", "4"}), "");
+  EXPECT_TRUE(fs::is_symlink(m_director / "link.trvx"));
+  EXPECT_EQ(Reuseste({"check", "doc.trvx"}), "ok: 2 pages x 4 cells, 0 objects\n");
+  EXPECT_EQ(Reuseste({"new", "doc.trvx", "1", "8", "--force"}), "");
+  EXPECT_EQ(Reuseste({"check", "doc.trvx"}), "ok: 1 pages x 8 cells, 0 objects\n");
+  EXPECT_EQ(Fisiere(), fisiere);
+
+  // --force belongs to new alone; after "--" it is a value.
+  const std::string sInainte = Citeste("doc.trvx");
+  for (const std::vector<std::string>& argumente :
+       {std::vector<std::string>{"alloc", "doc.trvx", "Intreg", "--force"},
+        std::vector<std::string>{"list", "doc.trvx", "--force"},
+        std::vector<std::string>{"diff", "doc.trvx", "doc.trvx", "--force"}}) {
+    const CIesire iesire = Ruleaza(argumente);
+    EXPECT_EQ(iesire.iCod, 2) << argumente[0];
+    EXPECT_NE(iesire.sEroare.find("--force"), std::string::npos) << iesire.sEroare;
+    EXPECT_NE(iesire.sEroare.find("Folosire:"), std::string::npos) << argumente[0];
+  }
+  EXPECT_EQ(Citeste("doc.trvx"), sInainte);
+  Reuseste({"alloc", "doc.trvx", "SirDeCaractere", "--", "--force"});
+  EXPECT_EQ(Reuseste({"list", "doc.trvx"}), "0\tSirDeCaractere\t0\t0\t--force\n");
+}
+
+// A string may hold any byte; what list, map and diff print keeps each object
+// to one line and each cell to one field.
+TEST_F(TarvonixCli, StringsPrintEscapedOnOneLine) {
+  // TAB, LF, CR, a backslash, DEL, a byte the encoding leaves unassigned
+  // (typed as U+0081), "ă" and a no-break space.
+  const std::string sText = "a\tb\nc\rd\\e\x7F\u0081\u0103\u00A0";
+  Reuseste({"new", "a.trvx", "1", "16"});
+  Reuseste({"alloc", "a.trvx", "SirDeCaractere", sText});
+  Reuseste({"alloc", "a.trvx", "Intreg", "7"});
+
+  EXPECT_EQ(Reuseste({"list", "a.trvx"}),
+            "0\tSirDeCaractere\t0\t0\ta\\tb\\nc\\rd\\\\e\\x7F\\x81\u0103\u00A0\n"
+            "1\tIntreg\t0\t14\t7\n");
+  EXPECT_EQ(Reuseste({"map", "a.trvx"}),
+            "a\t\\t\tb\t\\n\tc\t\\r\td\t\\\\\te\t\\x7F\t\\x81\t\u0103\t\u00A0\t0\t7\t7\n");
+  EXPECT_NE(Reuseste({"json", "a.trvx"}).find("\"value\": \"a\\tb\\nc\\rd\\\\e\\u007f\\u0081\\u0103\\u00a0\""),
+            std::string::npos)
+      << "JSON keeps its own escapes";
+
+  Reuseste({"new", "b.trvx", "1", "16"});
+  Reuseste({"alloc", "b.trvx", "SirDeCaractere", "a\x01" "b\nc\rd\\e\x7F\u0081\u0103\u00A0"});
+  Reuseste({"alloc", "b.trvx", "Intreg", "7"});
+  const CIesire diferite = Ruleaza({"diff", "a.trvx", "b.trvx"});
+  EXPECT_EQ(diferite.iCod, 1);
+  EXPECT_EQ(diferite.sIesire,
+            "object 0 value: \"a\\tb\\nc\\rd\\\\e\\x7F\\x81\u0103\u00A0\" | "
+            "\"a\\x01b\\nc\\rd\\\\e\\x7F\\x81\u0103\u00A0\"\n"
+            "cell 0,1: SirDeCaractere \\t | SirDeCaractere \\x01\n");
+}
+
 // Arguments are values unless they are one of the options; "--" makes even
 // those values.
 TEST_F(TarvonixCli, StringsAreOneBytePerCharacterAndJsonEscapesThem) {
@@ -433,14 +570,20 @@ TEST_F(TarvonixCli, StringsAreOneBytePerCharacterAndJsonEscapesThem) {
             "\"value\": -2147483648}]}\n");
   const std::string sLista = Reuseste({"list", "j.trvx"});
   EXPECT_NE(sLista.find("\n1\tReal\t0\t11\tinf\n"), std::string::npos);
-  EXPECT_NE(sLista.find("d\x01\u00e9\u021b\n"), std::string::npos) << "printed back as UTF-8";
+  EXPECT_NE(sLista.find("\ta\"b\\\\c\\td\\x01\u00e9\u021b\n"), std::string::npos)
+      << "printed back as UTF-8, the backslash and the control characters escaped";
 
   Reuseste({"new", "r.trvx", "1", "32"});
-  for (const auto& [sText, sCaracter] : {std::pair<std::string, std::string>{"\u4e2d", "\u4e2d"},
-                                         std::pair<std::string, std::string>{"x\xe9", "\\xE9"}}) {
-    const CIesire refuz = Ruleaza({"alloc", "r.trvx", "SirDeCaractere", sText});
+  struct Refuz {
+    std::string sText;
+    std::string sCitat;     // the argument as the message quotes it
+    std::string sCaracter;  // the character the message names
+  };
+  for (const Refuz& caz : {Refuz{"\u4e2d", "\u4e2d", "\u4e2d"}, Refuz{"x\xe9", "x\\xE9", "\\xE9"}}) {
+    const CIesire refuz = Ruleaza({"alloc", "r.trvx", "SirDeCaractere", caz.sText});
     EXPECT_EQ(refuz.iCod, 1);
-    EXPECT_EQ(refuz.sEroare.substr(0, 13 + sCaracter.size()), "Caracterul \"" + sCaracter + "\"");
+    const std::string sInceput = "VALOARE '" + caz.sCitat + "': Caracterul \"" + caz.sCaracter + "\"";
+    EXPECT_EQ(refuz.sEroare.substr(0, sInceput.size()), sInceput);
   }
 }
 
@@ -461,10 +604,10 @@ TEST_F(TarvonixCli, WritesGoThroughLinksAndReplaceNothingElse) {
     std::vector<std::string> argumente;
     const char* sMotiv;
   };
-  for (const Caz& caz : {Caz{{"new", "rupt.trvx", "1", "8"}, "lipsa.trvx, which does not exist"},
-                         Caz{{"new", "pipe.trvx", "1", "8"}, "not a file"},
+  for (const Caz& caz : {Caz{{"new", "rupt.trvx", "1", "8", "--force"}, "lipsa.trvx, which does not exist"},
+                         Caz{{"new", "pipe.trvx", "1", "8", "--force"}, "not a file"},
                          Caz{{"alloc", "pipe.trvx", "Intreg"}, "fisierul este gol"},
-                         Caz{{"new", "nul.trvx", "1", "8"}, "not a file"}}) {
+                         Caz{{"new", "nul.trvx", "1", "8", "--force"}, "not a file"}}) {
     const CIesire refuz = Ruleaza(caz.argumente);
     EXPECT_EQ(refuz.iCod, 1) << caz.argumente[1];
     EXPECT_EQ(refuz.sEroare.rfind(caz.argumente[1] + ": ", 0), 0u) << refuz.sEroare;
@@ -500,7 +643,7 @@ TEST_F(TarvonixCli, AFailedWriteLeavesTheOldFileWhole) {
 
   // A folder where the file should be: the rename fails and nothing is left.
   fs::create_directory(m_director / "d.trvx");
-  EXPECT_EQ(Ruleaza({"new", "d.trvx", "1", "1"}).iCod, 1);
+  EXPECT_EQ(Ruleaza({"new", "d.trvx", "1", "1", "--force"}).iCod, 1);
   EXPECT_EQ(Fisiere(), (std::vector<std::string>{"d.trvx", "f.trvx"}));
 }
 
