@@ -53,21 +53,23 @@ CInstantaUnica::EPornire CInstantaUnica::Porneste() {
   return raspuns.isValid() ? EPornire::Ocupat : EPornire::FaraMagistrala;
 }
 
-bool CInstantaUnica::Preda(const QString& sFisier) {
+bool CInstantaUnica::Preda(const QString& sFisier, const CActivareDesktop& activare) {
   QDBusConnection magistrala = QDBusConnection::sessionBus();
   if (!magistrala.isConnected()) return false;
   QDBusMessage cerere;
   if (sFisier.isEmpty()) {
     cerere = QDBusMessage::createMethodCall(s_sNume, s_sCale, s_sInterfata, QStringLiteral("Activate"));
-    cerere << QVariantMap();
+    cerere << activare.DatePlatforma();
   } else {
     const QUrl uri = QUrl::fromLocalFile(QFileInfo(sFisier).absoluteFilePath());
     cerere = QDBusMessage::createMethodCall(s_sNume, s_sCale, s_sInterfata, QStringLiteral("Open"));
-    cerere << QStringList{uri.toString(QUrl::FullyEncoded)} << QVariantMap();
+    cerere << QStringList{uri.toString(QUrl::FullyEncoded)} << activare.DatePlatforma();
   }
   // Only a copy that runs already: the bus must not start another for this.
   cerere.setAutoStartService(false);
-  return magistrala.call(cerere, QDBus::Block, g_iAsteptareRaspunsMs).type() == QDBusMessage::ReplyMessage;
+  if (magistrala.call(cerere, QDBus::Block, g_iAsteptareRaspunsMs).type() != QDBusMessage::ReplyMessage) return false;
+  CActivareDesktop::StergeDinMediu();
+  return true;
 }
 
 bool CInstantaUnica::ApelantulEsteUtilizatorul() {
@@ -78,11 +80,11 @@ bool CInstantaUnica::ApelantulEsteUtilizatorul() {
   return false;
 }
 
-void CInstantaUnica::Activate(const QVariantMap&) {
-  if (ApelantulEsteUtilizatorul()) Primeste(std::nullopt);
+void CInstantaUnica::Activate(const QVariantMap& platforma) {
+  if (ApelantulEsteUtilizatorul()) Primeste({std::nullopt, CActivareDesktop::DinDatePlatforma(platforma)});
 }
 
-void CInstantaUnica::Open(const QStringList& uri, const QVariantMap&) {
+void CInstantaUnica::Open(const QStringList& uri, const QVariantMap& platforma) {
   if (!ApelantulEsteUtilizatorul()) return;
   QStringList cai;
   for (const QString& sUri : uri) {
@@ -111,11 +113,16 @@ void CInstantaUnica::Open(const QStringList& uri, const QVariantMap&) {
     }
     cai << sCale;
   }
+  const CActivareDesktop activare = CActivareDesktop::DinDatePlatforma(platforma);
   if (cai.isEmpty()) {
-    Primeste(std::nullopt);
+    Primeste({std::nullopt, activare});
     return;
   }
-  for (const QString& sCale : cai) Primeste(sCale);
+  // The window comes forward for each file; the launch is spent on the
+  // last, whose document the window shows in the end.
+  for (qsizetype i = 0; i < cai.size(); ++i) {
+    Primeste({cai[i], i + 1 == cai.size() ? activare : CActivareDesktop()});
+  }
 }
 
 void CInstantaUnica::ActivateAction(const QString& sActiune, const QVariantList&, const QVariantMap&) {
@@ -123,7 +130,7 @@ void CInstantaUnica::ActivateAction(const QString& sActiune, const QVariantList&
   sendErrorReply(QDBusError::NotSupported, QStringLiteral("Tarvonix has no action %1").arg(sActiune));
 }
 
-void CInstantaUnica::Primeste(std::optional<QString> cerere) {
+void CInstantaUnica::Primeste(CCerere cerere) {
   m_bACerut = true;
   m_asteptate.push_back(std::move(cerere));
   ProgrameazaProcesarea();
@@ -151,12 +158,12 @@ void CInstantaUnica::Proceseaza() {
   if (!m_bPregatit || m_bInLucru) return;
   m_bInLucru = true;
   while (!m_asteptate.empty() && !ProgramulEsteOcupat()) {
-    const std::optional<QString> cerere = std::move(m_asteptate.front());
+    const CCerere cerere = std::move(m_asteptate.front());
     m_asteptate.pop_front();
-    if (cerere) {
-      if (m_cereri.m_fDeschide) m_cereri.m_fDeschide(*cerere);
+    if (cerere.m_sCale) {
+      if (m_cereri.m_fDeschide) m_cereri.m_fDeschide(*cerere.m_sCale, cerere.m_activare);
     } else if (m_cereri.m_fActiveaza) {
-      m_cereri.m_fActiveaza();
+      m_cereri.m_fActiveaza(cerere.m_activare);
     }
   }
   m_bInLucru = false;

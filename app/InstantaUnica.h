@@ -10,13 +10,17 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include "app/ActivareDesktop.h"
+
 // The one Tarvonix that answers for a user's session. The first copy takes
 // the name org.tarvonix.Tarvonix on the session bus and answers the
 // freedesktop interface org.freedesktop.Application at
 // /org/tarvonix/Tarvonix: Open opens each file in turn, Activate brings the
 // window forward (or starts a new document when there is none). A later copy
 // finds the name taken and hands its request over (Preda), which is also
-// how the desktop starts Tarvonix through the bus.
+// how the desktop starts Tarvonix through the bus. The start-up id and
+// activation token of the start that asks travel in the call's platform
+// data and come with the request, for the window to come forward with them.
 //
 // Only the user who runs the program may ask: calls from another user's
 // connection are refused. Open takes local "file:" URIs whose path is
@@ -32,8 +36,8 @@ class CInstantaUnica : public QObject, protected QDBusContext {
 
 public:
   struct CCereri {
-    std::function<void(const QString&)> m_fDeschide;  // an absolute path
-    std::function<void()> m_fActiveaza;
+    std::function<void(const QString&, const CActivareDesktop&)> m_fDeschide;  // an absolute path
+    std::function<void(const CActivareDesktop&)> m_fActiveaza;
   };
   enum class EPornire { FaraMagistrala, Prima, Ocupat };
 
@@ -48,9 +52,10 @@ public:
   // copy does; FaraMagistrala when there is no session bus to ask on.
   EPornire Porneste();
   // Gives the copy that answers a file to open (relative paths are taken
-  // from the current folder), or, with none, asks it to activate. True when
-  // it took the request.
-  static bool Preda(const QString& sFisier);
+  // from the current folder), or, with none, asks it to activate, with this
+  // start's activare. True when it took the request; the start-up id and
+  // token are then taken out of this process's environment, as spent.
+  static bool Preda(const QString& sFisier, const CActivareDesktop& activare);
 
   // From now on requests are carried out; until then they wait.
   void Pregatit();
@@ -67,13 +72,17 @@ public slots:
 
 private:
   bool ApelantulEsteUtilizatorul();
-  void Primeste(std::optional<QString> cerere);
+  struct CCerere {
+    std::optional<QString> m_sCale;  // a path to open, or none for Activate
+    CActivareDesktop m_activare;
+  };
+  void Primeste(CCerere cerere);
   void ProgrameazaProcesarea();
   void Proceseaza();
   static bool ProgramulEsteOcupat();
 
   CCereri m_cereri;
-  std::deque<std::optional<QString>> m_asteptate;  // a path to open, or none for Activate
+  std::deque<CCerere> m_asteptate;
   QTimer m_ceasAsteptare;  // looks again while the program is busy
   bool m_bPregatit = false;
   bool m_bInLucru = false;

@@ -91,6 +91,23 @@ bool CLinieComanda::CereFerestre() const {
          m_eComanda != EComanda::Dezinregistreaza;
 }
 
+bool CLinieComanda::ArataFereastra() const {
+  if (!m_sEroare.isEmpty()) return false;
+  switch (m_eComanda) {
+    case EComanda::Deschide:
+    case EComanda::AsteaptaCerere:
+    case EComanda::Server:
+      return true;
+    case EComanda::Imprima:
+    case EComanda::ImprimaPe:
+    case EComanda::Dezinregistreaza:
+    case EComanda::Ajutor:
+    case EComanda::Versiune:
+      return false;
+  }
+  return true;
+}
+
 QString CLinieComanda::Utilizare() {
   return QStringLiteral(
       "Usage: tarvonix [DOCUMENT.trvx]\n"

@@ -36,6 +36,9 @@ public:
   const QString& Eroare() const { return m_sEroare; }
   // Whether carrying it out needs windows (and so a display).
   bool CereFerestre() const;
+  // Whether carrying it out shows a window, now or on the desktop's request;
+  // printing lays its window out unseen, and a line in error shows none.
+  bool ArataFereastra() const;
 
   // The text of --help.
   static QString Utilizare();

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -26,10 +28,13 @@
 #include "res/Resurse.h"
 #include "views/TarvonixView.h"
 
-CTarvonixApp::CTarvonixApp(const QStringList& argumente)
+CTarvonixApp::CTarvonixApp(const QStringList& argumente) : CTarvonixApp(argumente, CPornire()) {}
+
+CTarvonixApp::CTarvonixApp(const QStringList& argumente, CPornire pornire)
     : CAplicatie(QStringLiteral("Tarvonix")),
       m_strDirectorProgram(DirectorulProgramului(argumente.value(0))),
-      m_argumente(argumente) {
+      m_argumente(argumente),
+      m_pornire(std::move(pornire)) {
   TrateazaComanda(Comanda::AplicatieDespre, [this] { OnAppAbout(); });
 }
 
@@ -71,18 +76,19 @@ bool CTarvonixApp::InitInstance() {
   return ProceseazaLiniaDeComanda(CLinieComanda(m_argumente));
 }
 
-void CTarvonixApp::AfiseazaFereastra() {
+void CTarvonixApp::AfiseazaFereastra(const CActivareDesktop& activare) {
   CFereastraCadru* pCadru = FereastraPrincipala();
   if (pCadru->isVisible()) {
     pCadru->setWindowState(pCadru->windowState() & ~Qt::WindowMinimized);
-    pCadru->raise();
-    pCadru->activateWindow();
+    activare.AduceInFata(*pCadru);
     return;
   }
   // Where no window manager maximises windows, the window still takes the screen.
   if (const QScreen* pEcran = pCadru->screen()) pCadru->setGeometry(pEcran->availableGeometry());
   pCadru->showMaximized();
   AsiguraIconitele();
+  // Shown for another start's launch, which waits to hear of it.
+  if (!activare.EsteGoala()) activare.AduceInFata(*pCadru);
 }
 
 void CTarvonixApp::AsiguraIconitele() {
@@ -114,11 +120,42 @@ namespace {
 // How long a copy started by the bus to answer a request waits for it
 // before it ends (the bus delivers it as soon as the copy has its name).
 constexpr int g_iAsteptareCerereMs = 30000;
+
+// While it lives, every message goes to standard error instead of a box
+// (and to whoever listened before, as a test does), for a run with no
+// window to show a box over.
+class CMesajePeIesireaDeEroare {
+public:
+  CMesajePeIesireaDeEroare() {
+    m_fInainte = InstaleazaAfisareMesaj([this](const CCerereMesaj& cerere) {
+      std::fputs((cerere.m_sText + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+      std::fflush(stderr);
+      if (m_fInainte) return m_fInainte(cerere);
+      return cerere.m_eButoane == EButoaneMesaj::Ok ? ERaspunsMesaj::Ok : ERaspunsMesaj::Anuleaza;
+    });
+  }
+  ~CMesajePeIesireaDeEroare() { InstaleazaAfisareMesaj(std::move(m_fInainte)); }
+  CMesajePeIesireaDeEroare(const CMesajePeIesireaDeEroare&) = delete;
+  CMesajePeIesireaDeEroare& operator=(const CMesajePeIesireaDeEroare&) = delete;
+
+private:
+  FunctieAfisareMesaj m_fInainte;
+};
+
+// Whether a window of this process can be seen by anyone: not on the
+// platforms that draw in memory only.
+bool FerestreleSeVad() {
+  const QString sPlatforma = QGuiApplication::platformName();
+  return sPlatforma != QLatin1String("offscreen") && sPlatforma != QLatin1String("minimal");
+}
 }  // namespace
 
 bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
   using EComanda = CLinieComanda::EComanda;
   if (!linie.Eroare().isEmpty()) {
+    // A box nobody can see would keep the caller waiting for ever.
+    std::optional<CMesajePeIesireaDeEroare> mesaje;
+    if (!FerestreleSeVad()) mesaje.emplace();
     AfiseazaMesajAplicatie(nullptr, linie.Eroare() + QStringLiteral("\n\nUsage: tarvonix [document.trvx]\n"
                                                                     "tarvonix --help tells more."));
     return false;
@@ -142,6 +179,14 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
       break;
   }
 
+  if (m_pornire.m_bFaraEcran && linie.ArataFereastra()) {
+    const CMesajePeIesireaDeEroare mesaje;
+    AfiseazaMesajAplicatie(nullptr, QStringLiteral("Tarvonix cannot show its window: there is no display (neither "
+                                                   "DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                                                   "Printing needs none: tarvonix -pt DOCUMENT ./DOCUMENT.pdf"));
+    return false;
+  }
+
   // A copy started to serve a client leaves the registration alone.
   const bool bServer = linie.Comanda() == EComanda::Server;
   const auto inregistreaza = [bServer] {
@@ -154,7 +199,8 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
   }
 
   m_pInstanta = std::make_unique<CInstantaUnica>(CInstantaUnica::CCereri{
-      [this](const QString& sCale) { DeschideLaCerere(sCale); }, [this] { ActiveazaLaCerere(); }});
+      [this](const QString& sCale, const CActivareDesktop& activare) { DeschideLaCerere(sCale, activare); },
+      [this](const CActivareDesktop& activare) { ActiveazaLaCerere(activare); }});
   switch (linie.Comanda()) {
     case EComanda::Server:
     case EComanda::AsteaptaCerere:
@@ -165,7 +211,7 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
   }
   if (m_pInstanta->Porneste() == CInstantaUnica::EPornire::Ocupat) {
     m_pInstanta.reset();
-    if (CInstantaUnica::Preda(linie.Fisier())) {
+    if (CInstantaUnica::Preda(linie.Fisier(), m_pornire.m_activare)) {
       inregistreaza();
       m_iCodIesire = 0;
       return false;
@@ -250,20 +296,8 @@ bool CTarvonixApp::DeschideSiArata(const QString& sCale) {
 
 bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
   // Printing from the command line shows no window, and a script would wait
-  // for ever on a box: every message of the run goes to standard error (and
-  // to whoever listened before, as a test does).
-  struct CMesajePeIesireaDeEroare {
-    CMesajePeIesireaDeEroare() {
-      m_fInainte = InstaleazaAfisareMesaj([this](const CCerereMesaj& cerere) {
-        std::fputs((cerere.m_sText + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        if (m_fInainte) return m_fInainte(cerere);
-        return cerere.m_eButoane == EButoaneMesaj::Ok ? ERaspunsMesaj::Ok : ERaspunsMesaj::Anuleaza;
-      });
-    }
-    ~CMesajePeIesireaDeEroare() { InstaleazaAfisareMesaj(std::move(m_fInainte)); }
-    FunctieAfisareMesaj m_fInainte;
-  } mesaje;
+  // for ever on a box.
+  const CMesajePeIesireaDeEroare mesaje;
 
   CImprimareDocument imprimare(linie.Imprimanta());
   if (!imprimare.ArePrinter()) {
@@ -273,6 +307,11 @@ bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
   // The document opens without its window, as for printing alone.
   const CDocument* pDocument = OpenDocumentFile(linie.Fisier());
   if (!pDocument) return false;
+  // A file of another version opens with no memory, as in the window, once
+  // the reason is told; on paper it would be an empty page and a success.
+  if (const auto* pTarvonix = dynamic_cast<const CTarvonixDoc*>(pDocument); pTarvonix && !pTarvonix->m_pMemorie) {
+    return false;
+  }
   AsiguraIconitele();
   if (!imprimare.Imprima(*FereastraPrincipala(), pDocument->GetTitle())) {
     AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());
@@ -282,24 +321,24 @@ bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
   return false;
 }
 
-void CTarvonixApp::DeschideLaCerere(const QString& sCale) {
+void CTarvonixApp::DeschideLaCerere(const QString& sCale, const CActivareDesktop& activare) {
   if (OpenDocumentFile(sCale)) {
-    AfiseazaFereastra();
+    AfiseazaFereastra(activare);
     return;
   }
   // Open has said why; a window that is there keeps its document.
   const CFereastraCadru* pCadru = FereastraPrincipala();
   if (pCadru && pCadru->isVisible()) {
-    AfiseazaFereastra();
+    AfiseazaFereastra(activare);
   } else {
     TerminaDacaNuAreFereastra(1);
   }
 }
 
-void CTarvonixApp::ActiveazaLaCerere() {
+void CTarvonixApp::ActiveazaLaCerere(const CActivareDesktop& activare) {
   const CFereastraCadru* pCadru = FereastraPrincipala();
   if ((pCadru && pCadru->isVisible()) || OnFileNew()) {
-    AfiseazaFereastra();
+    AfiseazaFereastra(activare);
   } else {
     TerminaDacaNuAreFereastra(0);
   }

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QStringList>
 
+#include "app/ActivareDesktop.h"
 #include "model/Raportare.h"
 #include "platform/Aplicatie.h"
 
@@ -20,8 +21,18 @@ class CLinieComanda;
 // maximised and makes the type icons.
 class CTarvonixApp : public CAplicatie {
 public:
+  // What main learns of the start before the QApplication is made.
+  struct CPornire {
+    // No display: the QApplication draws offscreen (CArgumenteQt), and a
+    // line that would show a window is refused with the reason.
+    bool m_bFaraEcran = false;
+    // The desktop's start-up id and token for this start.
+    CActivareDesktop m_activare;
+  };
+
   // argumente as the process got them; the first is the program as started.
   explicit CTarvonixApp(const QStringList& argumente);
+  CTarvonixApp(const QStringList& argumente, CPornire pornire);
   ~CTarvonixApp() override;
 
   static CTarvonixApp* Aplicatia() { return static_cast<CTarvonixApp*>(CAplicatie::Aplicatia()); }
@@ -45,16 +56,17 @@ private:
   bool ProceseazaLiniaDeComanda(const CLinieComanda& linie);
   bool DeschideSiArata(const QString& sCale);
   void InregistreazaDupaPrimaPictura();
-  void AfiseazaFereastra();
+  void AfiseazaFereastra(const CActivareDesktop& activare = {});
   void AsiguraIconitele();
   bool ImprimaDinLinie(const CLinieComanda& linie);
   bool AsteaptaCereri(bool bServer);
-  void DeschideLaCerere(const QString& sCale);
-  void ActiveazaLaCerere();
+  void DeschideLaCerere(const QString& sCale, const CActivareDesktop& activare);
+  void ActiveazaLaCerere(const CActivareDesktop& activare);
   void TerminaDacaNuAreFereastra(int iCod);
   void OnAppAbout();
 
   QStringList m_argumente;
+  CPornire m_pornire;
   FunctieRaportare m_fRaportorVechi;
   std::unique_ptr<CInstantaUnica> m_pInstanta;
   bool m_bServer = false;  // started by -Embedding: lives on without a window

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/ActivareDesktop.h"
+#include "app/ArgumenteQt.h"
 #include "app/InregistrareDesktop.h"
 #include "app/LinieComanda.h"
 #include "app/TarvonixApp.h"
@@ -18,7 +20,11 @@ int main(int argc, char* argv[]) {
     return aplicatie.InitInstance() ? QCoreApplication::exec() : aplicatie.CodIesire();
   }
 
-  QApplication aplicatieQt(argc, argv);
+  // Read before Qt's platform takes its part of the environment.
+  CTarvonixApp::CPornire pornire{false, CActivareDesktop::DinMediu()};
+  CArgumenteQt argumenteQt(argc, argv);
+  pornire.m_bFaraEcran = argumenteQt.FaraEcran();
+  QApplication aplicatieQt(argumenteQt.Argc(), argumenteQt.Argv());
   // The program ends when its main window closes, not when the new-memory
   // dialog that comes before it does.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -26,7 +32,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its menu entry.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(CInregistrareDesktop::s_sId));
 
-  CTarvonixApp aplicatie(QCoreApplication::arguments());
+  CTarvonixApp aplicatie(QCoreApplication::arguments(), std::move(pornire));
   if (!aplicatie.InitInstance()) return aplicatie.CodIesire();
   return QApplication::exec();
 }

@@ -85,6 +85,19 @@ TEST_F(Imprimare, APrinterThatIsNotThereIsReportedAndNothingOpens) {
   }
 }
 
+// Such a document opens with no memory, as in the window; on paper it would
+// be an empty page, and the script would take it for a success.
+TEST_F(Imprimare, ADocumentOfAnotherVersionIsReportedAndNotPrinted) {
+  const QString sPdf = m_dosar.filePath("memorie.pdf");
+  const QString sDocument = Fisier("v2.trvx", QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8));
+  CIesireDeEroare eroare;
+  EXPECT_FALSE(Porneste({"-pt", sDocument, sPdf}));
+  EXPECT_EQ(m_pAplicatie->CodIesire(), 1);
+  EXPECT_EQ(m_casete.Texte(), QStringList{"Versiunea fisierului este incorecta"});
+  EXPECT_TRUE(eroare.Text().contains("Versiunea fisierului este incorecta\n")) << eroare.Text().toStdString();
+  EXPECT_FALSE(QFile::exists(sPdf));
+}
+
 // A full disk cuts the PDF short: the run ends with status 1 and says why,
 // and a PDF printed before is still whole.
 TEST_F(Imprimare, APdfThatCannotBeWrittenWholeLeavesTheOlderOne) {

@@ -1,5 +1,7 @@
 #include <csignal>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,12 +12,31 @@
 #include <QUrl>
 
 #include "PornireAplicatie.h"
+#include "app/ActivareDesktop.h"
 #include "app/InregistrareDesktop.h"
 #include "app/InstantaUnica.h"
 
 namespace {
 
 constexpr int g_iAsteptareMs = 30000;
+
+// Calls fLaEveniment each time pObiect gets an event of type eTip, as it
+// comes, before the object handles it.
+class CFiltruEvenimente : public QObject {
+public:
+  CFiltruEvenimente(QObject* pObiect, QEvent::Type eTip, std::function<void()> fLaEveniment)
+      : m_eTip(eTip), m_fLaEveniment(std::move(fLaEveniment)) {
+    pObiect->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* pEveniment) override {
+    if (pEveniment->type() == m_eTip) m_fLaEveniment();
+    return false;
+  }
+
+private:
+  QEvent::Type m_eTip;
+  std::function<void()> m_fLaEveniment;
+};
 
 // A Tarvonix running in the test on the session bus of the test's own
 // session, and what another program of the same user can do to it.
@@ -79,6 +100,90 @@ TEST_F(InstantaUnica, ASecondStartHandsItsFileToTheFirstAndEnds) {
   QCoreApplication::processEvents();
   EXPECT_EQ(m_pCadru->windowTitle(), "lista ă #1%.trvx - Tarvonix");
   EXPECT_TRUE(m_casete.m_casete.empty());
+}
+
+// The test answers on the bus in the running copy's place and sees what a
+// second start started by a launcher hands over.
+TEST_F(InstantaUnica, ASecondStartPassesOnTheLaunchersStartupIdAndToken) {
+  struct CPrimit {
+    std::optional<QString> m_sCale;
+    CActivareDesktop m_activare;
+  };
+  std::vector<CPrimit> primite;
+  CInstantaUnica instanta({[&](const QString& sCale, const CActivareDesktop& activare) {
+                             primite.push_back({sCale, activare});
+                           },
+                           [&](const CActivareDesktop& activare) { primite.push_back({std::nullopt, activare}); }});
+  ASSERT_EQ(instanta.Porneste(), CInstantaUnica::EPornire::Prima);
+  instanta.Pregatit();
+  FisierCuIntreg("a.trvx");
+  struct CCaz {
+    const char* m_sNume;
+    QStringList m_argumente;
+    std::optional<QString> m_sCale;
+    CActivareDesktop m_activare;
+  };
+  const CCaz cazuri[] = {
+      {"a file, from X11", {"a.trvx"}, m_dosar.filePath("a.trvx"), {"lansator-7 a\"b_TIME4242", ""}},
+      {"a file, from Wayland", {"a.trvx"}, m_dosar.filePath("a.trvx"), {"", "jeton-7"}},
+      {"no file, both", {}, std::nullopt, {"lansator-8_TIME4343", "jeton-8"}},
+      {"no file, from a terminal", {}, std::nullopt, {}},
+  };
+  for (const CCaz& caz : cazuri) {
+    SCOPED_TRACE(caz.m_sNume);
+    primite.clear();
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.remove("DESKTOP_STARTUP_ID");
+    mediu.remove("XDG_ACTIVATION_TOKEN");
+    if (!caz.m_activare.IdPornire().isEmpty()) mediu.insert("DESKTOP_STARTUP_ID", caz.m_activare.IdPornire());
+    if (!caz.m_activare.Jeton().isEmpty()) mediu.insert("XDG_ACTIVATION_TOKEN", caz.m_activare.Jeton());
+    m_doilea.setProcessEnvironment(mediu);
+    PornesteAlDoilea(TARVONIX_PROGRAM, caz.m_argumente);
+    ASSERT_TRUE(AlDoileaATerminat());
+    EXPECT_EQ(m_doilea.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !primite.empty(); }, g_iAsteptareMs));
+    ASSERT_EQ(primite.size(), 1u);
+    EXPECT_EQ(primite[0].m_sCale, caz.m_sCale);
+    EXPECT_EQ(primite[0].m_activare.IdPornire(), caz.m_activare.IdPornire());
+    EXPECT_EQ(primite[0].m_activare.Jeton(), caz.m_activare.Jeton());
+  }
+}
+
+TEST_F(InstantaUnica, PlatformDataOtherThanTextIsIgnored) {
+  const CActivareDesktop activare = CActivareDesktop::DinDatePlatforma(
+      {{"desktop-startup-id", QVariant::fromValue(42)}, {"activation-token", QVariant::fromValue(QByteArray("j"))},
+       {"alta", QString("x")}});
+  EXPECT_TRUE(activare.EsteGoala());
+  EXPECT_EQ(CActivareDesktop("id", "").DatePlatforma(), (QVariantMap{{"desktop-startup-id", QString("id")}}));
+}
+
+// Qt's Wayland platform activates a window with the token it finds in
+// XDG_ACTIVATION_TOKEN: the running copy puts the launcher's there while its
+// window is brought forward, and takes it out after, spent.
+TEST_F(InstantaUnica, TheRunningCopyBringsItsWindowForwardWithTheLaunchersToken) {
+  ASSERT_TRUE(Porneste());
+  std::vector<QByteArray> jetoane;
+  CFiltruEvenimente ridicari(m_pCadru, QEvent::ZOrderChange,
+                             [&] { jetoane.push_back(qgetenv("XDG_ACTIVATION_TOKEN")); });
+  FisierCuIntreg("b.trvx");
+  QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+  mediu.insert("XDG_ACTIVATION_TOKEN", "jeton-9");
+  mediu.insert("DESKTOP_STARTUP_ID", "lansator-9_TIME99");
+  m_doilea.setProcessEnvironment(mediu);
+  PornesteAlDoilea(TARVONIX_PROGRAM, {"b.trvx"});
+  ASSERT_TRUE(AlDoileaATerminat());
+  EXPECT_TRUE(TitlulDevine("b.trvx - Tarvonix"));
+  EXPECT_EQ(jetoane, std::vector<QByteArray>{"jeton-9"});
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+
+  // A start without a token brings the window forward without one.
+  jetoane.clear();
+  mediu.remove("XDG_ACTIVATION_TOKEN");
+  m_doilea.setProcessEnvironment(mediu);
+  PornesteAlDoilea(TARVONIX_PROGRAM, {});
+  ASSERT_TRUE(AlDoileaATerminat());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !jetoane.empty(); }, g_iAsteptareMs));
+  EXPECT_EQ(jetoane, std::vector<QByteArray>{""});
 }
 
 TEST_F(InstantaUnica, AHandedFileAsksToSaveFirstAndAnUnreadableOneIsReported) {

@@ -75,4 +75,18 @@ TEST(LinieComanda, OnlyHelpVersionAndUnregisterDoWithoutWindows) {
   }
 }
 
+// A line that shows no window needs no display: printing lays its window out
+// unseen, and a line in error is only reported.
+TEST(LinieComanda, OnlyOpeningAndServingShowAWindow) {
+  for (const char* sArgumente : {"", "a.trvx", "-dde", "-Embedding", "/Automation"}) {
+    const QStringList argumente = QString(sArgumente).split(' ', Qt::SkipEmptyParts);
+    EXPECT_TRUE(CLinieComanda(QStringList{"tarvonix"} + argumente).ArataFereastra()) << sArgumente;
+  }
+  for (const char* sArgumente :
+       {"-p a.trvx", "-pt a.trvx ./a.pdf", "-Unregister", "--help", "--version", "a.trvx b.trvx", "-dde a.trvx"}) {
+    const QStringList argumente = QString(sArgumente).split(' ', Qt::SkipEmptyParts);
+    EXPECT_FALSE(CLinieComanda(QStringList{"tarvonix"} + argumente).ArataFereastra()) << sArgumente;
+  }
+}
+
 }  // namespace
