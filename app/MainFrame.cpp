@@ -1,7 +1,6 @@
 #include "app/MainFrame.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QSplitter>
@@ -87,8 +86,9 @@ void CMainFrame::OnAjutorIndex() {
   if (!pAplicatie) return;
   // The desktop's opener is not even asked when the page is missing: it
   // might answer with a window of its own, and Help stays silent.
-  const QFileInfo pagina(pAplicatie->m_strDirectorProgram + QStringLiteral("/documentatie/index.htm"));
-  if (pagina.isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(pagina.absoluteFilePath()));
+  const QString sPagina =
+      CAplicatie::CautaPaginaAjutor(pAplicatie->m_strDirectorProgram, QStringLiteral("documentatie/index.htm"));
+  if (!sPagina.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(sPagina));
 }
 
 void CMainFrame::DocumentSchimbat() {

@@ -1,6 +1,5 @@
 #include "dialogs/DialogLista.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -243,13 +242,16 @@ void CDialogLista::ComutaAjutor() {
 void CDialogLista::IncarcaAjutorul() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const QString sDirector = DirectorProgram();
-  const QFileInfo pagina(sDirector + QLatin1Char('/') + QString::fromUtf8(g_sPaginaAjutor));
-  if (pagina.isFile() && pagina.isReadable()) {
-    m_pAjutor->setSource(QUrl::fromLocalFile(pagina.absoluteFilePath()));
+  const QString sPagina = CAplicatie::CautaPaginaAjutor(sDirector, QString::fromUtf8(g_sPaginaAjutor));
+  if (!sPagina.isEmpty()) {
+    m_pAjutor->setSource(QUrl::fromLocalFile(sPagina));
   } else {
+    const QStringList directoare = CAplicatie::DirectoareAjutor(sDirector);
     m_pAjutor->setHtml(QStringLiteral("<p><b>Pagina de ajutor pentru liste lipseste.</b></p>"
-                                      "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2.</p>")
-                           .arg(QString::fromUtf8(g_sPaginaAjutor), sDirector.toHtmlEscaped()));
+                                      "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2, "
+                                      "sau in directorul de date, %3.</p>")
+                           .arg(QString::fromUtf8(g_sPaginaAjutor), directoare.value(0).toHtmlEscaped(),
+                                directoare.value(1).toHtmlEscaped()));
   }
   QGuiApplication::restoreOverrideCursor();
 }

@@ -22,7 +22,8 @@ class QTreeWidget;
 // close box do nothing. It ends through OK, or by itself when the last element
 // is removed, once the value edit holds an integer; DoModal then gives IDOK.
 // "Ajutor" shows or hides a help area at the bottom, where HelpLista.html from
-// the program's folder is shown the first time it opens.
+// the program's folder, or else from an install's data folder, is shown the
+// first time it opens.
 //
 // The memory owns the elements; the dialog owns none. pElement must be
 // allocated in the document's memory, and the document must outlive the

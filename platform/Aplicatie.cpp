@@ -1,6 +1,8 @@
 #include "platform/Aplicatie.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,6 +42,19 @@ CAplicatie::~CAplicatie() {
 CAplicatie* CAplicatie::Aplicatia() { return g_pAplicatia; }
 
 QString CAplicatie::DirectorProgram() const { return QCoreApplication::applicationDirPath(); }
+
+QStringList CAplicatie::DirectoareAjutor(const QString& sDirectorProgram) {
+  return {sDirectorProgram,
+          QDir::cleanPath(sDirectorProgram + QStringLiteral("/" TARVONIX_DATE_DIN_PROGRAM))};
+}
+
+QString CAplicatie::CautaPaginaAjutor(const QString& sDirectorProgram, const QString& sPagina) {
+  for (const QString& sDirector : DirectoareAjutor(sDirectorProgram)) {
+    const QFileInfo pagina(sDirector + QLatin1Char('/') + sPagina);
+    if (pagina.isFile() && pagina.isReadable()) return pagina.absoluteFilePath();
+  }
+  return {};
+}
 
 void CAplicatie::SetRegistryKey(const QString& sCheie) { QCoreApplication::setOrganizationName(sCheie); }
 

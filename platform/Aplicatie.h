@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/TintaComenzi.h"
 
@@ -31,6 +32,14 @@ public:
   // The folder the program's own files lie in, without a trailing "/": by
   // default the folder of the running executable.
   virtual QString DirectorProgram() const;
+
+  // The folders the help pages are looked for in, first to last: the
+  // program's own folder (a build tree, a copy unpacked anywhere), then the
+  // data folder of an install, share/tarvonix seen from lib/tarvonix.
+  static QStringList DirectoareAjutor(const QString& sDirectorProgram);
+  // sPagina, a path relative to those folders, in the first one that holds
+  // it as a readable file; empty when none does.
+  static QString CautaPaginaAjutor(const QString& sDirectorProgram, const QString& sPagina);
 
   // Start-up; false ends the program at once.
   virtual bool InitInstance() = 0;

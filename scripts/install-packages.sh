@@ -29,6 +29,12 @@ packages=(
   libfile-mimeinfo-perl
   dpkg-dev
   file
+  # The package as Debian judges it: lintian, hardening-check (devscripts),
+  # and the manual pages rendered as man(1) shows them.
+  lintian
+  devscripts
+  man-db
+  groff-base
   # Looking at the real window on a machine without a screen.
   xvfb
   xauth

@@ -49,10 +49,10 @@ protected:
   }
   ~AplicatiePornita() override { m_pAplicatie.reset(); }
 
-  // Starts with argumente after the program's own path; with no document,
-  // answers the new-memory dialog with 8 x 21.
+  // Starts with argumente after the program's path, m_sProgram; with no
+  // document, answers the new-memory dialog with 8 x 21.
   bool Porneste(QStringList argumente = {}) {
-    argumente.prepend(QStringLiteral("/opt/tarvonix/bin/tarvonix"));
+    argumente.prepend(m_sProgram);
     m_pAplicatie = std::make_unique<CTarvonixApp>(argumente);
     if (argumente.size() == 1) {
       RaspundeDocumentNou("8", "21", [this] {
@@ -111,6 +111,8 @@ protected:
     return sCale;
   }
 
+  // The program as started: the first argument the application gets.
+  QString m_sProgram = QStringLiteral("/opt/tarvonix/bin/tarvonix");
   QTemporaryDir m_dosar;
   CCaseteInregistrate m_casete;
   CFisiereAlese m_fisiere;

@@ -1,15 +1,14 @@
 #!/bin/sh
-# The .deb that CPack makes of the build folder $1: what it depends on, and
-# that its files land where the desktop looks for them, unpacked into a
-# scratch root as dpkg would install them.
+# The .deb in the folder $1 (made by the deb_build test): what it depends on,
+# and that its files land where the desktop and a Debian system look for
+# them, unpacked into a scratch root as dpkg would install them.
 set -eu
-construire=$1
+aici=$(cd "$(dirname "$0")" && pwd)
 lucru=$(mktemp -d)
 trap 'rm -rf "$lucru"' EXIT
 esec() { echo "FAILED: $*" >&2; exit 1; }
 
-(cd "$construire" && cpack -G DEB -B "$lucru/pachet" >"$lucru/cpack.log" 2>&1) || { cat "$lucru/cpack.log"; esec cpack; }
-deb=$(ls "$lucru"/pachet/tarvonix_*.deb)
+deb=$(ls "$1"/tarvonix_*.deb)
 dpkg-deb -I "$deb"
 
 # What Qt and the desktop load at run time, besides what the program links.
@@ -27,7 +26,9 @@ radacina="$lucru/radacina"
 dpkg-deb -x "$deb" "$radacina"
 cd "$radacina/usr"
 for fisier in bin/tarvonix bin/tarvonix-cli lib/tarvonix/tarvonix \
-  lib/tarvonix/documentatie/index.htm lib/tarvonix/HelpLista.html \
+  share/tarvonix/documentatie/index.htm share/tarvonix/HelpLista.html \
+  share/doc/tarvonix/copyright share/doc/tarvonix/changelog.gz share/doc/tarvonix/tarvonix-cli.md \
+  share/man/man1/tarvonix.1.gz share/man/man1/tarvonix-cli.1.gz \
   share/applications/org.tarvonix.Tarvonix.desktop \
   share/mime/packages/org.tarvonix.Tarvonix.xml \
   share/metainfo/org.tarvonix.Tarvonix.metainfo.xml \
@@ -39,6 +40,30 @@ for fisier in bin/tarvonix bin/tarvonix-cli lib/tarvonix/tarvonix \
   test -e "$fisier" || esec "missing /usr/$fisier"
 done
 test "$(readlink bin/tarvonix)" = ../lib/tarvonix/tarvonix || esec "bin/tarvonix does not lead to the program"
+# Data lies under share/: lib/ holds the program alone.
+test "$(find lib -type f)" = lib/tarvonix/tarvonix || esec "files in /usr/lib besides the program: $(find lib -type f)"
+for fisier in $(find . -type f); do
+  case $(stat -c %a "$fisier") in
+    644 | 755) ;;
+    *) esec "$fisier has mode $(stat -c %a "$fisier")" ;;
+  esac
+done
+test -z "$(find . -type d ! -perm 755)" || esec "folders not 755: $(find . -type d ! -perm 755)"
+
+# Debian's own files: the licence in the machine-readable form, the history
+# of this very version, the manual pages as man shows them.
+head -n 1 share/doc/tarvonix/copyright | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  esec "copyright is not in the machine-readable format"
+grep -qx 'License: GPL-3+' share/doc/tarvonix/copyright || esec "copyright names no licence"
+zcat share/doc/tarvonix/changelog.gz | head -n 1 | grep -q "^tarvonix ($(dpkg-deb -f "$deb" Version)) " ||
+  esec "the changelog does not begin with this version"
+"$aici/pagini-manual.sh" share/man/man1/tarvonix.1.gz share/man/man1/tarvonix-cli.1.gz
+# The screenshots of the AppStream metadata are the help's own pictures.
+for adresa in $(sed -n 's|.*<image[^>]*>https://tarvonix.org/\([^<]*\)</image>.*|\1|p' \
+  share/metainfo/org.tarvonix.Tarvonix.metainfo.xml); do
+  test -f "share/tarvonix/$adresa" || esec "no picture for the screenshot $adresa"
+done
+grep -q '<screenshot type="default">' share/metainfo/org.tarvonix.Tarvonix.metainfo.xml || esec "no screenshot"
 grep -qx 'Exec=/usr/lib/tarvonix/tarvonix -dde' share/dbus-1/services/org.tarvonix.Tarvonix.service ||
   esec "the bus service does not start the installed program"
 file share/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png | grep -q 'PNG image data, 48 x 48' || esec "PNG icon"
