@@ -2,7 +2,7 @@
 # tarvonix-cli(1) and docs/tarvonix-cli.md tell the same commands and exit
 # statuses: every row of the reference's Commands table (its command in
 # backticks) is a command of the page's COMMANDS section, every "- N: ..."
-# item of "Exit status and messages" is a status of the page's EXIT STATUS,
+# item of "Exit status" is a status of the page's EXIT STATUS,
 # and the other way round.
 set -eu
 referinta=$1
@@ -31,7 +31,7 @@ sectiune_man COMMANDS | awk '
   prev != "" && /^              [^ ]/ { print prev }
   { prev = ($0 ~ /^       [^ ]/) ? substr($0, 8) : "" }' | sed 's/ *$//' | sort -u >"$lucru/comenzi-man"
 
-sectiune_md 'Exit status and messages' | sed -n 's/^- \([0-9][0-9]*\): .*/\1/p' | sort -u >"$lucru/coduri-md"
+sectiune_md 'Exit status' | sed -n 's/^- \([0-9][0-9]*\): .*/\1/p' | sort -u >"$lucru/coduri-md"
 sectiune_man 'EXIT STATUS' | sed -n 's/^       \([0-9][0-9]*\)  .*/\1/p' | sort -u >"$lucru/coduri-man"
 
 esec=0
