@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Entry points for a fresh Debian 12 machine. Each installs what is missing
 # first (scripts/install-packages.sh), then builds in its own folder.
 #   make test             build and run every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the largest full document (every cell taken, all five types) to the
 // file named, for the start-up benchmark to open.
 #include <cstdio>

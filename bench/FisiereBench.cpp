@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and reading the largest full document, against copying the same
 // bytes from one buffer to another (what any file format costs at least).
 #include <benchmark/benchmark.h>

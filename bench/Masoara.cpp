@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program once and prints the CPU time it used (user + system, in
 // seconds, to the microsecond) and its peak resident memory (KiB), as the
 // kernel counted them for the child:  masoara PROGRAM [ARGUMENTS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory model against the plainest structure that can answer the same
 // questions: a byte per cell for the first-fit scan, an owner number per cell
 // for the lookups, and the registry as a vector in allocation order.

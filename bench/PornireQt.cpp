@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: the least a Qt program showing what Tarvonix shows
 // must do. A maximised main window with a splitter, a list of as many rows as
 // the full document has objects (four columns of text) and 512 owner-drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application as its main() starts it, opening the document named on the
 // command line, ending after the main window's first paint. This is the
 // start-up benchmark's program; the application itself has no such exit.

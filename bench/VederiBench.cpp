@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory map against bare Qt widgets doing the same visible work, on the
 // largest full document (512 cells, 80 frames):
 //  - a pane size change that changes the pitch lays out every cell and frame,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark and prints one table: each figure of Tarvonix beside
 # its baseline, measured in this same run, and their ratio.
 #   bench/ruleaza.sh [BUILD]      (make bench builds the programs first)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry point: any bytes, read as a document, must keep every
 // promise VerificaCitireaDocumentului checks.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether Caps Lock, Num Lock and Scroll Lock are on, for the status bar's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TintaComenzi.h"
 
 std::vector<CTintaComenzi*> CTintaComenzi::Lant() { return {this}; }

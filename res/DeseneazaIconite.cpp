@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: draws a built-in picture at the sizes the program shows it in
 // when it starts, so that it can show them without reading the SVG.
 //   tarvonix_iconite OUTPUT INPUT.svg WxH...

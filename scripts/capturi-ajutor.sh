@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the pictures of the help pages from the built program:
 #   res/documentatie/imagini/*.png  screenshots of tarvonix, for index.htm
 #   res/HelpLista.png               the drawn picture of HelpLista.html

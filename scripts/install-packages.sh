@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and testing Tarvonix needs, and only
 # those that are missing. Every package the project uses is listed here.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvonix-cli: reads, changes and shows Tarvonix documents from the command
 // line, with the same model and file code as the application.
 

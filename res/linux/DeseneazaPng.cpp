@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: draws the installed PNG icons from their SVG pictures.
 //   tarvonix_png SIZE INPUT.svg OUTPUT.png
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An install under any prefix: the program, started through bin/tarvonix,
 // finds the help pages in share/tarvonix through its own look-up, F1's
 // index and the list dialog's page alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 opens documentatie/index.htm and the list dialog shows HelpLista.html,
 // both from the program's folder: the build must put them there, and every
 // picture a page shows must exist beside it.

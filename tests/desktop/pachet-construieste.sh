@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the .deb of the build folder $1 in the folder $2, afresh, as
 # `make deb` does, for the tests that look at it.
 set -eu

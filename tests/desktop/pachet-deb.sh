@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .deb in the folder $1 (made by the deb_build test): what it depends on,
 # and that its files land where the desktop and a Debian system look for
 # them, unpacked into a scratch root as dpkg would install them.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both programs of the .deb in the folder $1, as installed, carry Debian's
 # hardening: PIE, stack protector, fortified functions, read-only
 # relocations bound at start. Control-flow protection is not asked for:

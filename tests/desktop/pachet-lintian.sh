@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's judgement of the .deb in the folder $1: no error and no warning.
 # Every tag is shown, informational and overridden ones too, with its
 # explanation.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each manual page given renders without a warning, as man(1) shows it and
 # under groff's every warning, and has the sections a reader looks for.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a desktop session of its own: a fresh home and XDG
 # folders, a session bus of its own (dbus-run-session), no printers and no
 # display. The test programs see TARVONIX_SESIUNE_IZOLATA and keep to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens one editor dialog on a small sample memory, for looking at it:
 //   dialogs_demo intreg|real|sir|tablou-nou|tablou|lista [--ajutor] [--captura FILE.png]
 // --ajutor presses "Ajutor" once the dialog shows; --captura saves a picture

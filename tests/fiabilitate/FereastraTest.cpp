@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail and damaged files, through the main window's own Save and
 // Open: the user is told, nothing on the disk is lost, and the program goes
 // on working.

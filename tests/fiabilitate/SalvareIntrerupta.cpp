@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that saves a full memory over the file named by its first
 // argument, the way the window's Save does, and is stopped in the middle of
 // writing: a file size limit cuts the write, and the signal that follows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers to message boxes and file dialogs, and which boxes a step
 // may bring.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers to the list dialog: elements inserted, removed and given
 // values, with its rows checked against the list after each.
 #include <QTreeWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers to the new-memory dialog and the editors of integers, reals,
 // strings and arrays: what they are given, and what the object then holds.
 #include <sstream>

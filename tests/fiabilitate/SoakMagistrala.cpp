@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests from the desktop, made over the session bus while a dialog of
 // the program is open.
 #include <QDBusConnection>

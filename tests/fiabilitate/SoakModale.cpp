@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers to whatever modal window or menu a step opens.
 #include <QColorDialog>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps a user takes on objects, and the draw that picks each step.
 #include <QAction>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps on the window itself, printing, the map's export and Help.
 #include <QAction>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps on files: Save, Open, a recent file, Exit with the new start
 // after it, and writes on a disk that fills up.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every placement checked against first fit on a picture of the memory
 // taken before it, and every "Memorie insuficienta!" against the same rule.
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random run of user commands in the real main window. After every
 // step the memory, the object list and the map must agree (Invariante.h),
 // every placement must be where first fit puts it (PrimaPotrivire.h), what

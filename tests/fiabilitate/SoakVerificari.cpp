@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks after every step: the questions and refusals it brought, the
 // files it wrote, and the window and document as the step left them.
 #include <QDir>

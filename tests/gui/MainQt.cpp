@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the test programs that need Qt's widgets: one QApplication on
 // the offscreen platform for all tests, and settings in a folder of their
 // own. Listing the tests makes no QApplication.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help pages are looked for: beside the program first, which is
 // where the build puts them, then in the data folder an install puts them
 // in, found from the program's own folder.

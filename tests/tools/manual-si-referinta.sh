@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvonix-cli(1) and docs/tarvonix-cli.md tell the same commands and exit
 # statuses: every row of the reference's Commands table (its command in
 # backticks) is a command of the page's COMMANDS section, every "- N: ..."
