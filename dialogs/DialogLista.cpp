@@ -15,9 +15,7 @@
 #include "model/EditorLista.h"
 #include "model/Lista.h"
 #include "model/Memorie.h"
-#include "model/Mesaje.h"
 #include "platform/Aplicatie.h"
-#include "platform/CasetaMesaj.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
@@ -47,7 +45,7 @@ CDialogLista::CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* p
     : CDialog(QSize(352, 183), pParinte),
       m_pPrimul(pElement),
       m_pDocument(pDocument),
-      m_pEditor(std::make_unique<CEditorLista>(*pDocument->m_pMemorie, pElement)),
+      m_pEditor(std::make_unique<CEditorLista>(pDocument->Usa(), pElement)),
       m_iValoareInitiala(pElement->m_iValoare),
       m_iValoare(pElement->m_iValoare) {
   setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Lista"));
@@ -165,41 +163,23 @@ int CDialogLista::RandulSelectat() const {
   return iRand;
 }
 
-namespace {
+bool CDialogLista::Reusit(const CRezultatUsa& rezultat) { return m_pDocument->Raporteaza(rezultat, this); }
 
-// Tells the user why an operation did not act; true when it did.
-bool Reusit(QWidget* pDialog, ERezultatLista eRezultat, CTarvonixDoc* pDocument = nullptr) {
-  switch (eRezultat) {
-    case ERezultatLista::Reusit:
-      return true;
-    case ERezultatLista::FaraElement:
-      AfiseazaMesajAplicatie(pDialog, QString::fromUtf8(g_sMesajNiciUnElementSelectat));
-      return false;
-    case ERezultatLista::MemorieInsuficienta:
-      // A new element takes six cells and is placed without a hint. (Making
-      // one to ask would draw a value from the random generator.)
-      if (pDocument) pDocument->AnuntaAlocareEsuata(ETip::Lista, 6);
-      AfiseazaMesajAplicatie(pDialog, QString::fromUtf8(g_sMesajMemorieInsuficienta));
-      return false;
-  }
-  return false;
+bool CDialogLista::Reusit(int iRand, CRezultatUsa (CEditorLista::*pOperatie)(int)) {
+  if (iRand < 0) return Reusit(CRezultatUsa::Refuz(ERezultatUsa::FaraElement));
+  return Reusit((m_pEditor.get()->*pOperatie)(iRand));
 }
 
-}  // namespace
-
 void CDialogLista::OnAdaugaInainte() {
-  const int iRand = RandulSelectat();
-  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaInainte(iRand), m_pDocument)) ActualizeazaLista();
+  if (Reusit(RandulSelectat(), &CEditorLista::AdaugaInainte)) ActualizeazaLista();
 }
 
 void CDialogLista::OnAdaugaDupa() {
-  const int iRand = RandulSelectat();
-  if (Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->AdaugaDupa(iRand), m_pDocument)) ActualizeazaLista();
+  if (Reusit(RandulSelectat(), &CEditorLista::AdaugaDupa)) ActualizeazaLista();
 }
 
 void CDialogLista::OnElimina() {
-  const int iRand = RandulSelectat();
-  if (!Reusit(this, iRand < 0 ? ERezultatLista::FaraElement : m_pEditor->Elimina(iRand))) return;
+  if (!Reusit(RandulSelectat(), &CEditorLista::Elimina)) return;
   if (m_pEditor->Primul()) {
     ActualizeazaLista();
   } else {
@@ -210,11 +190,11 @@ void CDialogLista::OnElimina() {
 void CDialogLista::OnModificaValoarea() {
   const int iRand = RandulSelectat();
   if (iRand < 0 || !m_pEditor->ElementulDinRand(iRand)) {
-    Reusit(this, ERezultatLista::FaraElement);
+    Reusit(CRezultatUsa::Refuz(ERezultatUsa::FaraElement));
     return;
   }
   if (!UpdateData(true)) return;
-  if (Reusit(this, m_pEditor->ModificaValoarea(iRand, m_iValoare))) ActualizeazaLista();
+  if (Reusit(m_pEditor->ModificaValoarea(iRand, m_iValoare))) ActualizeazaLista();
 }
 
 void CDialogLista::OnClickElemente() {

@@ -7,6 +7,7 @@
 
 class CEditorLista;
 class CLista;
+struct CRezultatUsa;
 class CTarvonixDoc;
 class QLineEdit;
 class QTextBrowser;
@@ -52,6 +53,10 @@ protected:
 private:
   void ActualizeazaLista();
   int RandulSelectat() const;
+  // Tells the user why an operation did not act; true when it did.
+  bool Reusit(const CRezultatUsa& rezultat);
+  // Runs pOperatie on row iRand (-1: no row selected).
+  bool Reusit(int iRand, CRezultatUsa (CEditorLista::*pOperatie)(int));
 
   void OnAdaugaInainte();
   void OnAdaugaDupa();

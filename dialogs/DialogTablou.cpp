@@ -20,13 +20,18 @@
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
 
-CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, const CAdresa* pAdresaAleasa,
+CDialogTablou::CDialogTablou(std::unique_ptr<CTablou> pNou, CTarvonixDoc* pDocument, const CAdresa* pAdresaAleasa,
                              QWidget* pParinte)
+    : CDialogTablou(pNou.get(), pDocument, pParinte) {
+  m_pAdresaAleasa = pAdresaAleasa;
+  m_pNou = std::move(pNou);
+}
+
+CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, QWidget* pParinte)
     : CDialog(QSize(272, 122), pParinte),
-      m_pAdresaAleasa(pAdresaAleasa),
+      m_pAdresaAleasa(nullptr),
       m_pObiect(pObiect),
       m_pDocument(pDocument),
-      m_bDetinut(!pObiect->m_pComponente),
       m_iDimensiune(pObiect->m_iDimensiune) {
   setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Tablou"));
 
@@ -67,9 +72,7 @@ CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, const CA
   connect(pAjutor, &QPushButton::clicked, this, &CDialogTablou::OnAjutor);
 }
 
-CDialogTablou::~CDialogTablou() {
-  if (m_bDetinut) delete m_pObiect;
-}
+CDialogTablou::~CDialogTablou() = default;
 
 bool CDialogTablou::Dimensionat() const { return m_pObiect && m_pObiect->m_pComponente; }
 
@@ -102,20 +105,19 @@ void CDialogTablou::OnOK() {
     return;
   }
 
-  if (!UpdateData(true)) return;
-  m_pObiect->Dimensioneaza(m_iDimensiune);
-  CMemorie* pMemorie = m_pDocument->m_pMemorie.get();
-  if (!pMemorie || !pMemorie->AlocaObiect(m_pObiect, m_pAdresaAleasa)) {
-    m_pDocument->AnuntaAlocareEsuata(ETip::Tablou, m_pObiect->m_iNumarOcteti, m_pAdresaAleasa);
-    AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
-    m_pObiect->Goleste();
+  if (!UpdateData(true) || !m_pNou) return;
+  m_pNou->Dimensioneaza(m_iDimensiune);
+  CRezultatUsa rezultat = m_pDocument->Usa().Plaseaza(std::move(m_pNou), m_pAdresaAleasa);
+  if (!rezultat.Reusit()) {
+    // The same array, unsized again, waits for another dimension.
+    m_pNou.reset(static_cast<CTablou*>(rezultat.m_pNeplasat.release()));
+    m_pNou->Goleste();
+    m_pDocument->Raporteaza(rezultat, this);
     return;
   }
-  m_bDetinut = false;
   Ingusteaza(+1);
   AfiseazaComponentele();
   m_pListaComponente->setFocus(Qt::OtherFocusReason);
-  m_pObiect->SetModificat(true);
   m_pDocument->UpdateAllViews(0);
 }
 
@@ -123,9 +125,8 @@ void CDialogTablou::OnCancel() {
   // Once the array is in the memory, the memory owns it: nothing may end the
   // dialog as though it had not been placed.
   if (Dimensionat()) return;
-  if (m_bDetinut) delete m_pObiect;
+  m_pNou.reset();
   m_pObiect = nullptr;
-  m_bDetinut = false;
   done(QDialog::Rejected);
 }
 
@@ -160,11 +161,9 @@ int CDialogTablou::RandulSelectat() const {
 
 void CDialogTablou::ScrieComponenta(int iRand, int iValoare) {
   if (iRand < 0 || iRand >= m_pObiect->m_iDimensiune) return;
-  m_pObiect->m_pComponente[iRand + 1] = iValoare;
-  m_pObiect->SetModificat(true);
-  if (CMemorie* pMemorie = m_pDocument->m_pMemorie.get()) {
-    pMemorie->SetModificatObiect(pMemorie->IndexObiect(m_pObiect), true);
-  }
+  const CMemorie* pMemorie = m_pDocument->m_pMemorie.get();
+  const int iObiect = pMemorie ? pMemorie->IndexObiect(m_pObiect) : -1;
+  if (!m_pDocument->Usa().SchimbaComponenta(iObiect, iRand + 1, iValoare).Reusit()) return;
   m_pDocument->UpdateAllViews(0);
 }
 

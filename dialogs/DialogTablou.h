@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include "model/Adresa.h"
 #include "platform/Dialog.h"
 
@@ -28,15 +30,20 @@ class QPushButton;
 // "Ajutor" shows or hides the explanation at the bottom by changing the
 // window's height; the dialog opens with it hidden.
 //
+// Every change reaches the memory through the document's door.
+//
 // Ownership: an array opened for modification belongs to the memory. A new,
-// unsized array is handed to the dialog, which gives it to the memory when it
-// is placed and destroys it otherwise (Cancel, or the dialog ending without a
-// placement): after DoModal the caller must not use the pointer of a new
-// array unless it is in the memory. The document and the hint are the
-// caller's and must outlive the dialog.
+// unsized array belongs to the dialog until the door places it, and is
+// destroyed with the dialog otherwise (Cancel, or the dialog ending without
+// a placement). The document and the hint are the caller's and must outlive
+// the dialog.
 class CDialogTablou : public CDialog {
 public:
-  CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, const CAdresa* pAdresaAleasa, QWidget* pParinte = nullptr);
+  // A new array, to be sized and placed with pAdresaAleasa as the hint.
+  CDialogTablou(std::unique_ptr<CTablou> pNou, CTarvonixDoc* pDocument, const CAdresa* pAdresaAleasa,
+                QWidget* pParinte = nullptr);
+  // An array of the document's memory.
+  CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, QWidget* pParinte = nullptr);
   ~CDialogTablou() override;
 
   QLineEdit* EditDimensiune() const { return m_pEditDimensiune; }
@@ -64,9 +71,9 @@ private:
   void ComutaAjutor();
 
   const CAdresa* m_pAdresaAleasa;
+  std::unique_ptr<CTablou> m_pNou;  // the new array until it is placed
   CTablou* m_pObiect;
   CTarvonixDoc* m_pDocument;
-  bool m_bDetinut;  // the array is ours to destroy: new and not placed yet
   int m_iSemnAjutor = -1;
   int m_iDimensiune;
 

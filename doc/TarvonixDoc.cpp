@@ -9,7 +9,7 @@
 
 #include "doc/DialogDocumentNou.h"
 #include "model/FisierDocument.h"
-#include "model/StatisticiMemorie.h"
+#include "platform/CasetaMesaj.h"
 #include "platform/FereastraCadru.h"
 #include "platform/View.h"
 
@@ -28,6 +28,7 @@ bool CTarvonixDoc::OnNewDocument() {
   m_pMemorie.reset();
   m_pMemorie = std::make_unique<CMemorie>();
   m_pMemorie->Creaza(iPagini, iCasute);
+  m_usa.Incepe(m_pMemorie.get());
   UpdateAllViews(UPDATE_HINT_REBUILD);
   return true;
 }
@@ -50,10 +51,13 @@ void CTarvonixDoc::Serialize(CArhivaDocument& ar) {
   }
   const bool bMemorieNoua = !m_pMemorie;
   if (bMemorieNoua) m_pMemorie = std::make_unique<CMemorie>();
-  switch (CitesteDocument(ar.Octeti(), *m_pMemorie).m_eStare) {
+  const EStareCitire eStare = CitesteDocument(ar.Octeti(), *m_pMemorie).m_eStare;
+  // Even a file that could not be followed may have placed objects.
+  if (eStare == EStareCitire::VersiuneIncorecta && bMemorieNoua) m_pMemorie.reset();
+  m_usa.Incepe(m_pMemorie.get());
+  switch (eStare) {
     case EStareCitire::VersiuneIncorecta:
       // Already told to the user; nothing was read.
-      if (bMemorieNoua) m_pMemorie.reset();
       return;
     case EStareCitire::Necitibil:
       ar.FormatNeasteptat();
@@ -68,6 +72,7 @@ void CTarvonixDoc::Serialize(CArhivaDocument& ar) {
 void CTarvonixDoc::DeleteContents() {
   UpdateAllViews(UPDATE_HINT_CLEAR);
   m_pMemorie.reset();
+  m_usa.Incepe(nullptr);
 }
 
 void CTarvonixDoc::OnCloseDocument() {
@@ -83,9 +88,21 @@ CObiect* CTarvonixDoc::ObiectulDeLaAdresa(CAdresa adresa) const {
   return m_pMemorie ? m_pMemorie->ObiectulDeLaAdresa(adresa) : nullptr;
 }
 
-void CTarvonixDoc::AnuntaAlocareEsuata(ETip eTip, int iMarime, const CAdresa* pAdresa) {
-  if (!m_pMemorie) return;
-  const QString sText = QString::fromStdString(TextAlocareEsuata(*m_pMemorie, NumeTip(eTip), iMarime, pAdresa));
+CUsaMemorie& CTarvonixDoc::Usa() {
+  if (m_usa.Memorie() != m_pMemorie.get()) m_usa.Incepe(m_pMemorie.get());
+  return m_usa;
+}
+
+bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
+  if (rezultat.Reusit()) return true;
+  // The reason first, so that it is there while the box is.
+  if (!rezultat.m_sMotiv.empty()) AnuntaMotivul(rezultat.m_sMotiv);
+  AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(rezultat.Mesaj()));
+  return false;
+}
+
+void CTarvonixDoc::AnuntaMotivul(const std::string& sMotiv) {
+  const QString sText = QString::fromStdString(sMotiv);
   std::vector<CFereastraCadru*> cadre;
   for (CView* pView : Vederi()) {
     CFereastraCadru* pCadru = pView->Cadru();

@@ -7,14 +7,17 @@
 #include "model/FisierDocument.h"
 #include "model/Memorie.h"
 #include "model/Tip.h"
+#include "model/UsaMemorie.h"
 #include "platform/Document.h"
 
 class CObiect;
+class QWidget;
 
 // The document: one simulated memory at a time, replaced on every New and
-// Open, written to and read from a ".trvx" file. Whoever changes the memory
-// marks what changed and updates all views with a hint; the hints below are
-// the only ones there are.
+// Open, written to and read from a ".trvx" file. Every change to the memory
+// passes its door (Usa); whoever asks for a change then sets the modified
+// flag and updates all views with a hint. The hints below are the only ones
+// there are.
 //
 // After a file of another version the document has no memory (m_pMemorie
 // none) until the next New or successful Open; every user of m_pMemorie must
@@ -47,10 +50,20 @@ public:
   // The object on the cell at adresa, or none (also without a memory).
   CObiect* ObiectulDeLaAdresa(CAdresa adresa) const;
 
-  // Says on the status bar of the frames showing the document why an object
-  // of type eTip and iMarime cells found no room (pAdresa: the chosen cell
-  // the search started from, or none). Called before "Memorie insuficienta!"
-  // is shown, so the reason is there while the box is; it stays until the
-  // memory's statistics change or the status bar shows something else.
-  void AnuntaAlocareEsuata(ETip eTip, int iMarime, const CAdresa* pAdresa = nullptr);
+  // The door of the memory, following it when it is replaced (also by a
+  // caller that sets m_pMemorie itself). Without a memory every change is
+  // refused.
+  CUsaMemorie& Usa();
+
+  // Shows what a refused change has to say: why there was no room on the
+  // status bar of the frames showing the document (it stays until the
+  // memory's statistics change or the status bar shows something else), then
+  // the refusal's message in a box over pParinte. True when the change
+  // succeeded, and then nothing is shown.
+  bool Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte);
+
+private:
+  void AnuntaMotivul(const std::string& sMotiv);
+
+  CUsaMemorie m_usa;
 };

@@ -13,8 +13,8 @@ CAdresa AdresaSauNil(const CLista* pElement) { return pElement ? pElement->m_adr
 
 }  // namespace
 
-CEditorLista::CEditorLista(CMemorie& memorie, CLista* pElement)
-    : m_memorie(memorie), m_elemente(ElementeleListei(memorie, pElement)) {}
+CEditorLista::CEditorLista(CUsaMemorie& usa, CLista* pElement)
+    : m_usa(usa), m_memorie(*usa.Memorie()), m_elemente(ElementeleListei(m_memorie, pElement)) {}
 
 CLista* CEditorLista::ElementulDinRand(int iRand) const {
   return iRand >= 0 && iRand < static_cast<int>(m_elemente.size()) ? m_elemente[iRand] : nullptr;
@@ -25,11 +25,21 @@ int CEditorLista::RandulElementului(const CLista* pElement) const {
   return it == m_elemente.end() ? -1 : static_cast<int>(it - m_elemente.begin());
 }
 
-CLista* CEditorLista::ElementNou() {
+CRezultatUsa CEditorLista::ElementNou() {
   auto pNou = std::make_unique<CLista>();
-  if (!m_memorie.AlocaObiect(pNou.get())) return nullptr;
-  return pNou.release();
+  if (!m_memorie.AlocaObiect(pNou.get())) return m_usa.FaraLoc(std::move(pNou), nullptr);
+  CRezultatUsa rezultat;
+  rezultat.m_pObiect = pNou.release();
+  return rezultat;
 }
+
+namespace {
+
+CRezultatUsa FaraElement() { return CRezultatUsa::Refuz(ERezultatUsa::FaraElement); }
+
+}  // namespace
+
+CRezultatUsa CEditorLista::Schimbat(CLista* pElement) { return m_usa.Schimbat(pElement); }
 
 void CEditorLista::LeagaRandul(int iRand) {
   CLista* pElement = ElementulDinRand(iRand);
@@ -56,41 +66,51 @@ void CEditorLista::LeagaCapetele() {
   }
 }
 
-ERezultatLista CEditorLista::AdaugaInainte(int iRand) {
-  if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
-  CLista* pNou = ElementNou();
-  if (!pNou) return ERezultatLista::MemorieInsuficienta;
+CRezultatUsa CEditorLista::AdaugaInainte(int iRand) {
+  if (!ElementulDinRand(iRand)) return FaraElement();
+  CRezultatUsa rezultat = ElementNou();
+  if (!rezultat.Reusit()) {
+    // The element is not wanted any more.
+    rezultat.m_pNeplasat.reset();
+    return rezultat;
+  }
+  auto* pNou = static_cast<CLista*>(rezultat.m_pObiect);
   m_elemente.insert(m_elemente.begin() + iRand, pNou);
   for (int i = iRand - 1; i <= iRand + 1; ++i) LeagaRandul(i);
   LeagaCapetele();
-  return ERezultatLista::Reusit;
+  return Schimbat(pNou);
 }
 
-ERezultatLista CEditorLista::AdaugaDupa(int iRand) {
-  if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
-  CLista* pNou = ElementNou();
-  if (!pNou) return ERezultatLista::MemorieInsuficienta;
+CRezultatUsa CEditorLista::AdaugaDupa(int iRand) {
+  if (!ElementulDinRand(iRand)) return FaraElement();
+  CRezultatUsa rezultat = ElementNou();
+  if (!rezultat.Reusit()) {
+    // The element is not wanted any more.
+    rezultat.m_pNeplasat.reset();
+    return rezultat;
+  }
+  auto* pNou = static_cast<CLista*>(rezultat.m_pObiect);
   m_elemente.insert(m_elemente.begin() + iRand + 1, pNou);
   for (int i = iRand; i <= iRand + 2; ++i) LeagaRandul(i);
   LeagaCapetele();
-  return ERezultatLista::Reusit;
+  return Schimbat(pNou);
 }
 
-ERezultatLista CEditorLista::Elimina(int iRand) {
+CRezultatUsa CEditorLista::Elimina(int iRand) {
   CLista* pElement = ElementulDinRand(iRand);
-  if (!pElement) return ERezultatLista::FaraElement;
+  if (!pElement) return FaraElement();
   m_elemente.erase(m_elemente.begin() + iRand);
   LeagaRandul(iRand - 1);
   LeagaRandul(iRand);
   LeagaCapetele();
   m_memorie.DealocaObiect(pElement);
-  return ERezultatLista::Reusit;
+  return Schimbat(nullptr);
 }
 
-ERezultatLista CEditorLista::ModificaValoarea(int iRand, int iValoare) {
+CRezultatUsa CEditorLista::ModificaValoarea(int iRand, int iValoare) {
   CLista* pElement = ElementulDinRand(iRand);
-  if (!pElement) return ERezultatLista::FaraElement;
+  if (!pElement) return FaraElement();
   pElement->m_iValoare = iValoare;
   pElement->SetModificat(true);
-  return ERezultatLista::Reusit;
+  return Schimbat(pElement);
 }

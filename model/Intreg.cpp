@@ -5,7 +5,9 @@
 
 #include "Aleator.h"
 
-CIntreg::CIntreg() : m_iValoare(NumarAleator() % 200) {
+CIntreg::CIntreg() : CIntreg(NumarAleator() % 200) {}
+
+CIntreg::CIntreg(int iValoare) : m_iValoare(iValoare) {
   m_eTip = ETip::Intreg;
   m_iNumarOcteti = 2;
 }

@@ -10,6 +10,8 @@ public:
   int m_iValoare;
 
   CIntreg();
+  // An integer holding iValoare; draws nothing.
+  explicit CIntreg(int iValoare);
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
   void Serialize(CArhiva& ar) override;
 };

@@ -7,7 +7,9 @@
 
 #include "Aleator.h"
 
-CReal::CReal() : m_dValoare(10.0 / (NumarAleator() % 20 + 1)) {
+CReal::CReal() : CReal(10.0 / (NumarAleator() % 20 + 1)) {}
+
+CReal::CReal(double dValoare) : m_dValoare(dValoare) {
   m_eTip = ETip::Real;
   m_iNumarOcteti = 8;
 }

@@ -10,6 +10,8 @@ public:
   double m_dValoare;
 
   CReal();
+  // A real holding dValoare; draws nothing.
+  explicit CReal(double dValoare);
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
   void Serialize(CArhiva& ar) override;
 };

@@ -3,10 +3,6 @@
 
 #include "Arhiva.h"
 
-#include <memory>
-
-#include "Memorie.h"
-
 CSirDeCaractere::CSirDeCaractere() {
   m_eTip = ETip::SirDeCaractere;
   SetSir("chr");
@@ -33,21 +29,4 @@ void CSirDeCaractere::Serialize(CArhiva& ar) {
   // The size is not recomputed: it comes from the base record.
   CObiect::Serialize(ar);
   ar.SirNumarat(m_sSir);
-}
-
-CSirDeCaractere* InlocuiesteSirul(CMemorie& memorie, CSirDeCaractere* pSir, std::string sSirNou) {
-  auto pNou = std::make_unique<CSirDeCaractere>();
-  pNou->SetSir(std::move(sSirNou));
-  if (memorie.IndexObiect(pSir) == -1 || !memorie.AlocaObiect(pNou.get())) {
-    pSir->SetModificat(true);
-    return nullptr;
-  }
-  CSirDeCaractere* pPlasat = pNou.release();
-  if (!memorie.DealocaObiect(pSir)) {
-    // Only a broken model refuses (and has said so): keep the old string alone.
-    memorie.DealocaObiect(pPlasat);
-    return nullptr;
-  }
-  pPlasat->SetModificat(true);
-  return pPlasat;
 }

@@ -3,8 +3,6 @@
 
 #include "Obiect.h"
 
-class CMemorie;
-
 // A string of single-byte characters: one cell per character, then one cell
 // holding the terminating 0. A new string holds "chr".
 class CSirDeCaractere : public CObiect {
@@ -21,13 +19,3 @@ public:
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
   void Serialize(CArhiva& ar) override;
 };
-
-// Gives an allocated string a new text. A string never changes size in the
-// memory, so a new string holding sSirNou is allocated first, by first fit
-// with no hint while the old one still holds its cells, and only then is the
-// old one freed: the new string never reuses the old one's cells, even when
-// it would fit there, and it becomes the last object of the registry.
-// Returns the new string, marked modified; or null when the memory has no
-// room, and then the old string keeps its text and place and is marked
-// modified. pSir must be registered in memorie.
-CSirDeCaractere* InlocuiesteSirul(CMemorie& memorie, CSirDeCaractere* pSir, std::string sSirNou);

@@ -14,13 +14,12 @@
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
 #include "model/Intrare.h"
-#include "model/Intreg.h"
 #include "model/Lista.h"
 #include "model/Memorie.h"
 #include "model/Mesaje.h"
-#include "model/Real.h"
 #include "model/SirDeCaractere.h"
 #include "model/Tablou.h"
+#include "model/UsaMemorie.h"
 
 namespace {
 
@@ -89,8 +88,12 @@ std::optional<std::string> TextAcceptat(const char* sNume, const std::string& sT
   return octeti;
 }
 
-const char* MesajLista(ERezultatLista eRezultat) {
-  return eRezultat == ERezultatLista::MemorieInsuficienta ? g_sMesajMemorieInsuficienta : g_sMesajNiciUnElementSelectat;
+// The value sText gives an object of type eTip, by the entry rules of its
+// dialog: a real, a string's text, or else an integer.
+std::optional<CValoare> CitesteValoarea(ETip eTip, const std::string& sText, std::string& sMesaj) {
+  if (eTip == ETip::Real) return Real("VALOARE", sText, sMesaj);
+  if (eTip == ETip::SirDeCaractere) return TextAcceptat("VALOARE", sText, sMesaj);
+  return Intreg("VALOARE", sText, sMesaj);
 }
 
 // Reads the document and finds the object at the registry index sIndex. An
@@ -142,11 +145,12 @@ CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
   if (pObj->m_eTip != ETip::Lista)
     return CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnElementSelectat));
 
-  CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
+  CUsaMemorie usa(&document.m_memorie);
+  CEditorLista editor = usa.EditorLista(static_cast<CLista*>(pObj));
   const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
   const int iRandNou = linie.m_sInainte ? iRand : iRand + 1;
-  const ERezultatLista eRezultat = linie.m_sInainte ? editor.AdaugaInainte(iRand) : editor.AdaugaDupa(iRand);
-  if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
+  const CRezultatUsa rezultat = linie.m_sInainte ? editor.AdaugaInainte(iRand) : editor.AdaugaDupa(iRand);
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   if (a.size() == 3) {
     std::string sMesaj;
     const std::optional<int> iValoare = Intreg("VALOARE", a[2], sMesaj);
@@ -206,22 +210,15 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
     static_cast<CSirDeCaractere&>(*pObj).SetSir(*octeti);
   }
 
-  if (!document.m_memorie.AlocaObiect(pObj.get(), sugestie ? &*sugestie : nullptr))
-    return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
-  CObiect& obiect = *pObj.release();
+  CUsaMemorie usa(&document.m_memorie);
+  const CRezultatUsa rezultat = usa.Plaseaza(std::move(pObj), sugestie ? &*sugestie : nullptr);
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  CObiect& obiect = *rezultat.m_pObiect;
 
-  if (!valori.empty() && (*eTip == ETip::Intreg || *eTip == ETip::Lista)) {
-    const std::optional<int> iValoare = Intreg("VALOARE", valori[0], sMesaj);
-    if (!iValoare) return CRezultat::Refuz(sMesaj);
-    if (*eTip == ETip::Intreg)
-      static_cast<CIntreg&>(obiect).m_iValoare = *iValoare;
-    else
-      static_cast<CLista&>(obiect).m_iValoare = *iValoare;
-  }
-  if (!valori.empty() && *eTip == ETip::Real) {
-    const std::optional<double> dValoare = Real("VALOARE", valori[0], sMesaj);
-    if (!dValoare) return CRezultat::Refuz(sMesaj);
-    static_cast<CReal&>(obiect).m_dValoare = *dValoare;
+  if (!valori.empty() && (*eTip == ETip::Intreg || *eTip == ETip::Real || *eTip == ETip::Lista)) {
+    const std::optional<CValoare> valoare = CitesteValoarea(*eTip, valori[0], sMesaj);
+    if (!valoare) return CRezultat::Refuz(sMesaj);
+    usa.SchimbaValoarea(document.m_memorie.IndexObiect(&obiect), *valoare);
   }
   return document.Salveaza(document.Locul(obiect));
 }
@@ -240,47 +237,20 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
     return CRezultat::Greseala(iValori == 2 ? "pentru un Tablou, set cere FISIER INDEX K VALOARE"
                                             : "set cere o singura valoare pentru acest obiect");
   const std::string& sValoare = a.back();
-  std::string sMesaj;
-  switch (pObj->m_eTip) {
-    case ETip::Intreg: {
-      const std::optional<int> iValoare = Intreg("VALOARE", sValoare, sMesaj);
-      if (!iValoare) return CRezultat::Refuz(sMesaj);
-      static_cast<CIntreg*>(pObj)->m_iValoare = *iValoare;
-      break;
-    }
-    case ETip::Real: {
-      const std::optional<double> dValoare = Real("VALOARE", sValoare, sMesaj);
-      if (!dValoare) return CRezultat::Refuz(sMesaj);
-      static_cast<CReal*>(pObj)->m_dValoare = *dValoare;
-      break;
-    }
-    case ETip::SirDeCaractere: {
-      const std::optional<std::string> octeti = TextAcceptat("VALOARE", sValoare, sMesaj);
-      if (!octeti) return CRezultat::Refuz(sMesaj);
-      if (!InlocuiesteSirul(document.m_memorie, static_cast<CSirDeCaractere*>(pObj), *octeti))
-        return CRezultat::Refuz(g_sMesajMemorieInsuficienta);
-      break;
-    }
-    case ETip::Tablou: {
-      auto* pTablou = static_cast<CTablou*>(pObj);
-      const std::optional<int> iComponenta = NumarStrict(a[2]);
-      if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
-      if (*iComponenta < 1 || *iComponenta > pTablou->m_iDimensiune)
-        return CRezultat::Refuz(MesajArgument("K", a[2], g_sMesajNiciUnElementSelectat));
-      pTablou->m_pComponente[*iComponenta] = Atoi(sValoare);
-      break;
-    }
-    case ETip::Lista: {
-      CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
-      const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
-      if (iRand == -1) return CRezultat::Refuz(g_sMesajNiciUnElementSelectat);
-      const std::optional<int> iValoare = Intreg("VALOARE", sValoare, sMesaj);
-      if (!iValoare) return CRezultat::Refuz(sMesaj);
-      editor.ModificaValoarea(iRand, *iValoare);
-      break;
-    }
-    case ETip::NuEsteFolosit: break;
+  const int iObiect = document.m_memorie.IndexObiect(pObj);
+  CUsaMemorie usa(&document.m_memorie);
+  if (pObj->m_eTip == ETip::Tablou) {
+    const std::optional<int> iComponenta = NumarStrict(a[2]);
+    if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
+    const CRezultatUsa rezultat = usa.SchimbaComponenta(iObiect, *iComponenta, Atoi(sValoare));
+    if (!rezultat.Reusit()) return CRezultat::Refuz(MesajArgument("K", a[2], rezultat.Mesaj()));
+    return document.Salveaza();
   }
+  std::string sMesaj;
+  const std::optional<CValoare> valoare = CitesteValoarea(pObj->m_eTip, sValoare, sMesaj);
+  if (!valoare) return CRezultat::Refuz(sMesaj);
+  const CRezultatUsa rezultat = usa.SchimbaValoarea(iObiect, *valoare);
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   return document.Salveaza();
 }
 
@@ -293,14 +263,10 @@ CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
   CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
   if (!pObj) return refuz;
 
-  if (pObj->m_eTip == ETip::Lista) {
-    // A list element leaves its list as the list dialog removes it.
-    CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
-    const ERezultatLista eRezultat = editor.Elimina(editor.RandulElementului(static_cast<CLista*>(pObj)));
-    if (eRezultat != ERezultatLista::Reusit) return CRezultat::Refuz(MesajLista(eRezultat));
-  } else if (!document.m_memorie.DealocaObiect(pObj)) {
-    return CRezultat::Refuz({});  // a broken model, reported by the memory
-  }
+  // A list element leaves its list as the list dialog removes it.
+  CUsaMemorie usa(&document.m_memorie);
+  const CRezultatUsa rezultat = usa.Elibereaza(document.m_memorie.IndexObiect(pObj));
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   return document.Salveaza();
 }
 

@@ -3,10 +3,7 @@
 
 #include <algorithm>
 
-#include <QColorDialog>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -20,7 +17,6 @@
 #include "dialogs/DialogTablou.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
-#include "model/Aleator.h"
 #include "model/Intreg.h"
 #include "model/Lista.h"
 #include "model/Memorie.h"
@@ -30,12 +26,10 @@
 #include "model/Tablou.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/ImprimareSigura.h"
 #include "platform/Comenzi.h"
-#include "platform/Iconite.h"
+#include "platform/ImprimareSigura.h"
 #include "platform/UnitatiDialog.h"
-#include "res/Resurse.h"
-#include "views/ButonCasuta.h"
+#include "views/Legenda.h"
 #include "views/TextAfisat.h"
 
 namespace {
@@ -58,22 +52,6 @@ constexpr CButonFormular g_butoane[] = {
 // between two of them.
 constexpr int g_iCrestereButon = 7;
 
-struct CRandLegenda {
-  const char* m_sText;
-  int m_iLatime;               // of the label, in units
-  const char* m_sImagine;      // the picture left of the button; none for a free cell
-};
-
-// Row t of the legend is type t; its label is control 1010 + t.
-constexpr CRandLegenda g_legenda[g_iNumarTipuri] = {
-    {"Nefolosit", 28, nullptr},
-    {"Intreg", 19, Resursa::IconitaIntreg},
-    {"Real", 16, Resursa::IconitaReal},
-    {"SirDeCaractere", 49, Resursa::IconitaSir},
-    {"Tablou", 23, Resursa::IconitaTablou},
-    {"Lista", 16, Resursa::IconitaLista},
-};
-
 struct CColoana {
   const char* m_sTitlu;
   int m_iLatime;
@@ -81,32 +59,19 @@ struct CColoana {
 
 constexpr CColoana g_coloane[] = {{"Tip Obiect", 100}, {"Pagina", 50}, {"Pozitia", 50}, {"Valoare", 120}};
 
-// A new object of type eTip with its constructor's defaults; a plain object
-// for a free cell, an unsized array.
-CObiect* ObiectNou(ETip eTip) {
-  switch (eTip) {
-    case ETip::Intreg: return new CIntreg;
-    case ETip::Real: return new CReal;
-    case ETip::SirDeCaractere: return new CSirDeCaractere;
-    case ETip::Tablou: return new CTablou;
-    case ETip::Lista: return new CLista;
-    case ETip::NuEsteFolosit: break;
-  }
-  return new CObiect;
-}
-
 }  // namespace
 
-CTarvonixView::CTarvonixView(QWidget* pParinte)
-    : CView(QSize(371, 111), pParinte), m_pMemorieLegenda(std::make_unique<CMemorie>()) {
+const CTarvonixView::CDialogTip CTarvonixView::s_dialoguri[] = {
+    {ETip::Intreg, Comanda::AlocaIntreg, &CTarvonixView::AdaugaIntreg, &CTarvonixView::ModificaValoarea},
+    {ETip::Real, Comanda::AlocaReal, &CTarvonixView::AdaugaReal, &CTarvonixView::ModificaValoarea},
+    {ETip::SirDeCaractere, Comanda::AlocaSir, &CTarvonixView::AdaugaSir, &CTarvonixView::ModificaValoarea},
+    {ETip::Tablou, Comanda::AlocaTablou, &CTarvonixView::AdaugaTablou, &CTarvonixView::ModificaTablou},
+    {ETip::Lista, Comanda::AlocaLista, &CTarvonixView::AdaugaLista, &CTarvonixView::ModificaLista},
+};
+
+CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParinte) {
   setObjectName(QStringLiteral("vedereLista"));
-  m_pMemorieLegenda->Creaza(1, 256);
-
   QWidget* pFormular = Formular();
-  // The group box first, so that the legend's controls lie above it.
-  auto* pGrup = new QGroupBox(QStringLiteral("Legenda"), pFormular);
-  pGrup->setGeometry(UnitatiDialog(247, 7, 113, 96));
-
   m_ctrlLista = new QTreeWidget(pFormular);
   m_ctrlLista->setObjectName(QStringLiteral("lista1007"));
   m_ctrlLista->setGeometry(UnitatiDialog(7, 7, 233, 56));
@@ -141,29 +106,17 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
     m_butoane.push_back(pButon);
   }
 
-  for (int t = 0; t < g_iNumarTipuri; ++t) {
-    const int iY = 18 + 14 * t;
-    auto* pEticheta = new QLabel(QString::fromUtf8(g_legenda[t].m_sText), pFormular);
-    pEticheta->setObjectName(QStringLiteral("text%1").arg(1010 + t));
-    QRect loc = UnitatiDialog(302, iY, g_legenda[t].m_iLatime, 10);
-    // Room for the whole word in whatever font the desktop gives.
-    loc.setWidth(std::max(loc.width(), pEticheta->sizeHint().width()));
-    pEticheta->setGeometry(loc);
-    m_etichetaLegenda[t] = pEticheta;
-    if (g_legenda[t].m_sImagine) {
-      auto* pImagine = new QLabel(pFormular);
-      const QRect locImagine = UnitatiDialog(253, iY, 11, 10);
-      pImagine->setGeometry(locImagine);
-      pImagine->setPixmap(IconitaResursa(g_legenda[t].m_sImagine).pixmap(locImagine.size()));
-    }
-  }
+  m_pLegenda = std::make_unique<CLegenda>(pFormular, [this] {
+    if (CTarvonixDoc* pDocument = GetDocument()) pDocument->UpdateAllViews(CTarvonixDoc::UPDATE_HINT_COLORS);
+  });
 
   using namespace Comanda;
-  TrateazaComanda(AlocaIntreg, [this] { OnAlocaIntreg(); });
-  TrateazaComanda(AlocaReal, [this] { OnAlocaReal(); });
-  TrateazaComanda(AlocaSir, [this] { OnAlocaSir(); });
-  TrateazaComanda(AlocaTablou, [this] { OnAlocaTablou(); });
-  TrateazaComanda(AlocaLista, [this] { OnAlocaLista(); });
+  for (const CDialogTip& dialog : s_dialoguri) {
+    const auto pAdauga = dialog.m_pAdauga;
+    TrateazaComanda(dialog.m_iComanda, [this, pAdauga] {
+      if (Memorie()) (this->*pAdauga)();
+    });
+  }
   TrateazaComanda(AlocaAleator, [this] { OnAlocaAleator(); });
   TrateazaComanda(Modifica, [this] { OnModifica(); });
   TrateazaComanda(Actualizare, [this] { OnActualizare(); });
@@ -176,9 +129,7 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
   TrateazaComanda(FisierPrevizualizare, [this] { OnPrevizualizare(); });
 }
 
-CTarvonixView::~CTarvonixView() {
-  for (int t = 0; t < g_iNumarTipuri; ++t) DistrugeLegenda(t);
-}
+CTarvonixView::~CTarvonixView() = default;
 
 CTarvonixDoc* CTarvonixView::GetDocument() const { return static_cast<CTarvonixDoc*>(CView::GetDocument()); }
 
@@ -186,6 +137,8 @@ CMemorie* CTarvonixView::Memorie() const {
   const CTarvonixDoc* pDocument = GetDocument();
   return pDocument ? pDocument->m_pMemorie.get() : nullptr;
 }
+
+CButonCasuta* CTarvonixView::ButonLegenda(ETip eTip) const { return m_pLegenda->Buton(eTip); }
 
 QPushButton* CTarvonixView::Buton(int iId) const {
   for (QPushButton* pButon : m_butoane) {
@@ -197,10 +150,7 @@ QPushButton* CTarvonixView::Buton(int iId) const {
 void CTarvonixView::OnInitialUpdate() {
   CView::OnInitialUpdate();
   InsereazaColoanele();
-  for (int t = 0; t < g_iNumarTipuri; ++t) {
-    DistrugeLegenda(t);
-    CreazaObiectDeTipul(static_cast<ETip>(t));
-  }
+  m_pLegenda->Creaza();
   Actualizeaza();
 }
 
@@ -213,9 +163,7 @@ void CTarvonixView::OnUpdate(int iHint) {
     case CTarvonixDoc::UPDATE_HINT_LAYOUT:
       break;
     case CTarvonixDoc::UPDATE_HINT_COLORS:
-      for (CButonCasuta* pButon : m_pButoaneLegenda) {
-        if (pButon) pButon->update();
-      }
+      m_pLegenda->Redeseneaza();
       break;
     default:
       Actualizeaza();
@@ -277,40 +225,6 @@ void CTarvonixView::SelecteazaRandul(int iRand) {
   m_ctrlLista->scrollToItem(pRand, QAbstractItemView::EnsureVisible);
 }
 
-void CTarvonixView::CreazaObiectDeTipul(ETip eTip) {
-  const int t = static_cast<int>(eTip);
-  CObiect* pObiect = ObiectNou(eTip);
-  pObiect->m_bAfiseazaValoarea = false;
-  if (!m_pMemorieLegenda->AlocaObiect(pObiect)) {
-    delete pObiect;
-    m_pObiecteLegenda[t] = nullptr;
-    AfiseazaMesajAplicatie(this, QStringLiteral("void CTarvonixView::CreazaObiectDeTipul(ETip eTip)\nMem insuf"),
-                           EIconitaMesaj::Niciuna);
-    return;
-  }
-  m_pObiecteLegenda[t] = pObiect;
-
-  // The button sits left of its label: it ends 10 pixels before the text.
-  QRect loc = m_etichetaLegenda[t]->geometry();
-  loc.setLeft(loc.left() - 45);
-  loc.setWidth(35);
-  auto* pButon = new CButonCasuta(5000 + t, Formular());
-  pButon->setGeometry(loc);
-  pButon->m_pCasuta = m_pMemorieLegenda->CasutaDeLaAdresa(pObiect->m_adresa);
-  connect(pButon, &CButonCasuta::clicked, this, [this, t] { OnCuloareTip(t); });
-  pButon->show();
-  m_pButoaneLegenda[t] = pButon;
-}
-
-void CTarvonixView::DistrugeLegenda(int i) {
-  delete m_pButoaneLegenda[i];
-  m_pButoaneLegenda[i] = nullptr;
-  if (m_pObiecteLegenda[i]) {
-    m_pMemorieLegenda->DealocaObiect(m_pObiecteLegenda[i]);
-    m_pObiecteLegenda[i] = nullptr;
-  }
-}
-
 void CTarvonixView::Termina() {
   CTarvonixDoc* pDocument = GetDocument();
   if (!pDocument) return;
@@ -318,98 +232,121 @@ void CTarvonixView::Termina() {
   pDocument->UpdateAllViews(0);
 }
 
-bool CTarvonixView::Aloca(CObiect* pObj) {
-  if (Memorie()->AlocaObiect(pObj, m_pAdresaAleasa.get())) return true;
-  GetDocument()->AnuntaAlocareEsuata(pObj->m_eTip, pObj->m_iNumarOcteti, m_pAdresaAleasa.get());
-  AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
-  return false;
+CObiect* CTarvonixView::Aloca(std::unique_ptr<CObiect> pNou) {
+  CTarvonixDoc* pDocument = GetDocument();
+  const CRezultatUsa rezultat = pDocument->Usa().Plaseaza(std::move(pNou), m_pAdresaAleasa.get());
+  return pDocument->Raporteaza(rezultat, this) ? rezultat.m_pObiect : nullptr;
 }
 
-void CTarvonixView::AlocaSiEditeaza(CObiect* pObj, const std::function<bool()>& fDialog) {
-  if (!Aloca(pObj)) {
-    delete pObj;
-    return;
+std::optional<CValoare> CTarvonixView::CereValoarea(const CObiect& obiect) {
+  switch (obiect.m_eTip) {
+    case ETip::Intreg: {
+      CIntreg copie(static_cast<const CIntreg&>(obiect).m_iValoare);
+      if (CDialogIntreg(&copie, this).DoModal() != IDOK) return std::nullopt;
+      return copie.m_iValoare;
+    }
+    case ETip::Real: {
+      CReal copie(static_cast<const CReal&>(obiect).m_dValoare);
+      if (CDialogReal(&copie, this).DoModal() != IDOK) return std::nullopt;
+      return copie.m_dValoare;
+    }
+    case ETip::SirDeCaractere: {
+      CSirDeCaractere copie;
+      copie.SetSir(static_cast<const CSirDeCaractere&>(obiect).m_sSir);
+      if (CDialogSir(&copie, this).DoModal() != IDOK) return std::nullopt;
+      return copie.m_sSir;
+    }
+    default:
+      return std::nullopt;
   }
+}
+
+void CTarvonixView::AdaugaIntreg() { AdaugaCuValoare(std::make_unique<CIntreg>()); }
+
+void CTarvonixView::AdaugaReal() { AdaugaCuValoare(std::make_unique<CReal>()); }
+
+void CTarvonixView::AdaugaCuValoare(std::unique_ptr<CObiect> pNou) {
+  CObiect* pObiect = Aloca(std::move(pNou));
+  if (!pObiect) return;
   UitaCasutaAleasa();
   // The new object shows, with its first value, while its dialog is open.
-  GetDocument()->UpdateAllViews(0);
-  CMemorie* pMemorie = Memorie();
-  if (fDialog()) {
-    pMemorie->SetModificatObiect(pMemorie->IndexObiect(pObj), true);
+  CTarvonixDoc* pDocument = GetDocument();
+  pDocument->UpdateAllViews(0);
+  const std::optional<CValoare> valoare = CereValoarea(*pObiect);
+  const int iRand = Memorie() ? Memorie()->IndexObiect(pObiect) : -1;
+  if (valoare) {
+    pDocument->Usa().SchimbaValoarea(iRand, *valoare);
   } else {
-    pMemorie->DealocaObiect(pObj);
+    pDocument->Usa().Elibereaza(iRand);
   }
   Termina();
 }
 
-void CTarvonixView::OnAlocaIntreg() {
-  if (!Memorie()) return;
-  auto* pIntreg = new CIntreg;
-  AlocaSiEditeaza(pIntreg, [&] { return CDialogIntreg(pIntreg, this).DoModal() == IDOK; });
-}
-
-void CTarvonixView::OnAlocaReal() {
-  if (!Memorie()) return;
-  auto* pReal = new CReal;
-  AlocaSiEditeaza(pReal, [&] { return CDialogReal(pReal, this).DoModal() == IDOK; });
-}
-
-void CTarvonixView::OnAlocaSir() {
-  if (!Memorie()) return;
+void CTarvonixView::AdaugaSir() {
   // A string's size follows its text: it is placed only once the text is known.
   auto pSir = std::make_unique<CSirDeCaractere>();
   if (CDialogSir(pSir.get(), this).DoModal() == IDOK) {
-    if (Aloca(pSir.get())) pSir.release();
+    Aloca(std::move(pSir));
     UitaCasutaAleasa();
   }
   Termina();
 }
 
-void CTarvonixView::OnAlocaTablou() {
-  if (!Memorie()) return;
+void CTarvonixView::AdaugaTablou() {
   // The dialog sizes the array and places it, or disposes of it.
-  CDialogTablou(new CTablou, GetDocument(), m_pAdresaAleasa.get(), this).DoModal();
+  CDialogTablou(std::make_unique<CTablou>(), GetDocument(), m_pAdresaAleasa.get(), this).DoModal();
   UitaCasutaAleasa();
   Termina();
 }
 
-void CTarvonixView::OnAlocaLista() {
-  if (!Memorie()) return;
-  auto* pElement = new CLista;
-  if (!Aloca(pElement)) {
-    delete pElement;
-    return;
-  }
+void CTarvonixView::AdaugaLista() {
+  auto* pElement = static_cast<CLista*>(Aloca(std::make_unique<CLista>()));
+  if (!pElement) return;
   UitaCasutaAleasa();
-  GetDocument()->UpdateAllViews(0);
-  CDialogLista dialog(pElement, GetDocument(), this);
+  CTarvonixDoc* pDocument = GetDocument();
+  pDocument->UpdateAllViews(0);
+  CDialogLista dialog(pElement, pDocument, this);
   CMemorie* pMemorie = Memorie();
   if (dialog.DoModal() == IDOK) {
     // The element itself may be gone: the dialog removes elements too.
     if (dialog.m_pPrimul) pMemorie->SetModificatObiect(pMemorie->IndexObiect(dialog.m_pPrimul), true);
   } else {
-    pMemorie->DealocaObiect(pElement);
+    pDocument->Usa().Elibereaza(pMemorie->IndexObiect(pElement));
   }
   Termina();
 }
 
+int CTarvonixView::ModificaValoarea(int iRand) {
+  const CObiect* pObiect = Memorie()->ObiectulDeLa(iRand);
+  const std::optional<CValoare> valoare = CereValoarea(*pObiect);
+  // The dialog is modal, but a memory replaced meanwhile has other rows.
+  if (!valoare || !Memorie() || Memorie()->ObiectulDeLa(iRand) != pObiect) return iRand;
+  CTarvonixDoc* pDocument = GetDocument();
+  // A string takes new cells and a new row; with no room it stays as it was.
+  const CRezultatUsa rezultat = pDocument->Usa().SchimbaValoarea(iRand, *valoare);
+  if (!pDocument->Raporteaza(rezultat, this)) return iRand;
+  return Memorie()->IndexObiect(rezultat.m_pObiect);
+}
+
+int CTarvonixView::ModificaTablou(int iRand) {
+  auto* pTablou = static_cast<CTablou*>(Memorie()->ObiectulDeLa(iRand));
+  if (CDialogTablou(pTablou, GetDocument(), this).DoModal() == IDOK) pTablou->SetModificat(true);
+  return iRand;
+}
+
+int CTarvonixView::ModificaLista(int iRand) {
+  CDialogLista dialog(static_cast<CLista*>(Memorie()->ObiectulDeLa(iRand)), GetDocument(), this);
+  if (dialog.DoModal() != IDOK) return iRand;
+  // The element opened may have been removed; the list's first one is shown.
+  if (!dialog.m_pPrimul) return -1;
+  dialog.m_pPrimul->SetModificat(true);
+  return Memorie()->IndexObiect(dialog.m_pPrimul);
+}
+
 void CTarvonixView::OnAlocaAleator() {
+  CTarvonixDoc* pDocument = GetDocument();
   if (!Memorie()) return;
-  CObiect* pObj = nullptr;
-  // The type is drawn first; the constructors then draw their own values.
-  switch (NumarAleator() % 5) {
-    case 0: pObj = new CReal; break;
-    case 1: pObj = new CIntreg; break;
-    case 2: pObj = new CSirDeCaractere; break;
-    case 3: {
-      auto* pTablou = new CTablou;
-      pTablou->Dimensioneaza(NumarAleator() % 15);
-      pObj = pTablou;
-      break;
-    }
-    default: pObj = new CLista; break;
-  }
-  if (!Aloca(pObj)) delete pObj;
+  pDocument->Raporteaza(pDocument->Usa().AlocaAleator(m_pAdresaAleasa.get()), this);
   UitaCasutaAleasa();
   Termina();
 }
@@ -432,7 +369,7 @@ void CTarvonixView::OnDealoca() {
     OnModifica();
     return;
   }
-  pMemorie->DealocaObiect(iRand);
+  GetDocument()->Usa().Elibereaza(iRand);
   Termina();
 }
 
@@ -440,58 +377,18 @@ void CTarvonixView::OnModifica() {
   CMemorie* pMemorie = Memorie();
   if (!pMemorie) return;
   const int iRand = RandulSelectat();
-  CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
+  const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
   if (!pObj) {
     AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajNiciUnObiectSelectat));
     return;
   }
 
   int iRandNou = iRand;
-  CObiect* pDeMarcat = pObj;
-  switch (pObj->m_eTip) {
-    case ETip::Intreg:
-      if (CDialogIntreg(static_cast<CIntreg*>(pObj), this).DoModal() == IDOK) pObj->SetModificat(true);
-      break;
-    case ETip::Real:
-      if (CDialogReal(static_cast<CReal*>(pObj), this).DoModal() == IDOK) pObj->SetModificat(true);
-      break;
-    case ETip::SirDeCaractere: {
-      // A string never changes size in the memory: the dialog edits a copy,
-      // which takes new cells; the old string goes only once it is placed.
-      auto* pVechi = static_cast<CSirDeCaractere*>(pObj);
-      CSirDeCaractere copie;
-      copie.SetSir(pVechi->m_sSir);
-      if (CDialogSir(&copie, this).DoModal() != IDOK) break;
-      if (CSirDeCaractere* pNou = InlocuiesteSirul(*pMemorie, pVechi, copie.m_sSir)) {
-        iRandNou = pMemorie->IndexObiect(pNou);
-        pDeMarcat = pNou;
-      } else {
-        GetDocument()->AnuntaAlocareEsuata(ETip::SirDeCaractere, copie.m_iNumarOcteti);
-        AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajMemorieInsuficienta));
-      }
-      break;
-    }
-    case ETip::Tablou:
-      if (CDialogTablou(static_cast<CTablou*>(pObj), GetDocument(), nullptr, this).DoModal() == IDOK)
-        pObj->SetModificat(true);
-      break;
-    case ETip::Lista: {
-      CDialogLista dialog(static_cast<CLista*>(pObj), GetDocument(), this);
-      if (dialog.DoModal() != IDOK) break;
-      // The element opened may have been removed; the list's first one is shown.
-      pDeMarcat = dialog.m_pPrimul;
-      if (pDeMarcat) {
-        pDeMarcat->SetModificat(true);
-        iRandNou = pMemorie->IndexObiect(pDeMarcat);
-      }
-      break;
-    }
-    default:
-      break;
+  for (const CDialogTip& dialog : s_dialoguri) {
+    if (dialog.m_eTip == pObj->m_eTip) iRandNou = (this->*dialog.m_pModifica)(iRand);
   }
-
-  if (pDeMarcat) {
-    pMemorie->SetModificatObiect(iRandNou, true);
+  if (iRandNou >= 0 && Memorie()) {
+    Memorie()->SetModificatObiect(iRandNou, true);
     // The row may be one the list does not show yet.
     Actualizeaza();
     SelecteazaRandul(iRandNou);
@@ -502,14 +399,6 @@ void CTarvonixView::OnModifica() {
 void CTarvonixView::OnAlocaInCasutaAleasa() {
   m_bAlocaInCasutaAleasa = !m_bAlocaInCasutaAleasa;
   if (!m_bAlocaInCasutaAleasa) UitaCasutaAleasa();
-}
-
-void CTarvonixView::OnCuloareTip(int iTip) {
-  const ETip eTip = static_cast<ETip>(iTip);
-  QColorDialog dialog(CButonCasuta::CuloareaTipului(eTip), this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  CButonCasuta::SchimbaCuloarea(eTip, dialog.selectedColor());
-  if (CTarvonixDoc* pDocument = GetDocument()) pDocument->UpdateAllViews(CTarvonixDoc::UPDATE_HINT_COLORS);
 }
 
 void CTarvonixView::OnImprima(bool bCuDialog) {

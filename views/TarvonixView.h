@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QIcon>
 
 #include "model/Adresa.h"
 #include "model/Tip.h"
+#include "model/UsaMemorie.h"
 #include "platform/View.h"
 
 class CButonCasuta;
+class CLegenda;
 class CMemorie;
 class CObiect;
 class CTarvonixDoc;
@@ -22,19 +23,16 @@ class QTreeWidget;
 
 // The upper pane: the object list of the document's memory, on a form of
 // 371 x 111 dialog units, one row per object in registry order (row i is the
-// object at registry index i), with the colour legend beside it. It carries
-// every command that changes the memory: from its own buttons always, from
-// the menu, keys and tool bar while it is the active pane, and from the
-// memory map's context menus. Each command marks what it changed, sets the
-// modified flag and updates all views.
+// object at registry index i), with the colour legend beside it (CLegenda).
+// It carries every command that changes the memory: from its own buttons
+// always, from the menu, keys and tool bar while it is the active pane, and
+// from the memory map's context menus. Each command collects what the user
+// gives in its type's dialog, asks the document's door for the change, shows
+// a refusal, sets the modified flag and updates all views.
 //
 // The view is the document's second view: the frame attaches the memory map
 // first. The map selects rows here (SelecteazaRandul) and records the chosen
 // cell in m_pAdresaAleasa while the chosen-cell mode is on.
-//
-// The legend's six sample objects live in the view's own memory of 256 cells,
-// never in the document's; the legend buttons point into it and are
-// destroyed before it.
 class CTarvonixView : public CView {
 public:
   explicit CTarvonixView(QWidget* pParinte = nullptr);
@@ -59,7 +57,7 @@ public:
 
   QTreeWidget* Lista() const { return m_ctrlLista; }
   QPushButton* Buton(int iId) const;
-  CButonCasuta* ButonLegenda(ETip eTip) const { return m_pButoaneLegenda[static_cast<int>(eTip)]; }
+  CButonCasuta* ButonLegenda(ETip eTip) const;
 
   // The chosen-cell mode: while it is on, a right click on a free cell of the
   // map records that cell here, and the next allocation starts its search
@@ -68,31 +66,45 @@ public:
   std::unique_ptr<CAdresa> m_pAdresaAleasa;
 
 private:
+  // What a type's dialogs do: for a new object (after its command) and for
+  // the object of a row (Modifica). Modifica gives the row to select after,
+  // or -1 when the object is gone.
+  struct CDialogTip {
+    ETip m_eTip;
+    int m_iComanda;
+    void (CTarvonixView::*m_pAdauga)();
+    int (CTarvonixView::*m_pModifica)(int iRand);
+  };
+  static const CDialogTip s_dialoguri[];
+
   CMemorie* Memorie() const;
   void InsereazaColoanele();
-  void CreazaObiectDeTipul(ETip eTip);
-  void DistrugeLegenda(int i);
   void UitaCasutaAleasa() { m_pAdresaAleasa.reset(); }
   void Termina();
-  // Places pObj (owned by the caller until it succeeds) with the chosen cell
-  // as hint; tells the user when there is no room.
-  bool Aloca(CObiect* pObj);
+  // Places pNou with the chosen cell as hint; tells the user when there is
+  // no room. The object placed, or null.
+  CObiect* Aloca(std::unique_ptr<CObiect> pNou);
+  // The value or text typed in the dialog of an integer, a real or a string,
+  // which edits a copy of obiect; none after Cancel.
+  std::optional<CValoare> CereValoarea(const CObiect& obiect);
 
-  // Places pObj, shows it, then lets fDialog edit it: kept after OK, freed
-  // again otherwise.
-  void AlocaSiEditeaza(CObiect* pObj, const std::function<bool()>& fDialog);
+  void AdaugaIntreg();
+  void AdaugaReal();
+  // An integer or a real: placed, shown, then given the value its dialog
+  // asks; freed again after Cancel.
+  void AdaugaCuValoare(std::unique_ptr<CObiect> pNou);
+  void AdaugaSir();
+  void AdaugaTablou();
+  void AdaugaLista();
+  int ModificaValoarea(int iRand);
+  int ModificaTablou(int iRand);
+  int ModificaLista(int iRand);
 
-  void OnAlocaIntreg();
-  void OnAlocaReal();
-  void OnAlocaSir();
-  void OnAlocaTablou();
-  void OnAlocaLista();
   void OnAlocaAleator();
   void OnModifica();
   void OnActualizare();
   void OnDealoca();
   void OnAlocaInCasutaAleasa();
-  void OnCuloareTip(int iTip);
   void OnImprima(bool bCuDialog);
   void OnPrevizualizare();
   // Prints the pane's page on imprimanta; a failure is told in a box.
@@ -100,9 +112,6 @@ private:
 
   QTreeWidget* m_ctrlLista = nullptr;  // 1007
   std::vector<QPushButton*> m_butoane;
-  std::unique_ptr<CMemorie> m_pMemorieLegenda;
-  std::array<CObiect*, g_iNumarTipuri> m_pObiecteLegenda{};        // owned by m_pMemorieLegenda
-  std::array<CButonCasuta*, g_iNumarTipuri> m_pButoaneLegenda{};  // children of the form
-  std::array<QWidget*, g_iNumarTipuri> m_etichetaLegenda{};        // 1010 + t
+  std::unique_ptr<CLegenda> m_pLegenda;
   const std::vector<QIcon>* m_pImgTipuri = nullptr;
 };

@@ -59,9 +59,10 @@ protected:
 };
 
 TEST_F(DialogTablou, ANewArrayIsSizedAndPlacedThenItsComponentsShow) {
-  auto* pTablou = new CTablouUrmarit(m_bDistrus);
+  auto pNou = std::make_unique<CTablouUrmarit>(m_bDistrus);
+  CTablouUrmarit* pTablou = pNou.get();
   const CAdresa sugestie(1, 4);
-  CDialogTablou dialog(pTablou, &m_document, &sugestie);
+  CDialogTablou dialog(std::move(pNou), &m_document, &sugestie);
   const int iLatimeIntreaga = dialog.width();
   const int iRezultat = RuleazaModal(dialog, [&] {
     EXPECT_EQ(dialog.windowTitle(), "Adauga/Modifica obiect tip Tablou");
@@ -105,8 +106,9 @@ TEST_F(DialogTablou, ADimensionOutsideOneTo32IsRefusedAndNothingIsPlaced) {
   for (const auto& [sTastat, sMesaj] : cazuri) {
     SCOPED_TRACE(sTastat.toStdString());
     CCaseteInregistrate casete;
-    auto* pTablou = new CTablouUrmarit(m_bDistrus);
-    CDialogTablou dialog(pTablou, &m_document, nullptr);
+    auto pNou = std::make_unique<CTablouUrmarit>(m_bDistrus);
+    CTablouUrmarit* pTablou = pNou.get();
+    CDialogTablou dialog(std::move(pNou), &m_document, nullptr);
     dialog.show();
     const int iLatime = dialog.width();
     Tasteaza(dialog.EditDimensiune(), sTastat);
@@ -123,8 +125,9 @@ TEST_F(DialogTablou, ADimensionOutsideOneTo32IsRefusedAndNothingIsPlaced) {
 }
 
 TEST_F(DialogTablou, NoRoomEmptiesTheArrayAndLetsTheUserTryAgain) {
-  auto* pTablou = new CTablouUrmarit(m_bDistrus);
-  CDialogTablou dialog(pTablou, &m_document, nullptr);
+  auto pNou = std::make_unique<CTablouUrmarit>(m_bDistrus);
+  CTablouUrmarit* pTablou = pNou.get();
+  CDialogTablou dialog(std::move(pNou), &m_document, nullptr);
   const int iRezultat = RuleazaModal(dialog, [&] {
     const int iLatimeIngusta = dialog.width();
     Tasteaza(dialog.EditDimensiune(), "16");
@@ -163,7 +166,7 @@ TEST_F(DialogTablou, CancellingBeforeThePlacementDestroysTheArray) {
   for (const auto& [sCale, fInchide] : cai) {
     SCOPED_TRACE(sCale);
     m_bDistrus = false;
-    CDialogTablou dialog(new CTablouUrmarit(m_bDistrus), &m_document, nullptr);
+    CDialogTablou dialog(std::make_unique<CTablouUrmarit>(m_bDistrus), &m_document, nullptr);
     EXPECT_EQ(RuleazaModal(dialog, [&] { fInchide(dialog); }), IDCANCEL);
     EXPECT_TRUE(m_bDistrus);
   }
@@ -172,13 +175,14 @@ TEST_F(DialogTablou, CancellingBeforeThePlacementDestroysTheArray) {
 
   // However else the dialog ends, an array that was never placed is not left behind.
   m_bDistrus = false;
-  { CDialogTablou dialog(new CTablouUrmarit(m_bDistrus), &m_document, nullptr); }
+  { CDialogTablou dialog(std::make_unique<CTablouUrmarit>(m_bDistrus), &m_document, nullptr); }
   EXPECT_TRUE(m_bDistrus);
 }
 
 TEST_F(DialogTablou, OncePlacedNothingCancelsIt) {
-  auto* pTablou = new CTablouUrmarit(m_bDistrus);
-  CDialogTablou dialog(pTablou, &m_document, nullptr);
+  auto pNou = std::make_unique<CTablouUrmarit>(m_bDistrus);
+  CTablouUrmarit* pTablou = pNou.get();
+  CDialogTablou dialog(std::move(pNou), &m_document, nullptr);
   const int iRezultat = RuleazaModal(dialog, [&] {
     Tasteaza(dialog.EditDimensiune(), "2");
     Apasa(dialog, "buton1");
@@ -336,7 +340,7 @@ TEST_F(DialogTablouComponente, ModificaWithNoRowSelectedSaysSo) {
 }
 
 TEST_F(DialogTablou, AjutorChangesOnlyTheHeightAndCombinesWithWidening) {
-  CDialogTablou dialog(new CTablouUrmarit(m_bDistrus), &m_document, nullptr);
+  CDialogTablou dialog(std::make_unique<CTablouUrmarit>(m_bDistrus), &m_document, nullptr);
   const QSize intreaga = dialog.size();
   dialog.show();
   const int iPas = Control<QLabel>(dialog, "eticheta1018")->height() + 10;

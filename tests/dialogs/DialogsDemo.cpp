@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   } else if (sFel == QLatin1String("sir")) {
     pDialog = std::make_unique<CDialogSir>(&sir);
   } else if (sFel == QLatin1String("tablou-nou")) {
-    pDialog = std::make_unique<CDialogTablou>(new CTablou, &document, nullptr);
+    pDialog = std::make_unique<CDialogTablou>(std::make_unique<CTablou>(), &document, nullptr);
   } else if (sFel == QLatin1String("tablou")) {
     pDialog = std::make_unique<CDialogTablou>(pTablouAlocat, &document, nullptr);
   } else if (sFel == QLatin1String("lista")) {

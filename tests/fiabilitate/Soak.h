@@ -122,6 +122,7 @@ protected:
   // (SoakDialoguri.cpp, the list's in SoakDialogLista.cpp).
   void DocumentNou(CDialogDocumentNou& dialog);
   CObiect* ObiectulDialogului(ETip eTip, const char* sCe);
+  bool Inregistrat(const CObiect* pObiect, ETip eTip) const;
   void DialogIntreg(CDialogIntreg& dialog);
   void DialogReal(CDialogReal& dialog);
   void DialogSir(CDialogSir& dialog);
@@ -202,7 +203,9 @@ protected:
   bool m_bPlasat = false;
   bool m_bIndiciuFolosit = false;
   int m_iRefuzuriMemorie = 0;
-  // What the dialogs were given and said.
+  // What the dialogs were given and said, and what the objects they edited
+  // must hold once the command has passed the memory's door.
+  std::vector<std::function<void()>> m_verificariDupaPas;
   std::optional<std::string> m_sirAcceptat;
   CSirDeCaractere* m_pSirVechi = nullptr;
   std::string m_sSirVechi;
@@ -227,6 +230,11 @@ protected:
   bool m_bCerereTrimisa = false;
   std::optional<QString> m_cerereDeschidere;
   bool m_bFisierCerutExista = false;
+  // The memory before the step, and the changes its door had counted then:
+  // the memory never changes behind the door.
+  const CMemorie* m_pMemorieInainte = nullptr;
+  std::uint64_t m_iSchimbariInainte = 0;
+  std::string m_sMemorieInainte;
   // The writes: saving, printing, the map's export, under a size limit or not.
   bool m_bSubLimita = false;
   CContinutDosar m_continutInainte;

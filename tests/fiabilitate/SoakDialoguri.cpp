@@ -43,6 +43,13 @@ CObiect* Soak::ObiectulDialogului(ETip eTip, const char* sCe) {
   return pObj;
 }
 
+// Whether pObiect is still an object of type eTip in the memory: a new
+// object whose dialog was cancelled is freed.
+bool Soak::Inregistrat(const CObiect* pObiect, ETip eTip) const {
+  const int iIndex = pObiect && Memorie() ? Memorie()->IndexObiect(pObiect) : -1;
+  return iIndex != -1 && pObiect->m_eTip == eTip;
+}
+
 void Soak::DialogIntreg(CDialogIntreg& dialog) {
   auto* pIntreg = static_cast<CIntreg*>(ObiectulDialogului(ETip::Intreg, "integer"));
   const int iInainte = pIntreg ? pIntreg->m_iValoare : 0;
@@ -55,8 +62,11 @@ void Soak::DialogIntreg(CDialogIntreg& dialog) {
     if (text.m_iValoare) iAsteptat = *text.m_iValoare;
   }
   if (dialog.isVisible()) Click(dialog, 2);
-  if (pIntreg && pIntreg->m_iValoare != iAsteptat)
-    Eroare("the integer holds " + std::to_string(pIntreg->m_iValoare) + ", not " + std::to_string(iAsteptat));
+  // Once the command is over: an integer cancelled when new is freed.
+  m_verificariDupaPas.push_back([this, pIntreg, iAsteptat] {
+    if (Inregistrat(pIntreg, ETip::Intreg) && pIntreg->m_iValoare != iAsteptat)
+      Eroare("the integer holds " + std::to_string(pIntreg->m_iValoare) + ", not " + std::to_string(iAsteptat));
+  });
 }
 
 void Soak::DialogReal(CDialogReal& dialog) {
@@ -71,12 +81,13 @@ void Soak::DialogReal(CDialogReal& dialog) {
     if (text.m_dValoare) dAsteptat = *text.m_dValoare;
   }
   if (dialog.isVisible()) Click(dialog, 2);
-  if (pReal && pReal->m_dValoare != dAsteptat) {
+  m_verificariDupaPas.push_back([this, pReal, dAsteptat] {
+    if (!Inregistrat(pReal, ETip::Real) || pReal->m_dValoare == dAsteptat) return;
     std::ostringstream s;
     s.precision(17);
     s << "the real holds " << pReal->m_dValoare << ", not " << dAsteptat;
     Eroare(s.str());
-  }
+  });
 }
 
 void Soak::DialogSir(CDialogSir& dialog) {

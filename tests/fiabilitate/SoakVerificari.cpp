@@ -99,6 +99,10 @@ std::string Soak::VerificaFisierulSalvat() {
 // The run's checks of one step, in order; the first failure is the step's.
 std::string Soak::VerificaPasul() {
   if (!m_sEroareFatala.empty()) return m_sEroareFatala;
+  for (const std::function<void()>& fVerifica : m_verificariDupaPas) fVerifica();
+  if (Memorie() && Memorie() == m_pMemorieInainte && Document().Usa().NumarSchimbari() == m_iSchimbariInainte &&
+      ScrieDocument(*Memorie()) != m_sMemorieInainte)
+    return "the memory changed without passing its door";
   if (!m_sModalRamas.empty()) return m_sModalRamas;
   if (QApplication::activeModalWidget()) return "a modal window is still open";
   if (!m_sEroare.empty()) return m_sEroare;

@@ -200,42 +200,6 @@ TEST(SirDeCaractere, ThirtyOneCharactersFitOnlyAnEmptyLargestPage) {
   }
 }
 
-// A string gets a new text by a new allocation, before the old one is freed.
-TEST(SirDeCaractere, InlocuiesteSirulAllocatesTheNewTextFirst) {
-  CMemorie memorie;
-  memorie.Creaza(1, 10);
-  auto pVechi = std::make_unique<CSirDeCaractere>();
-  pVechi->SetSir("abc");
-  ASSERT_TRUE(memorie.AlocaObiect(pVechi.get()));
-  CSirDeCaractere* pSir = pVechi.release();
-  auto pIntreg = std::make_unique<CIntreg>();
-  ASSERT_TRUE(memorie.AlocaObiect(pIntreg.get()));
-  CIntreg* pDupa = pIntreg.release();
-
-  CSirDeCaractere* pNou = InlocuiesteSirul(memorie, pSir, "xy");
-  ASSERT_NE(pNou, nullptr);
-  EXPECT_EQ(pNou->m_adresa, CAdresa(0, 6)) << "not the old string's cells, though it would fit there";
-  EXPECT_EQ(pNou->m_iNumarOcteti, 3);
-  EXPECT_EQ(memorie.IndexObiect(pDupa), 0);
-  EXPECT_EQ(memorie.IndexObiect(pNou), 1);
-  EXPECT_EQ(memorie.ObiectulDeLaAdresa(CAdresa(0, 0)), nullptr);
-
-  // Fill cells 0 to 3: only cell 9 stays free, and a text of 1 character
-  // (2 cells) has no room, though it would fit in the string's own cells.
-  for (int i = 0; i < 2; ++i) {
-    pIntreg = std::make_unique<CIntreg>();
-    ASSERT_TRUE(memorie.AlocaObiect(pIntreg.get()));
-    pIntreg.release();
-  }
-  pNou->m_bModificat = false;
-  EXPECT_EQ(InlocuiesteSirul(memorie, pNou, "q"), nullptr);
-  EXPECT_EQ(pNou->m_sSir, "xy");
-  EXPECT_EQ(pNou->m_adresa, CAdresa(0, 6));
-  EXPECT_EQ(memorie.IndexObiect(pNou), 1);
-  EXPECT_TRUE(pNou->m_bModificat);
-  EXPECT_EQ(memorie.NumarObiecte(), 4);
-}
-
 TEST(Tablou, DimensioneazaAndGoleste) {
   CTablou tablou;
   EXPECT_EQ(tablou.m_iDimensiune, 0);

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "Adresa.h"
+#include "Obiect.h"
+
+class CEditorLista;
+class CLista;
+class CMemorie;
+
+enum class ERezultatUsa {
+  Reusit,
+  FaraObiect,           // no object at that registry index: g_sMesajNiciUnObiectSelectat
+  FaraElement,          // no element or component there: g_sMesajNiciUnElementSelectat
+  MemorieInsuficienta,  // no room for the object: g_sMesajMemorieInsuficienta
+};
+
+// What one change through the door came to.
+struct CRezultatUsa {
+  ERezultatUsa m_eCod = ERezultatUsa::Reusit;
+  // On success, the object placed or changed (the new string after a
+  // replacement); null when the change freed it.
+  CObiect* m_pObiect = nullptr;
+  // A refused placement gives the object back to the caller, unchanged.
+  std::unique_ptr<CObiect> m_pNeplasat;
+  // MemorieInsuficienta: one line on why there was no room, for the status bar.
+  std::string m_sMotiv;
+
+  static CRezultatUsa Refuz(ERezultatUsa eCod) {
+    CRezultatUsa rezultat;
+    rezultat.m_eCod = eCod;
+    return rezultat;
+  }
+
+  bool Reusit() const { return m_eCod == ERezultatUsa::Reusit; }
+  // The message a refusal shows the user; empty on success.
+  const char* Mesaj() const;
+  bool operator==(ERezultatUsa eCod) const { return m_eCod == eCod; }
+};
+
+// A value as a user gives it: an integer (an integer or a list element), a
+// real, or a string's bytes.
+using CValoare = std::variant<int, double, std::string>;
+
+// The one door through which every change to a memory passes: the views, the
+// dialogs and the command line collect input, ask the door, and show its
+// result. The door keeps the memory's rules (first fit through
+// CMemorie::AlocaObiect, a string that never changes size, a list element that
+// leaves its list whole) and counts every change it makes, so that a caller
+// can tell whether the memory changed behind its back.
+//
+// The door refers to the memory without owning it. Every object it places
+// belongs to the memory from then on; a refused one comes back in the result.
+// Objects are named by registry index, as the object list shows them.
+// Every change marks the objects it touched modified.
+class CUsaMemorie {
+public:
+  explicit CUsaMemorie(CMemorie* pMemorie = nullptr) : m_pMemorie(pMemorie) {}
+  CUsaMemorie(const CUsaMemorie&) = delete;
+  CUsaMemorie& operator=(const CUsaMemorie&) = delete;
+
+  // A new start: pMemorie was just made or read (New, Open), or there is none.
+  // Counts as a change.
+  void Incepe(CMemorie* pMemorie);
+
+  CMemorie* Memorie() const { return m_pMemorie; }
+  // How many changes have passed the door, starts included.
+  std::uint64_t NumarSchimbari() const { return m_iSchimbari; }
+
+  // Places pObiect by first fit from the hint (see CMemorie::AlocaObiect).
+  CRezultatUsa Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie = nullptr);
+
+  // Draws a type (a real, an integer, a string, an array of 0 to 14
+  // components or a list element), lets its constructor draw its value, and
+  // places it with the hint.
+  CRezultatUsa AlocaAleator(const CAdresa* pSugestie = nullptr);
+
+  // Gives an integer, a real or a list element a new value, or a string a new
+  // text. A string never changes size in the memory: a new string holding the
+  // text is placed first, by first fit with no hint while the old one still
+  // holds its cells, and only then is the old one freed, so the new one never
+  // reuses the old one's cells and becomes the last object of the registry.
+  // When there is no room the old string keeps its text and place. A value
+  // of a kind the object does not hold is refused as FaraObiect.
+  CRezultatUsa SchimbaValoarea(int iObiect, const CValoare& valoare);
+
+  // Component k (1 to the dimension) of an array.
+  CRezultatUsa SchimbaComponenta(int iObiect, int k, int iValoare);
+
+  // Frees the object. A list element first leaves its list: its neighbours
+  // are joined, as the list editor removes it.
+  CRezultatUsa Elibereaza(int iObiect);
+
+  // An editor of the list of pElement, an element of this memory, whose
+  // changes pass this door.
+  CEditorLista EditorLista(CLista* pElement);
+
+private:
+  friend class CEditorLista;
+
+  // A placement of no hint refused for want of room: the result that says why.
+  CRezultatUsa FaraLoc(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie) const;
+  CRezultatUsa Schimbat(CObiect* pObiect) {
+    ++m_iSchimbari;
+    CRezultatUsa rezultat;
+    rezultat.m_pObiect = pObiect;
+    return rezultat;
+  }
+  CRezultatUsa InlocuiesteSirul(int iObiect, std::string sOcteti);
+  // Marks the object at registry index iObiect and its cells modified.
+  void Marcheaza(int iObiect);
+
+  CMemorie* m_pMemorie;
+  std::uint64_t m_iSchimbari = 0;
+};
