@@ -2,11 +2,13 @@
 #include "dialogs/Controale.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTreeWidget>
 
 #include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
@@ -54,6 +56,29 @@ QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati) {
   pIconita->setGeometry(loc.x(), loc.y(), iLatura, iLatura);
   pIconita->setPixmap(IconitaResursa(sResursa).pixmap(iLatura, iLatura));
   return pIconita;
+}
+
+QTreeWidget* ListaRanduri(QWidget* pParinte, int iId, QRect unitati) {
+  auto* pLista = new QTreeWidget(pParinte);
+  pLista->setObjectName(QStringLiteral("lista%1").arg(iId));
+  pLista->setGeometry(Pixeli(unitati));
+  pLista->setRootIsDecorated(false);
+  pLista->setItemsExpandable(false);
+  pLista->setUniformRowHeights(true);
+  pLista->setAllColumnsShowFocus(true);
+  pLista->setSelectionMode(QAbstractItemView::SingleSelection);
+  pLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+  pLista->setIconSize(QSize(16, 16));
+  pLista->header()->setStretchLastSection(false);
+  pLista->header()->setSectionsMovable(false);
+  return pLista;
+}
+
+void PuneColoanele(QTreeWidget* pLista, std::span<const CColoana> coloane) {
+  QStringList titluri;
+  for (const CColoana& coloana : coloane) titluri << QString::fromUtf8(coloana.m_sTitlu);
+  pLista->setHeaderLabels(titluri);
+  for (int i = 0; i < static_cast<int>(coloane.size()); ++i) pLista->setColumnWidth(i, coloane[i].m_iLatime);
 }
 
 void SelecteazaTot(QLineEdit* pEdit) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
+
 #include <QRect>
 
 class QDialog;
@@ -8,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QString;
+class QTreeWidget;
 class QWidget;
 
 // The controls of the editor dialogs, placed in dialog units and named after
@@ -23,6 +26,18 @@ QLabel* Eticheta(QWidget* pParinte, const QString& sText, QRect unitati);
 QLabel* EtichetaAjutor(QWidget* pParinte, int iId, const QString& sText, QRect unitati, Qt::Alignment aliniere);
 // An icon drawn at its own size (32 x 32) from the rectangle's top left.
 QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati);
+
+// A list of rows in columns, one row selected at a time and shown whole,
+// without a tree's decorations; its columns come with PuneColoanele.
+QTreeWidget* ListaRanduri(QWidget* pParinte, int iId, QRect unitati);
+
+struct CColoana {
+  const char* m_sTitlu;
+  int m_iLatime;  // pixels
+};
+
+// Gives pLista these columns, titles and widths.
+void PuneColoanele(QTreeWidget* pLista, std::span<const CColoana> coloane);
 
 // Selects the whole text with the cursor at its start, so that a text
 // longer than the edit shows from its beginning; typing replaces it.

@@ -2,7 +2,6 @@
 #include "dialogs/DialogLista.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,11 +20,6 @@
 #include "res/Resurse.h"
 
 namespace {
-
-struct CColoana {
-  const char* sTitlu;
-  int iLatime;  // pixels
-};
 
 constexpr CColoana g_coloane[] = {
     {"Valoare", 50}, {"Adr.Pag", 52}, {"Adr.Poz", 52}, {"Pred.Pag", 60},
@@ -55,18 +49,7 @@ CDialogLista::CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* p
   m_pEditValoare = Edit(this, 1009, {58, 7, 33, 14});
   Eticheta(this, QStringLiteral("Valoare:"), {23, 7, 32, 14});
 
-  m_pListaElemente = new QTreeWidget(this);
-  m_pListaElemente->setObjectName(QStringLiteral("lista1020"));
-  m_pListaElemente->setGeometry(UnitatiDialog(6, 25, 269, 72));
-  m_pListaElemente->setRootIsDecorated(false);
-  m_pListaElemente->setItemsExpandable(false);
-  m_pListaElemente->setUniformRowHeights(true);
-  m_pListaElemente->setAllColumnsShowFocus(true);
-  m_pListaElemente->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_pListaElemente->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_pListaElemente->setIconSize(QSize(16, 16));
-  m_pListaElemente->header()->setStretchLastSection(false);
-  m_pListaElemente->header()->setSectionsMovable(false);
+  m_pListaElemente = ListaRanduri(this, 1020, {6, 25, 269, 72});
 
   QPushButton* pModifica = Buton(this, 1017, QStringLiteral("Modifica valoarea"), {94, 7, 81, 14});
   QPushButton* pInainte = Buton(this, 4, QStringLiteral("Adauga inainte"), {281, 45, 64, 14});
@@ -100,10 +83,7 @@ void CDialogLista::OnInitDialog() {
   m_iSemnAjutor = -1;
   ComutaAjutor();
 
-  QStringList titluri;
-  for (const CColoana& coloana : g_coloane) titluri << QString::fromUtf8(coloana.sTitlu);
-  m_pListaElemente->setHeaderLabels(titluri);
-  for (int i = 0; i < m_pListaElemente->columnCount(); ++i) m_pListaElemente->setColumnWidth(i, g_coloane[i].iLatime);
+  PuneColoanele(m_pListaElemente, g_coloane);
 
   ActualizeazaLista();
 }

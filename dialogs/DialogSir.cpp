@@ -15,18 +15,11 @@
 #include "res/Resurse.h"
 
 CDialogSir::CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte)
-    : CDialog(QSize(225, 93), pParinte),
+    : CDialogValoare({QSize(225, 93), "Adauga/Modifica Obiect tip SirDeCaractere", Resursa::IconitaSir,
+                      {85, 11, 90, 17}, {51, 11, 31, 17}, {26, 39, 50, 14}, {87, 39, 50, 14}, {197, 7, 20, 20}},
+                     pParinte),
       m_pObiect(pObiect),
       m_strValoare(QString::fromStdU16String(DinCp1250(pObiect->m_sSir))) {
-  setWindowTitle(QStringLiteral("Adauga/Modifica Obiect tip SirDeCaractere"));
-
-  m_pEditValoare = Edit(this, 1009, {85, 11, 90, 17});
-  QPushButton* pOk = Buton(this, 1, QStringLiteral("OK"), {26, 39, 50, 14});
-  pOk->setDefault(true);
-  QPushButton* pAnuleaza = Buton(this, 2, QStringLiteral("Cancel"), {87, 39, 50, 14});
-  Eticheta(this, QStringLiteral("Valoare:"), {51, 11, 31, 17});
-  Iconita(this, Resursa::IconitaSir, {7, 7, 20, 20});
-  Iconita(this, Resursa::IconitaSir, {197, 7, 20, 20});
   // The help text takes the width up to the icon column: this font runs wider
   // than the one the units were made for.
   m_pEtichetaAjutor = EtichetaAjutor(this, 1018,
@@ -37,8 +30,6 @@ CDialogSir::CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte)
   Iconita(this, Resursa::IconitaCitesteMa, {7, 62, 20, 20});
   EtichetaIntreaga(this, m_pEtichetaAjutor);
 
-  connect(pOk, &QPushButton::clicked, this, &CDialogSir::accept);
-  connect(pAnuleaza, &QPushButton::clicked, this, &CDialogSir::reject);
   connect(pAjutor, &QPushButton::clicked, this, &CDialogSir::OnAjutor);
 }
 
@@ -63,17 +54,11 @@ void CDialogSir::DoDataExchange(CSchimbDate& dx) {
 }
 
 void CDialogSir::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CDialogValoare::OnInitDialog();
   ComutaAjutor();
-  m_pEditValoare->setFocus(Qt::OtherFocusReason);
-  SelecteazaTot(m_pEditValoare);
 }
 
-void CDialogSir::OnOK() {
-  if (!UpdateData(true)) return;
-  m_pObiect->SetSir(m_sOcteti);
-  done(QDialog::Accepted);
-}
+void CDialogSir::DaValoarea() { m_pObiect->SetSir(m_sOcteti); }
 
 void CDialogSir::OnAjutor() { ComutaAjutor(); }
 

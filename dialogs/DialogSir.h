@@ -5,32 +5,28 @@
 
 #include <QString>
 
-#include "platform/Dialog.h"
+#include "dialogs/DialogValoare.h"
 
 class CSirDeCaractere;
 class QLabel;
-class QLineEdit;
 
 // "Adauga/Modifica Obiect tip SirDeCaractere": the text of one string object,
 // at most 32 characters of one byte each (Windows-1250, so Romanian letters
 // fit). OK gives the object the text typed (SetSir: its size becomes the
 // length plus one, and it is marked modified); a character with no one-byte
-// form is refused. Cancel, Escape and the close box leave the object exactly
-// as it was. "Ajutor" shows or hides a short explanation of the type at the
+// form is refused (see CDialogValoare). "Ajutor" shows or hides a short explanation of the type at the
 // bottom by changing the window's height; the dialog opens with it hidden.
 //
 // The object must not be allocated (its size changes): the caller places it
 // after OK. The caller keeps the object, which must outlive the dialog.
-class CDialogSir : public CDialog {
+class CDialogSir : public CDialogValoare {
 public:
   CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte = nullptr);
-
-  QLineEdit* EditValoare() const { return m_pEditValoare; }
 
 protected:
   void DoDataExchange(CSchimbDate& dx) override;
   void OnInitDialog() override;
-  void OnOK() override;
+  void DaValoarea() override;
 
 private:
   void OnAjutor();
@@ -40,6 +36,5 @@ private:
   QString m_strValoare;
   std::string m_sOcteti;  // m_strValoare as the object's bytes, after a successful exchange
   int m_iSemnAjutor = -1;
-  QLineEdit* m_pEditValoare;     // 1009
   QLabel* m_pEtichetaAjutor;     // 1018
 };

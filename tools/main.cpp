@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Comenzi.h"
-#include "LinieDeComanda.h"
+#include "ComenziConsola.h"
+#include "ArgumenteConsola.h"
 #include "model/Aleator.h"
 #include "model/Raportare.h"
 
@@ -31,13 +31,13 @@ int main(int argc, char** argv) {
   // New objects draw their first values as in the application.
   InitializeazaAleator(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-  CLinieDeComanda linie;
+  CArgumenteConsola linie;
   std::string sEroare;
   if (!AnalizeazaLinia(argc, argv, linie, sEroare)) return Folosire(sEroare);
   if (linie.m_bAjutor) return Scrie(stdout, std::string(TextFolosire()) + TextAjutor()) ? 0 : 1;
   if (linie.m_bVersiune) return Scrie(stdout, TextVersiune()) ? 0 : 1;
 
-  const CRezultatComanda rezultat = ExecutaComanda(linie);
+  const CRezultatComanda rezultat = ExecutaComandaConsola(linie);
   const int iCod = CodDeIesire(rezultat.m_eCod);
   switch (rezultat.m_eCod) {
     case CRezultatComanda::Folosire: return Folosire(rezultat.m_sMesaj);

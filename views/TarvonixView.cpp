@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include <QHeaderView>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "dialogs/Controale.h"
 #include "dialogs/DialogIntreg.h"
 #include "dialogs/DialogLista.h"
 #include "dialogs/DialogReal.h"
@@ -52,11 +52,6 @@ constexpr CButonFormular g_butoane[] = {
 // between two of them.
 constexpr int g_iCrestereButon = 7;
 
-struct CColoana {
-  const char* m_sTitlu;
-  int m_iLatime;
-};
-
 constexpr CColoana g_coloane[] = {{"Tip Obiect", 100}, {"Pagina", 50}, {"Pozitia", 50}, {"Valoare", 120}};
 
 }  // namespace
@@ -72,18 +67,7 @@ const CTarvonixView::CDialogTip CTarvonixView::s_dialoguri[] = {
 CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParinte) {
   setObjectName(QStringLiteral("vedereLista"));
   QWidget* pFormular = Formular();
-  m_ctrlLista = new QTreeWidget(pFormular);
-  m_ctrlLista->setObjectName(QStringLiteral("lista1007"));
-  m_ctrlLista->setGeometry(UnitatiDialog(7, 7, 233, 56));
-  m_ctrlLista->setRootIsDecorated(false);
-  m_ctrlLista->setItemsExpandable(false);
-  m_ctrlLista->setUniformRowHeights(true);
-  m_ctrlLista->setAllColumnsShowFocus(true);
-  m_ctrlLista->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_ctrlLista->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_ctrlLista->setIconSize(QSize(16, 16));
-  m_ctrlLista->header()->setStretchLastSection(false);
-  m_ctrlLista->header()->setSectionsMovable(false);
+  m_ctrlLista = ListaRanduri(pFormular, 1007, {7, 7, 233, 56});
   // The selected row stays marked while another control has the focus.
   QPalette paleta = m_ctrlLista->palette();
   for (QPalette::ColorRole eRol : {QPalette::Highlight, QPalette::HighlightedText})
@@ -172,13 +156,8 @@ void CTarvonixView::OnUpdate(int iHint) {
 }
 
 void CTarvonixView::InsereazaColoanele() {
-  const int iNumar = static_cast<int>(std::size(g_coloane));
-  if (m_ctrlLista->columnCount() == iNumar) return;
-  QStringList titluri;
-  for (const CColoana& coloana : g_coloane) titluri << QString::fromUtf8(coloana.m_sTitlu);
-  m_ctrlLista->setColumnCount(iNumar);
-  m_ctrlLista->setHeaderLabels(titluri);
-  for (int i = 0; i < iNumar; ++i) m_ctrlLista->setColumnWidth(i, g_coloane[i].m_iLatime);
+  if (m_ctrlLista->columnCount() == static_cast<int>(std::size(g_coloane))) return;
+  PuneColoanele(m_ctrlLista, g_coloane);
 }
 
 void CTarvonixView::Actualizeaza() {

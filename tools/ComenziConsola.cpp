@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Comenzi.h"
+#include "ComenziConsola.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 
 #include "Afisare.h"
 #include "Comparatie.h"
-#include "Document.h"
+#include "DocumentConsola.h"
 #include "FisierPeDisc.h"
 #include "model/CodareCp1250.h"
 #include "model/EditorLista.h"
@@ -25,7 +25,7 @@ namespace {
 
 using CRezultat = CRezultatComanda;
 
-bool AreOptiuni(const CLinieDeComanda& linie) { return linie.m_sLa || linie.m_sInainte || linie.m_sDupa; }
+bool AreOptiuni(const CArgumenteConsola& linie) { return linie.m_sLa || linie.m_sInainte || linie.m_sDupa; }
 
 std::optional<ETip> TipDinNume(const std::string& sNume) {
   auto egale = [](char a, char b) {
@@ -98,7 +98,7 @@ std::optional<CValoare> CitesteValoarea(ETip eTip, const std::string& sText, std
 
 // Reads the document and finds the object at the registry index sIndex. An
 // index that is not a number is a usage error, found before the file is read.
-CObiect* ObiectulDinDocument(CDocument& document, const std::string& sIndex, CRezultat& rRefuz) {
+CObiect* ObiectulDinDocument(CDocumentConsola& document, const std::string& sIndex, CRezultat& rRefuz) {
   const std::optional<int> iIndex = NumarStrict(sIndex);
   if (!iIndex) {
     rRefuz = CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
@@ -110,7 +110,7 @@ CObiect* ObiectulDinDocument(CDocument& document, const std::string& sIndex, CRe
   return pObj;
 }
 
-CRezultat ComandaNoua(const CLinieDeComanda& linie) {
+CRezultat ComandaNoua(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 3 || AreOptiuni(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
   // The new-memory dialog checks the cells before the pages.
@@ -124,20 +124,20 @@ CRezultat ComandaNoua(const CLinieDeComanda& linie) {
   if (!linie.m_bForta && NumeleExista(a[0]))
     return CRezultat::Refuz(a[0] + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
 
-  CDocument document(a[0]);
+  CDocumentConsola document(a[0]);
   document.m_memorie.Creaza(*iPagini, *iCasute);
   return document.Salveaza();
 }
 
 // alloc Lista [VALUE] --before/--after INDEX: the list dialog's insert, then
 // its value change.
-CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
+CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (TipDinNume(a[1]) != ETip::Lista) return CRezultat::Greseala("--before si --after sunt doar pentru Lista");
   if ((linie.m_sInainte && linie.m_sDupa) || linie.m_sLa)
     return CRezultat::Greseala("--before, --after si --at nu merg impreuna");
   if (a.size() > 3) return CRezultat::Greseala("un element de lista primeste o singura valoare");
-  CDocument document(a[0]);
+  CDocumentConsola document(a[0]);
   CRezultat refuz;
   const std::string& sIndex = linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa;
   CObiect* pObj = ObiectulDinDocument(document, sIndex, refuz);
@@ -160,7 +160,7 @@ CRezultat ComandaInsereaza(const CLinieDeComanda& linie) {
   return document.Salveaza(document.Locul(*editor.ElementulDinRand(iRandNou)));
 }
 
-CRezultat ComandaAloca(const CLinieDeComanda& linie) {
+CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() < 2) return CRezultat::Greseala("alloc cere FISIER TIP");
   if (linie.m_sInainte || linie.m_sDupa) return ComandaInsereaza(linie);
@@ -193,7 +193,7 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
                                  " are cel mult atatea componente");
   }
 
-  CDocument document(a[0]);
+  CDocumentConsola document(a[0]);
   CRezultat refuz;
   if (!document.Deschide(refuz)) return refuz;
 
@@ -223,11 +223,11 @@ CRezultat ComandaAloca(const CLinieDeComanda& linie) {
   return document.Salveaza(document.Locul(obiect));
 }
 
-CRezultat ComandaModifica(const CLinieDeComanda& linie) {
+CRezultat ComandaModifica(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() < 3 || AreOptiuni(linie)) return CRezultat::Greseala("set cere FISIER INDEX VALOARE");
 
-  CDocument document(a[0]);
+  CDocumentConsola document(a[0]);
   CRezultat refuz;
   CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
   if (!pObj) return refuz;
@@ -254,11 +254,11 @@ CRezultat ComandaModifica(const CLinieDeComanda& linie) {
   return document.Salveaza();
 }
 
-CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
+CRezultat ComandaElibereaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("free cere FISIER INDEX");
 
-  CDocument document(a[0]);
+  CDocumentConsola document(a[0]);
   CRezultat refuz;
   CObiect* pObj = ObiectulDinDocument(document, a[1], refuz);
   if (!pObj) return refuz;
@@ -271,11 +271,11 @@ CRezultat ComandaElibereaza(const CLinieDeComanda& linie) {
 }
 
 // list, map, check and json: read the file and print.
-CRezultat ComandaAfiseaza(const CLinieDeComanda& linie) {
+CRezultat ComandaAfiseaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 1 || AreOptiuni(linie)) return CRezultat::Greseala(linie.m_sComanda + " cere doar FISIER");
   const bool bVerificare = linie.m_sComanda == "check";
-  CDocument document(a[0]);
+  CDocumentConsola document(a[0]);
   CRezultat refuz;
   if (!document.Deschide(refuz)) {
     // check, like diff, keeps status 1 for what it found in a document.
@@ -293,11 +293,11 @@ CRezultat ComandaAfiseaza(const CLinieDeComanda& linie) {
 }
 
 // diff A B: 0 when the documents are the same, 1 with the differences.
-CRezultat ComandaCompara(const CLinieDeComanda& linie) {
+CRezultat ComandaCompara(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("diff cere FISIER_A FISIER_B");
-  CDocument documentA(a[0]);
-  CDocument documentB(a[1]);
+  CDocumentConsola documentA(a[0]);
+  CDocumentConsola documentB(a[1]);
   CRezultat refuz;
   if (!documentA.Deschide(refuz) || !documentB.Deschide(refuz)) {
     refuz.m_eCod = CRezultat::Problema;
@@ -321,7 +321,7 @@ int CodDeIesire(CRezultatComanda::ECod eCod) {
   return 1;
 }
 
-CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie) {
+CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   const std::string& s = linie.m_sComanda;
   if (linie.m_bForta && s != "new") return CRezultat::Greseala("--force este doar pentru new");
   if (s == "new") return ComandaNoua(linie);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Document.h"
+#include "DocumentConsola.h"
 
 #include "FisierPeDisc.h"
 #include "model/Obiect.h"
 
-bool CDocument::Deschide(CRezultatComanda& rRefuz) {
+bool CDocumentConsola::Deschide(CRezultatComanda& rRefuz) {
   std::string sOcteti;
   std::string sMesaj;
   if (!CitesteFisier(m_sCale, sOcteti, sMesaj)) {
@@ -28,13 +28,13 @@ bool CDocument::Deschide(CRezultatComanda& rRefuz) {
   return false;
 }
 
-CRezultatComanda CDocument::Salveaza(std::string sIesire) {
+CRezultatComanda CDocumentConsola::Salveaza(std::string sIesire) {
   std::string sMesaj;
   if (!ScrieFisierAtomic(m_sCale, ScrieDocument(m_memorie), sMesaj)) return CRezultatComanda::Refuz(sMesaj);
   return CRezultatComanda::Succes(std::move(sIesire));
 }
 
-std::string CDocument::Locul(const CObiect& obiect) const {
+std::string CDocumentConsola::Locul(const CObiect& obiect) const {
   return std::to_string(m_memorie.IndexObiect(&obiect)) + " " + std::to_string(obiect.m_adresa.m_iPagina) + " " +
          std::to_string(obiect.m_adresa.m_iPozitie) + "\n";
 }

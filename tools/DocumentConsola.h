@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Comenzi.h"
+#include "ComenziConsola.h"
 #include "model/FisierDocument.h"
 #include "model/Memorie.h"
 
@@ -11,9 +11,9 @@ class CObiect;
 
 // One document file for the length of a command: read as the application
 // opens it, changed in m_memorie, and written back whole by Salveaza.
-class CDocument {
+class CDocumentConsola {
 public:
-  explicit CDocument(std::string sCale) : m_sCale(std::move(sCale)) {}
+  explicit CDocumentConsola(std::string sCale) : m_sCale(std::move(sCale)) {}
 
   // Reads the file. False, with the refusal in rRefuz, for a file that
   // cannot be read, holds no document (0 bytes), has another version or

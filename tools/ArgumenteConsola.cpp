@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LinieDeComanda.h"
+#include "ArgumenteConsola.h"
 
 #include <climits>
 
-bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, std::string& sEroare) {
+bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie, std::string& sEroare) {
   bool bDoarValori = false;
   bool bAreComanda = false;
   for (int i = 1; i < argc; ++i) {

@@ -10,7 +10,7 @@
 // command. Only the exact words --at, --before, --after, --force, --help, -h,
 // --version and -- are options; every other argument, "-5" included, is
 // positional, and after -- every argument is.
-struct CLinieDeComanda {
+struct CArgumenteConsola {
   std::string m_sComanda;                 // the first positional argument
   std::vector<std::string> m_argumente;   // the positional arguments after it
   std::optional<std::string> m_sLa;       // --at PAGE,POS
@@ -24,7 +24,7 @@ struct CLinieDeComanda {
 // False, with the reason in sEroare, for an unknown option (a word starting
 // with "--"), an option with a value given twice, or an option without its
 // value.
-bool AnalizeazaLinia(int argc, const char* const* argv, CLinieDeComanda& linie, std::string& sEroare);
+bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie, std::string& sEroare);
 
 // The short usage, one line per command form, ending in a newline; and what
 // --help adds after it. The upper-case words are the names a refused

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "LinieDeComanda.h"
+#include "ArgumenteConsola.h"
 
 // How a command ended, and what it has to say. The caller prints m_sIesire
 // on standard output when the command succeeded or found differences, and
@@ -32,4 +32,4 @@ int CodDeIesire(CRezultatComanda::ECod eCod);
 
 // Runs the command of linie. A command that changes the document writes the
 // file only when it has succeeded in full.
-CRezultatComanda ExecutaComanda(const CLinieDeComanda& linie);
+CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie);
