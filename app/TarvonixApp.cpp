@@ -14,10 +14,10 @@
 #include <QTimer>
 
 #include "about/AboutDlg.h"
-#include "app/ImprimareDocument.h"
-#include "app/InregistrareDesktop.h"
-#include "app/InstantaUnica.h"
-#include "app/LinieComanda.h"
+#include "app/desktop/ImprimareDocument.h"
+#include "app/desktop/InregistrareDesktop.h"
+#include "app/desktop/InstantaUnica.h"
+#include "app/desktop/LinieComanda.h"
 #include "app/MainFrame.h"
 #include "app/ResurseCadru.h"
 #include "doc/TarvonixDoc.h"

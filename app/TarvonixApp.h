@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <QStringList>
 
-#include "app/ActivareDesktop.h"
+#include "app/desktop/ActivareDesktop.h"
 #include "model/Raportare.h"
 #include "platform/Aplicatie.h"
 

@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/ActivareDesktop.h"
-#include "app/ArgumenteQt.h"
-#include "app/InregistrareDesktop.h"
-#include "app/LinieComanda.h"
+#include "app/desktop/ActivareDesktop.h"
+#include "app/desktop/ArgumenteQt.h"
+#include "app/desktop/InregistrareDesktop.h"
+#include "app/desktop/LinieComanda.h"
 #include "app/TarvonixApp.h"
 #include "platform/Iconite.h"
 #include "res/Resurse.h"

@@ -6,7 +6,7 @@
 #include <QIcon>
 
 #include "PrimaPictura.h"
-#include "app/InregistrareDesktop.h"
+#include "app/desktop/InregistrareDesktop.h"
 #include "app/TarvonixApp.h"
 #include "platform/Iconite.h"
 #include "res/Resurse.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/InstantaUnica.h"
+#include "app/desktop/InstantaUnica.h"
 #include "model/FisierDocument.h"
 #include "model/Intreg.h"
 

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/InregistrareDesktop.h"
+#include "app/desktop/InregistrareDesktop.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <QUrl>
 
 #include "PornireAplicatie.h"
-#include "app/ActivareDesktop.h"
-#include "app/InregistrareDesktop.h"
-#include "app/InstantaUnica.h"
+#include "app/desktop/ActivareDesktop.h"
+#include "app/desktop/InregistrareDesktop.h"
+#include "app/desktop/InstantaUnica.h"
 
 namespace {
 

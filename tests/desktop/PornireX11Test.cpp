@@ -14,7 +14,7 @@
 #include <QTest>
 #include <xcb/xcb.h>
 
-#include "app/InstantaUnica.h"
+#include "app/desktop/InstantaUnica.h"
 #include "model/FisierDocument.h"
 
 namespace {

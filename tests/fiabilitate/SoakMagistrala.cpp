@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "Soak.h"
-#include "app/InstantaUnica.h"
+#include "app/desktop/InstantaUnica.h"
 
 // Asks the running program, over the session bus as another program
 // would, to open a file or to come forward, while one of its dialogs is

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/InstantaUnica.h"
+#include "app/desktop/InstantaUnica.h"
 
 #include <unistd.h>
 

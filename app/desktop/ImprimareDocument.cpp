@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ImprimareDocument.h"
+#include "app/desktop/ImprimareDocument.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LinieComanda.h"
+#include "app/desktop/LinieComanda.h"
 
 #include <optional>
 

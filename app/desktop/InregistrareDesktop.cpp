@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/InregistrareDesktop.h"
+#include "app/desktop/InregistrareDesktop.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
-#include "app/ActivareDesktop.h"
+#include "app/desktop/ActivareDesktop.h"
 
 // The one Tarvonix that answers for a user's session. The first copy takes
 // the name org.tarvonix.Tarvonix on the session bus and answers the

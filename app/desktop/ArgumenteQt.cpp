@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ArgumenteQt.h"
+#include "app/desktop/ArgumenteQt.h"
 
 #include <string_view>
 

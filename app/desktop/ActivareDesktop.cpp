@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ActivareDesktop.h"
+#include "app/desktop/ActivareDesktop.h"
 
 #include <QGuiApplication>
 #include <QWidget>
