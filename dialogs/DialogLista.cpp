@@ -39,7 +39,7 @@ CDialogLista::CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* p
     : CDialog(QSize(352, 183), pParinte),
       m_pPrimul(pElement),
       m_pDocument(pDocument),
-      m_pEditor(std::make_unique<CEditorLista>(pDocument->Usa(), pElement)),
+      m_pEditor(std::make_unique<CEditorLista>(*pDocument->m_pMemorie, pElement)),
       m_iValoareInitiala(pElement->m_iValoare),
       m_iValoare(pElement->m_iValoare) {
   setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Lista"));
@@ -145,21 +145,21 @@ int CDialogLista::RandulSelectat() const {
 
 bool CDialogLista::Reusit(const CRezultatUsa& rezultat) { return m_pDocument->Raporteaza(rezultat, this); }
 
-bool CDialogLista::Reusit(int iRand, CRezultatUsa (CEditorLista::*pOperatie)(int)) {
+bool CDialogLista::Reusit(int iRand, CRezultatUsa (CUsaMemorie::*pOperatie)(CEditorLista&, int)) {
   if (iRand < 0) return Reusit(CRezultatUsa::Refuz(ERezultatUsa::FaraElement));
-  return Reusit((m_pEditor.get()->*pOperatie)(iRand));
+  return Reusit((m_pDocument->Usa().*pOperatie)(*m_pEditor, iRand));
 }
 
 void CDialogLista::OnAdaugaInainte() {
-  if (Reusit(RandulSelectat(), &CEditorLista::AdaugaInainte)) ActualizeazaLista();
+  if (Reusit(RandulSelectat(), &CUsaMemorie::AdaugaInainte)) ActualizeazaLista();
 }
 
 void CDialogLista::OnAdaugaDupa() {
-  if (Reusit(RandulSelectat(), &CEditorLista::AdaugaDupa)) ActualizeazaLista();
+  if (Reusit(RandulSelectat(), &CUsaMemorie::AdaugaDupa)) ActualizeazaLista();
 }
 
 void CDialogLista::OnElimina() {
-  if (!Reusit(RandulSelectat(), &CEditorLista::Elimina)) return;
+  if (!Reusit(RandulSelectat(), &CUsaMemorie::Elimina)) return;
   if (m_pEditor->Primul()) {
     ActualizeazaLista();
   } else {
@@ -174,7 +174,7 @@ void CDialogLista::OnModificaValoarea() {
     return;
   }
   if (!UpdateData(true)) return;
-  if (Reusit(m_pEditor->ModificaValoarea(iRand, m_iValoare))) ActualizeazaLista();
+  if (Reusit(m_pDocument->Usa().ModificaValoarea(*m_pEditor, iRand, m_iValoare))) ActualizeazaLista();
 }
 
 void CDialogLista::OnClickElemente() {

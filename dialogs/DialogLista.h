@@ -7,6 +7,7 @@
 
 class CEditorLista;
 class CLista;
+class CUsaMemorie;
 struct CRezultatUsa;
 class CTarvonixDoc;
 class QLineEdit;
@@ -17,7 +18,7 @@ class QTreeWidget;
 // linked list of one element, kept in the document's memory. One row per
 // element, first to last, with its value, its own address and its links.
 // Inserting before or after the selected element, removing it and changing
-// its value act on the memory at once (through CEditorLista) and every change
+// its value act on the memory at once (through the document's door) and every change
 // reaches the views while the dialog is open.
 //
 // The dialog cannot be cancelled: it has no Cancel button, and Escape and the
@@ -56,7 +57,7 @@ private:
   // Tells the user why an operation did not act; true when it did.
   bool Reusit(const CRezultatUsa& rezultat);
   // Runs pOperatie on row iRand (-1: no row selected).
-  bool Reusit(int iRand, CRezultatUsa (CEditorLista::*pOperatie)(int));
+  bool Reusit(int iRand, CRezultatUsa (CUsaMemorie::*pOperatie)(CEditorLista&, int));
 
   void OnAdaugaInainte();
   void OnAdaugaDupa();

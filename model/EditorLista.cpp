@@ -13,8 +13,8 @@ CAdresa AdresaSauNil(const CLista* pElement) { return pElement ? pElement->m_adr
 
 }  // namespace
 
-CEditorLista::CEditorLista(CUsaMemorie& usa, CLista* pElement)
-    : m_usa(usa), m_memorie(*usa.Memorie()), m_elemente(ElementeleListei(m_memorie, pElement)) {}
+CEditorLista::CEditorLista(CMemorie& memorie, CLista* pElement)
+    : m_memorie(memorie), m_elemente(ElementeleListei(memorie, pElement)) {}
 
 CLista* CEditorLista::ElementulDinRand(int iRand) const {
   return iRand >= 0 && iRand < static_cast<int>(m_elemente.size()) ? m_elemente[iRand] : nullptr;
@@ -25,21 +25,11 @@ int CEditorLista::RandulElementului(const CLista* pElement) const {
   return it == m_elemente.end() ? -1 : static_cast<int>(it - m_elemente.begin());
 }
 
-CRezultatUsa CEditorLista::ElementNou() {
+CLista* CEditorLista::ElementNou() {
   auto pNou = std::make_unique<CLista>();
-  if (!m_memorie.AlocaObiect(pNou.get())) return m_usa.FaraLoc(std::move(pNou), nullptr);
-  CRezultatUsa rezultat;
-  rezultat.m_pObiect = pNou.release();
-  return rezultat;
+  if (!m_memorie.AlocaObiect(pNou.get())) return nullptr;
+  return pNou.release();
 }
-
-namespace {
-
-CRezultatUsa FaraElement() { return CRezultatUsa::Refuz(ERezultatUsa::FaraElement); }
-
-}  // namespace
-
-CRezultatUsa CEditorLista::Schimbat(CLista* pElement) { return m_usa.Schimbat(pElement); }
 
 void CEditorLista::LeagaRandul(int iRand) {
   CLista* pElement = ElementulDinRand(iRand);
@@ -66,51 +56,41 @@ void CEditorLista::LeagaCapetele() {
   }
 }
 
-CRezultatUsa CEditorLista::AdaugaInainte(int iRand) {
-  if (!ElementulDinRand(iRand)) return FaraElement();
-  CRezultatUsa rezultat = ElementNou();
-  if (!rezultat.Reusit()) {
-    // The element is not wanted any more.
-    rezultat.m_pNeplasat.reset();
-    return rezultat;
-  }
-  auto* pNou = static_cast<CLista*>(rezultat.m_pObiect);
+ERezultatLista CEditorLista::AdaugaInainte(int iRand) {
+  if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
+  CLista* pNou = ElementNou();
+  if (!pNou) return ERezultatLista::MemorieInsuficienta;
   m_elemente.insert(m_elemente.begin() + iRand, pNou);
   for (int i = iRand - 1; i <= iRand + 1; ++i) LeagaRandul(i);
   LeagaCapetele();
-  return Schimbat(pNou);
+  return ERezultatLista::Reusit;
 }
 
-CRezultatUsa CEditorLista::AdaugaDupa(int iRand) {
-  if (!ElementulDinRand(iRand)) return FaraElement();
-  CRezultatUsa rezultat = ElementNou();
-  if (!rezultat.Reusit()) {
-    // The element is not wanted any more.
-    rezultat.m_pNeplasat.reset();
-    return rezultat;
-  }
-  auto* pNou = static_cast<CLista*>(rezultat.m_pObiect);
+ERezultatLista CEditorLista::AdaugaDupa(int iRand) {
+  if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
+  CLista* pNou = ElementNou();
+  if (!pNou) return ERezultatLista::MemorieInsuficienta;
   m_elemente.insert(m_elemente.begin() + iRand + 1, pNou);
   for (int i = iRand; i <= iRand + 2; ++i) LeagaRandul(i);
   LeagaCapetele();
-  return Schimbat(pNou);
+  return ERezultatLista::Reusit;
 }
 
-CRezultatUsa CEditorLista::Elimina(int iRand) {
+ERezultatLista CEditorLista::Elimina(int iRand) {
   CLista* pElement = ElementulDinRand(iRand);
-  if (!pElement) return FaraElement();
+  if (!pElement) return ERezultatLista::FaraElement;
   m_elemente.erase(m_elemente.begin() + iRand);
   LeagaRandul(iRand - 1);
   LeagaRandul(iRand);
   LeagaCapetele();
   m_memorie.DealocaObiect(pElement);
-  return Schimbat(nullptr);
+  return ERezultatLista::Reusit;
 }
 
-CRezultatUsa CEditorLista::ModificaValoarea(int iRand, int iValoare) {
+ERezultatLista CEditorLista::ModificaValoarea(int iRand, int iValoare) {
   CLista* pElement = ElementulDinRand(iRand);
-  if (!pElement) return FaraElement();
+  if (!pElement) return ERezultatLista::FaraElement;
   pElement->m_iValoare = iValoare;
   pElement->SetModificat(true);
-  return Schimbat(pElement);
+  return ERezultatLista::Reusit;
 }

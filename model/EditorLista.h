@@ -3,10 +3,14 @@
 
 #include <vector>
 
-#include "UsaMemorie.h"
-
 class CLista;
 class CMemorie;
+
+enum class ERezultatLista {
+  Reusit,
+  FaraElement,          // the row has no element behind it: g_sMesajNiciUnElementSelectat
+  MemorieInsuficienta,  // no room for a new element: g_sMesajMemorieInsuficienta
+};
 
 // Edits one doubly linked list of elements kept in a memory: inserts a new
 // element before or after an element, removes one, changes a value. The list
@@ -20,18 +24,16 @@ class CMemorie;
 // elements its links name. Every operation leaves the elements it touched
 // pointing at each other, with nil at both ends, and marks them modified.
 //
-// The list half of the memory's door (CUsaMemorie::EditorLista makes it):
-// every operation passes the door and is counted there. A row with no element
-// is refused as FaraElement, a new element with no room as
-// MemorieInsuficienta; on a refusal nothing has changed.
+// Only the memory's door changes the list through an editor (CUsaMemorie's
+// list operations, which count each change): to everyone else an editor
+// shows the rows.
 //
-// The editor refers to the door, the memory and the elements without owning
-// them. It stays valid while only it changes the list; it never changes other
-// objects.
+// The editor refers to the memory and the elements without owning them. It
+// stays valid while only it changes the list; it never changes other objects.
 class CEditorLista {
 public:
-  // The list of pElement, an element allocated in the door's memory.
-  CEditorLista(CUsaMemorie& usa, CLista* pElement);
+  // The list of pElement, an element allocated in memorie.
+  CEditorLista(CMemorie& memorie, CLista* pElement);
 
   // The elements, first to last; empty once the last one has been removed.
   const std::vector<CLista*>& Elementele() const { return m_elemente; }
@@ -42,29 +44,27 @@ public:
   // The row of pElement, or -1 when it is not one of the rows.
   int RandulElementului(const CLista* pElement) const;
 
+private:
+  friend class CUsaMemorie;
+
   // Places a new element (random value, first fit from the start of the
   // memory, no hint) and links it in before or after the element of iRand.
   // On success the new element is the memory's last object. On failure
   // nothing has changed.
-  CRezultatUsa AdaugaInainte(int iRand);
-  CRezultatUsa AdaugaDupa(int iRand);
+  ERezultatLista AdaugaInainte(int iRand);
+  ERezultatLista AdaugaDupa(int iRand);
 
   // Joins the neighbours of the element of iRand and frees it.
-  CRezultatUsa Elimina(int iRand);
+  ERezultatLista Elimina(int iRand);
 
-  CRezultatUsa ModificaValoarea(int iRand, int iValoare);
+  ERezultatLista ModificaValoarea(int iRand, int iValoare);
 
-private:
-  // A new element placed by first fit with no hint, or the refusal.
-  CRezultatUsa ElementNou();
-  // Counts a change at the door; pElement is the element changed, or null.
-  CRezultatUsa Schimbat(CLista* pElement);
+  CLista* ElementNou();
   // Points the element of iRand at the rows beside it (nil past either end).
   void LeagaRandul(int iRand);
   // Nil before the first row and after the last.
   void LeagaCapetele();
 
-  CUsaMemorie& m_usa;
   CMemorie& m_memorie;
   std::vector<CLista*> m_elemente;
 };

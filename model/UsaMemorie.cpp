@@ -27,17 +27,19 @@ void CUsaMemorie::Incepe(CMemorie* pMemorie) {
   ++m_iSchimbari;
 }
 
-CRezultatUsa CUsaMemorie::FaraLoc(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie) const {
+CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const {
   CRezultatUsa rezultat = CRezultatUsa::Refuz(ERezultatUsa::MemorieInsuficienta);
-  if (m_pMemorie && pObiect)
-    rezultat.m_sMotiv = TextAlocareEsuata(*m_pMemorie, NumeTip(pObiect->m_eTip), pObiect->m_iNumarOcteti, pSugestie);
-  rezultat.m_pNeplasat = std::move(pObiect);
+  if (m_pMemorie) rezultat.m_sMotiv = TextAlocareEsuata(*m_pMemorie, NumeTip(eTip), iMarime, pSugestie);
   return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie) {
-  if (!m_pMemorie || !pObiect || !m_pMemorie->AlocaObiect(pObiect.get(), pSugestie))
-    return FaraLoc(std::move(pObiect), pSugestie);
+  if (!pObiect) return FaraLoc(ETip::NuEsteFolosit, 0, pSugestie);
+  if (!m_pMemorie || !m_pMemorie->AlocaObiect(pObiect.get(), pSugestie)) {
+    CRezultatUsa rezultat = FaraLoc(pObiect->m_eTip, pObiect->m_iNumarOcteti, pSugestie);
+    rezultat.m_pNeplasat = std::move(pObiect);
+    return rezultat;
+  }
   return Schimbat(pObiect.release());
 }
 
@@ -93,9 +95,7 @@ CRezultatUsa CUsaMemorie::InlocuiesteSirul(int iObiect, std::string sOcteti) {
   if (!m_pMemorie->AlocaObiect(pNou.get())) {
     // The old string is drawn again, as it was.
     pVechi->SetModificat(true);
-    CRezultatUsa rezultat = FaraLoc(std::move(pNou), nullptr);
-    rezultat.m_pNeplasat.reset();
-    return rezultat;
+    return FaraLoc(ETip::SirDeCaractere, pNou->m_iNumarOcteti, nullptr);
   }
   CObiect* pPlasat = pNou.release();
   m_pMemorie->DealocaObiect(pVechi);
@@ -117,11 +117,39 @@ CRezultatUsa CUsaMemorie::Elibereaza(int iObiect) {
   if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
   if (pObiect->m_eTip == ETip::Lista) {
     auto* pElement = static_cast<CLista*>(pObiect);
-    CEditorLista editor = EditorLista(pElement);
-    return editor.Elimina(editor.RandulElementului(pElement));
+    CEditorLista editor(*m_pMemorie, pElement);
+    return Elimina(editor, editor.RandulElementului(pElement));
   }
   m_pMemorie->DealocaObiect(iObiect);
   return Schimbat(nullptr);
 }
 
-CEditorLista CUsaMemorie::EditorLista(CLista* pElement) { return CEditorLista(*this, pElement); }
+CRezultatUsa CUsaMemorie::DinLista(ERezultatLista eRezultat, CLista* pElement) {
+  switch (eRezultat) {
+    case ERezultatLista::Reusit: return Schimbat(pElement);
+    case ERezultatLista::FaraElement: return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+    // A new element takes six cells and is placed without a hint. (Making
+    // one to ask would draw a value from the random generator.)
+    case ERezultatLista::MemorieInsuficienta: return FaraLoc(ETip::Lista, 6, nullptr);
+  }
+  return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+}
+
+CRezultatUsa CUsaMemorie::AdaugaInainte(CEditorLista& editor, int iRand) {
+  const ERezultatLista eRezultat = editor.AdaugaInainte(iRand);
+  return DinLista(eRezultat, editor.ElementulDinRand(iRand));
+}
+
+CRezultatUsa CUsaMemorie::AdaugaDupa(CEditorLista& editor, int iRand) {
+  const ERezultatLista eRezultat = editor.AdaugaDupa(iRand);
+  return DinLista(eRezultat, editor.ElementulDinRand(iRand + 1));
+}
+
+CRezultatUsa CUsaMemorie::Elimina(CEditorLista& editor, int iRand) {
+  return DinLista(editor.Elimina(iRand), nullptr);
+}
+
+CRezultatUsa CUsaMemorie::ModificaValoarea(CEditorLista& editor, int iRand, int iValoare) {
+  const ERezultatLista eRezultat = editor.ModificaValoarea(iRand, iValoare);
+  return DinLista(eRezultat, editor.ElementulDinRand(iRand));
+}

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "Adresa.h"
+#include "EditorLista.h"
 #include "Obiect.h"
 
-class CEditorLista;
 class CLista;
 class CMemorie;
 
@@ -96,15 +96,23 @@ public:
   // are joined, as the list editor removes it.
   CRezultatUsa Elibereaza(int iObiect);
 
-  // An editor of the list of pElement, an element of this memory, whose
-  // changes pass this door.
-  CEditorLista EditorLista(CLista* pElement);
+  // The list operations, on the rows of editor (an editor of a list of this
+  // memory; see CEditorLista): a new element (random value, first fit from
+  // the start of the memory, no hint) linked in before or after the element
+  // of iRand, the element of iRand taken out of its list and freed, or given
+  // a value. A row with no element is refused as FaraElement.
+  CRezultatUsa AdaugaInainte(CEditorLista& editor, int iRand);
+  CRezultatUsa AdaugaDupa(CEditorLista& editor, int iRand);
+  CRezultatUsa Elimina(CEditorLista& editor, int iRand);
+  CRezultatUsa ModificaValoarea(CEditorLista& editor, int iRand, int iValoare);
 
 private:
-  friend class CEditorLista;
+  // What a list operation came to; pElement is the element it changed.
+  CRezultatUsa DinLista(ERezultatLista eRezultat, CLista* pElement);
 
-  // A placement of no hint refused for want of room: the result that says why.
-  CRezultatUsa FaraLoc(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie) const;
+  // A placement of an object of eTip and iMarime cells refused for want of
+  // room: the result that says why.
+  CRezultatUsa FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const;
   CRezultatUsa Schimbat(CObiect* pObiect) {
     ++m_iSchimbari;
     CRezultatUsa rezultat;

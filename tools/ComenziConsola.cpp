@@ -146,16 +146,16 @@ CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
     return CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnElementSelectat));
 
   CUsaMemorie usa(&document.m_memorie);
-  CEditorLista editor = usa.EditorLista(static_cast<CLista*>(pObj));
+  CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
   const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
   const int iRandNou = linie.m_sInainte ? iRand : iRand + 1;
-  const CRezultatUsa rezultat = linie.m_sInainte ? editor.AdaugaInainte(iRand) : editor.AdaugaDupa(iRand);
+  const CRezultatUsa rezultat = linie.m_sInainte ? usa.AdaugaInainte(editor, iRand) : usa.AdaugaDupa(editor, iRand);
   if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   if (a.size() == 3) {
     std::string sMesaj;
     const std::optional<int> iValoare = Intreg("VALOARE", a[2], sMesaj);
     if (!iValoare) return CRezultat::Refuz(sMesaj);
-    editor.ModificaValoarea(iRandNou, *iValoare);
+    usa.ModificaValoarea(editor, iRandNou, *iValoare);
   }
   return document.Salveaza(document.Locul(*editor.ElementulDinRand(iRandNou)));
 }

@@ -12,6 +12,7 @@
 #include "model/Intreg.h"
 #include "model/Lista.h"
 #include "model/Memorie.h"
+#include "model/UsaMemorie.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ protected:
 
 TEST_F(EditorLista, InsertsBeforeAndAfterTheRowByFirstFit) {
   CLista* pA = Element(m_memorie, 1, {0, 0});
-  CEditorLista editor(m_usa, pA);
+  CEditorLista editor(m_memorie, pA);
 
-  ASSERT_EQ(editor.AdaugaDupa(0), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaDupa(editor, 0), ERezultatUsa::Reusit);
   CLista* pNou = editor.ElementulDinRand(1);
   EXPECT_EQ(pNou, m_memorie.ObiectulDeLa(1)) << "the new element is the last object";
   EXPECT_EQ(pA->m_adresaUrmator, CAdresa(0, 6));
@@ -78,19 +79,19 @@ TEST_F(EditorLista, InsertsBeforeAndAfterTheRowByFirstFit) {
   EXPECT_TRUE(pNou->m_adresaUrmator.EsteNil());
   pNou->m_iValoare = 2;
 
-  ASSERT_EQ(editor.AdaugaInainte(1), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaInainte(editor, 1), ERezultatUsa::Reusit);
   editor.ElementulDinRand(1)->m_iValoare = 3;
   EXPECT_EQ(Randuri(editor), "1@0,0 3@0,12 2@0,6");
   EXPECT_TRUE(LegaturiCorecte(editor));
 
-  ASSERT_EQ(editor.AdaugaInainte(0), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaInainte(editor, 0), ERezultatUsa::Reusit);
   editor.Primul()->m_iValoare = 4;
   EXPECT_EQ(Randuri(editor), "4@0,18 1@0,0 3@0,12 2@0,6");
   EXPECT_TRUE(LegaturiCorecte(editor));
   EXPECT_EQ(m_memorie.NumarObiecte(), 4);
 
   // The links are the list: a new editor on any element sees the same rows.
-  EXPECT_EQ(Randuri(CEditorLista(m_usa, static_cast<CLista*>(m_memorie.ObiectulDeLa(1)))), Randuri(editor));
+  EXPECT_EQ(Randuri(CEditorLista(m_memorie, static_cast<CLista*>(m_memorie.ObiectulDeLa(1)))), Randuri(editor));
 }
 
 TEST_F(EditorLista, RemovingJoinsTheNeighbours) {
@@ -101,10 +102,10 @@ TEST_F(EditorLista, RemovingJoinsTheNeighbours) {
   for (const Caz& caz : {Caz{0, "2@0,6 3@0,12"}, Caz{1, "1@0,0 3@0,12"}, Caz{2, "1@0,0 2@0,6"}}) {
     m_memorie.DistrugeTot();
     m_memorie.Creaza(1, 32);
-    CEditorLista editor(m_usa, TreiElemente());
+    CEditorLista editor(m_memorie, TreiElemente());
     const CAdresa eliminat = editor.ElementulDinRand(caz.iRand)->m_adresa;
 
-    ASSERT_EQ(editor.Elimina(caz.iRand), ERezultatUsa::Reusit);
+    ASSERT_EQ(m_usa.Elimina(editor, caz.iRand), ERezultatUsa::Reusit);
     EXPECT_EQ(Randuri(editor), caz.sRamase) << "row " << caz.iRand;
     EXPECT_TRUE(LegaturiCorecte(editor)) << "row " << caz.iRand;
     EXPECT_EQ(m_memorie.NumarObiecte(), 2);
@@ -113,11 +114,11 @@ TEST_F(EditorLista, RemovingJoinsTheNeighbours) {
 }
 
 TEST_F(EditorLista, RemovingTheOnlyElementEmptiesTheList) {
-  CEditorLista editor(m_usa, Element(m_memorie, 5, {0, 3}));
-  ASSERT_EQ(editor.Elimina(0), ERezultatUsa::Reusit);
+  CEditorLista editor(m_memorie, Element(m_memorie, 5, {0, 3}));
+  ASSERT_EQ(m_usa.Elimina(editor, 0), ERezultatUsa::Reusit);
   EXPECT_EQ(editor.Primul(), nullptr);
   EXPECT_EQ(m_memorie.NumarObiecte(), 0);
-  EXPECT_EQ(editor.Elimina(0), ERezultatUsa::FaraElement);
+  EXPECT_EQ(m_usa.Elimina(editor, 0), ERezultatUsa::FaraElement);
 }
 
 TEST_F(EditorLista, RefusalsChangeNothing) {
@@ -130,24 +131,24 @@ TEST_F(EditorLista, RefusalsChangeNothing) {
   pDoi.release();
   const std::string sInainte = ScrieDocument(m_memorie);
 
-  CEditorLista editor(m_usa, pA);
-  EXPECT_EQ(editor.AdaugaInainte(1), ERezultatUsa::MemorieInsuficienta);
-  EXPECT_EQ(editor.AdaugaDupa(2), ERezultatUsa::MemorieInsuficienta);
+  CEditorLista editor(m_memorie, pA);
+  EXPECT_EQ(m_usa.AdaugaInainte(editor, 1), ERezultatUsa::MemorieInsuficienta);
+  EXPECT_EQ(m_usa.AdaugaDupa(editor, 2), ERezultatUsa::MemorieInsuficienta);
   for (int iRand : {-1, 3}) {
-    EXPECT_EQ(editor.AdaugaInainte(iRand), ERezultatUsa::FaraElement);
-    EXPECT_EQ(editor.AdaugaDupa(iRand), ERezultatUsa::FaraElement);
-    EXPECT_EQ(editor.Elimina(iRand), ERezultatUsa::FaraElement);
-    EXPECT_EQ(editor.ModificaValoarea(iRand, 7), ERezultatUsa::FaraElement);
+    EXPECT_EQ(m_usa.AdaugaInainte(editor, iRand), ERezultatUsa::FaraElement);
+    EXPECT_EQ(m_usa.AdaugaDupa(editor, iRand), ERezultatUsa::FaraElement);
+    EXPECT_EQ(m_usa.Elimina(editor, iRand), ERezultatUsa::FaraElement);
+    EXPECT_EQ(m_usa.ModificaValoarea(editor, iRand, 7), ERezultatUsa::FaraElement);
   }
   EXPECT_EQ(ScrieDocument(m_memorie), sInainte);
   EXPECT_EQ(Randuri(editor), "1@0,0 2@0,6 3@0,12");
 }
 
 TEST_F(EditorLista, ChangingAValueMarksTheElement) {
-  CEditorLista editor(m_usa, TreiElemente());
+  CEditorLista editor(m_memorie, TreiElemente());
   CLista* pB = editor.ElementulDinRand(1);
   pB->m_bModificat = false;
-  ASSERT_EQ(editor.ModificaValoarea(1, -77), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.ModificaValoarea(editor, 1, -77), ERezultatUsa::Reusit);
   EXPECT_EQ(pB->m_iValoare, -77);
   EXPECT_TRUE(pB->m_bModificat);
   EXPECT_EQ(editor.RandulElementului(pB), 1);
@@ -164,21 +165,21 @@ TEST_F(EditorLista, DamagedLinksAreNeverWrittenThrough) {
   CIntreg* pStrain = pIntreg.release();
   CLista* pA = Element(m_memorie, 1, {0, 0}, {0, 20}, {0, 30});
 
-  CEditorLista editor(m_usa, pA);
+  CEditorLista editor(m_memorie, pA);
   ASSERT_EQ(Randuri(editor), "1@0,0");
-  ASSERT_EQ(editor.AdaugaDupa(0), ERezultatUsa::Reusit);
-  ASSERT_EQ(editor.AdaugaInainte(0), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaDupa(editor, 0), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaInainte(editor, 0), ERezultatUsa::Reusit);
   EXPECT_TRUE(LegaturiCorecte(editor));
-  ASSERT_EQ(editor.Elimina(2), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.Elimina(editor, 2), ERezultatUsa::Reusit);
   EXPECT_TRUE(LegaturiCorecte(editor));
   EXPECT_EQ(pStrain->m_iValoare, 1234);
 
   // A cycle: the rows are finite, and editing them ends it.
   CLista* pX = Element(m_memorie, 5, {0, 18}, {0, 24}, {0, 24});
   Element(m_memorie, 6, {0, 24}, {0, 18}, {0, 18});
-  CEditorLista ciclu(m_usa, pX);
+  CEditorLista ciclu(m_memorie, pX);
   ASSERT_EQ(ciclu.Elementele().size(), 2u);
-  ASSERT_EQ(ciclu.Elimina(0), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.Elimina(ciclu, 0), ERezultatUsa::Reusit);
   EXPECT_TRUE(LegaturiCorecte(ciclu));
   EXPECT_EQ(ElementeleListei(m_memorie, ciclu.Primul()).size(), 1u);
 }
@@ -189,15 +190,15 @@ TEST_F(EditorLista, ARingIsWalkedFromAnyElementAndEndedByAnOperation) {
   // A and B name each other both ways.
   CLista* pA = Element(m_memorie, 1, {0, 0}, {0, 6}, {0, 6});
   CLista* pB = Element(m_memorie, 2, {0, 6}, {0, 0}, {0, 0});
-  CEditorLista dinA(m_usa, pA);
+  CEditorLista dinA(m_memorie, pA);
   ASSERT_EQ(Randuri(dinA), "2@0,6 1@0,0");
-  ASSERT_EQ(dinA.AdaugaDupa(1), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaDupa(dinA, 1), ERezultatUsa::Reusit);
   dinA.ElementulDinRand(2)->m_iValoare = 3;
   EXPECT_TRUE(LegaturiCorecte(dinA));
 
-  CEditorLista dinB(m_usa, pB);
+  CEditorLista dinB(m_memorie, pB);
   EXPECT_EQ(Randuri(dinB), "2@0,6 1@0,0 3@0,12");
-  ASSERT_EQ(dinB.AdaugaInainte(dinB.RandulElementului(pB)), ERezultatUsa::Reusit);
+  ASSERT_EQ(m_usa.AdaugaInainte(dinB, dinB.RandulElementului(pB)), ERezultatUsa::Reusit);
   EXPECT_TRUE(LegaturiCorecte(dinB));
   EXPECT_TRUE(LegaturileGresite(m_memorie).empty());
   EXPECT_TRUE(ListeleFaraCapat(m_memorie).empty());
@@ -209,7 +210,7 @@ TEST_F(EditorLista, ARingIsWalkedFromAnyElementAndEndedByAnOperation) {
   CLista* pInel[] = {Element(m_memorie, 1, {0, 0}, {0, 12}, {0, 6}), Element(m_memorie, 2, {0, 6}, {0, 0}, {0, 0}),
                      Element(m_memorie, 3, {0, 12}, {0, 6}, {0, 0})};
   for (CLista* p : pInel) {
-    const CEditorLista editor(m_usa, p);
+    const CEditorLista editor(m_memorie, p);
     EXPECT_NE(editor.RandulElementului(p), -1) << p->m_iValoare;
   }
 }

@@ -36,7 +36,8 @@ protected:
     pTablou->Dimensioneaza(2);
     Plaseaza(std::move(pTablou));
     auto* pPrimul = static_cast<CLista*>(Plaseaza(std::make_unique<CLista>()));
-    m_usa.EditorLista(pPrimul).AdaugaDupa(0);
+    CEditorLista editor(m_memorie, pPrimul);
+    m_usa.AdaugaDupa(editor, 0);
     m_iSchimbari = m_usa.NumarSchimbari();
   }
 
@@ -167,8 +168,8 @@ TEST_F(UsaMemorie, ARefusedPlacementGivesTheObjectBackWithTheReason) {
 // Freeing a list element takes it out of its list: its neighbours are joined.
 TEST_F(UsaMemorie, FreeingAListElementJoinsItsNeighbours) {
   auto* pPrimul = static_cast<CLista*>(m_memorie.ObiectulDeLa(4));
-  CEditorLista editor = m_usa.EditorLista(pPrimul);
-  ASSERT_TRUE(editor.AdaugaDupa(1).Reusit());  // 19 <-> 25 <-> new
+  CEditorLista editor(m_memorie, pPrimul);
+  ASSERT_TRUE(m_usa.AdaugaDupa(editor, 1).Reusit());  // 19 <-> 25 <-> new
   auto* pUltimul = editor.ElementulDinRand(2);
   ASSERT_TRUE(m_usa.Elibereaza(5).Reusit());
   EXPECT_EQ(pPrimul->m_adresaUrmator, pUltimul->m_adresa);
