@@ -2,16 +2,12 @@
 #include "doc/TarvonixDoc.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <QFile>
-#include <QStatusBar>
 
 #include "doc/DialogDocumentNou.h"
 #include "model/FisierDocument.h"
 #include "model/StatisticiMemorie.h"
-#include "platform/FereastraCadru.h"
-#include "platform/View.h"
 
 CTarvonixDoc::~CTarvonixDoc() = default;
 
@@ -85,13 +81,5 @@ CObiect* CTarvonixDoc::ObiectulDeLaAdresa(CAdresa adresa) const {
 
 void CTarvonixDoc::AnuntaAlocareEsuata(ETip eTip, int iMarime, const CAdresa* pAdresa) {
   if (!m_pMemorie) return;
-  const QString sText = QString::fromStdString(TextAlocareEsuata(*m_pMemorie, NumeTip(eTip), iMarime, pAdresa));
-  std::vector<CFereastraCadru*> cadre;
-  for (CView* pView : Vederi()) {
-    CFereastraCadru* pCadru = pView->Cadru();
-    if (!pCadru || std::find(cadre.begin(), cadre.end(), pCadru) != cadre.end()) continue;
-    cadre.push_back(pCadru);
-    // A frame without a status bar is not given one.
-    if (auto* pBara = pCadru->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) pBara->showMessage(sText);
-  }
+  AfiseazaMesajStare(QString::fromStdString(TextAlocareEsuata(*m_pMemorie, NumeTip(eTip), iMarime, pAdresa)));
 }

@@ -114,7 +114,7 @@ CMemorie* CVedereGrafica::Memorie() const {
 CTarvonixView* CVedereGrafica::VedereaLista() const {
   const CTarvonixDoc* pDocument = GetDocument();
   if (!pDocument) return nullptr;
-  for (CView* pView : pDocument->Vederi()) {
+  for (CVedereDocument* pView : pDocument->Vederi()) {
     if (auto* pLista = dynamic_cast<CTarvonixView*>(pView)) return pLista;
   }
   return nullptr;
