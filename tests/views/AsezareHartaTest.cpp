@@ -5,11 +5,12 @@
 #include "model/Real.h"
 #include "views/AsezareHarta.h"
 
-namespace {
-
-void PrintTo(const QRect& r, std::ostream* pIesire) {
+// Rectangles in test failures, readable (found beside QRect, in the global namespace).
+inline void PrintTo(const QRect& r, std::ostream* pIesire) {
   *pIesire << '{' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << '}';
 }
+
+namespace {
 
 struct CCazAsezare {
   const char* m_sNume;
