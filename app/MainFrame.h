@@ -3,6 +3,7 @@
 
 #include "platform/FereastraCadru.h"
 
+class CAplicatie;
 class CTarvonixView;
 class CVedereGrafica;
 class QLabel;

@@ -2,16 +2,12 @@
 #include "doc/TarvonixDoc.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <QFile>
-#include <QStatusBar>
 
 #include "doc/DialogDocumentNou.h"
 #include "model/FisierDocument.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/FereastraCadru.h"
-#include "platform/View.h"
 
 CTarvonixDoc::~CTarvonixDoc() = default;
 
@@ -96,19 +92,7 @@ CUsaMemorie& CTarvonixDoc::Usa() {
 bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
   if (rezultat.Reusit()) return true;
   // The reason first, so that it is there while the box is.
-  if (!rezultat.m_sMotiv.empty()) AnuntaMotivul(rezultat.m_sMotiv);
+  if (!rezultat.m_sMotiv.empty()) AfiseazaMesajStare(QString::fromStdString(rezultat.m_sMotiv));
   AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(rezultat.Mesaj()));
   return false;
-}
-
-void CTarvonixDoc::AnuntaMotivul(const std::string& sMotiv) {
-  const QString sText = QString::fromStdString(sMotiv);
-  std::vector<CFereastraCadru*> cadre;
-  for (CView* pView : Vederi()) {
-    CFereastraCadru* pCadru = pView->Cadru();
-    if (!pCadru || std::find(cadre.begin(), cadre.end(), pCadru) != cadre.end()) continue;
-    cadre.push_back(pCadru);
-    // A frame without a status bar is not given one.
-    if (auto* pBara = pCadru->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) pBara->showMessage(sText);
-  }
 }

@@ -63,7 +63,5 @@ public:
   bool Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte);
 
 private:
-  void AnuntaMotivul(const std::string& sMotiv);
-
   CUsaMemorie m_usa;
 };

@@ -9,8 +9,8 @@
 #include <QPrinter>
 
 #include "platform/AlegereFisier.h"
+#include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
-#include "platform/FereastraCadru.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/SablonDocument.h"
 
@@ -21,6 +21,7 @@ CAplicatie* g_pAplicatia = nullptr;
 CAplicatie::CAplicatie(QString sTitlu) : m_sTitlu(std::move(sTitlu)) {
   g_pAplicatia = this;
   QCoreApplication::setApplicationName(m_sTitlu);
+  m_sTitluMesajeInainte = InstaleazaTitluMesaje(m_sTitlu);
 
   TrateazaComanda(Comanda::FisierNou, [this] { OnFileNew(); });
   TrateazaComanda(Comanda::FisierDeschide, [this] { OnFileOpen(); });
@@ -37,6 +38,7 @@ CAplicatie::CAplicatie(QString sTitlu) : m_sTitlu(std::move(sTitlu)) {
 
 CAplicatie::~CAplicatie() {
   m_pSablon.reset();
+  InstaleazaTitluMesaje(m_sTitluMesajeInainte);
   if (g_pAplicatia == this) g_pAplicatia = nullptr;
 }
 
@@ -69,7 +71,10 @@ void CAplicatie::AdaugaFisierRecent(const QString& sCale) {
   if (CFereastraCadru* pCadru = FereastraPrincipala()) pCadru->DocumentSchimbat();
 }
 
-void CAplicatie::AddDocTemplate(std::unique_ptr<CSablonDocument> pSablon) { m_pSablon = std::move(pSablon); }
+void CAplicatie::AddDocTemplate(std::unique_ptr<CSablonDocument> pSablon) {
+  m_pSablon = std::move(pSablon);
+  if (m_pSablon) m_pSablon->SeteazaFisiereRecente([this](const QString& sCale) { AdaugaFisierRecent(sCale); });
+}
 
 CDocument* CAplicatie::Document() const { return m_pSablon ? m_pSablon->Document() : nullptr; }
 
@@ -108,6 +113,10 @@ void CAplicatie::OnOpenRecentFile(int iComanda) {
 bool CAplicatie::SaveAllModified() {
   CDocument* pDocument = Document();
   return !pDocument || pDocument->SaveModified();
+}
+
+void CAplicatie::InchideDocumentul() {
+  if (m_pSablon) m_pSablon->InchideDocumentul();
 }
 
 QPrinter& CAplicatie::Imprimanta() {

@@ -6,10 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/TintaComenzi.h"
+#include "platform/FereastraCadru.h"
 
 class CDocument;
-class CFereastraCadru;
 class CListaFisiereRecente;
 class CSablonDocument;
 class QPrinter;
@@ -20,7 +19,7 @@ class QWidget;
 // recent files, Print Setup, Exit). Exactly one exists while the program runs
 // (Aplicatia), made after the QApplication and destroyed before it; it owns
 // the template (and so the document and the main frame).
-class CAplicatie : public CTintaComenzi {
+class CAplicatie : public CGazdaCadru {
 public:
   explicit CAplicatie(QString sTitlu);
   ~CAplicatie() override;
@@ -28,7 +27,7 @@ public:
   static CAplicatie* Aplicatia();
 
   // The application's title: the caption of its message boxes.
-  const QString& Titlu() const { return m_sTitlu; }
+  const QString& Titlu() const override { return m_sTitlu; }
 
   // The folder the program's own files lie in, without a trailing "/": by
   // default the folder of the running executable.
@@ -49,7 +48,7 @@ public:
   void SetRegistryKey(const QString& sCheie);
   // Reads the recent-file list of iNumarFisiereRecente entries.
   void LoadStdProfileSettings(int iNumarFisiereRecente);
-  CListaFisiereRecente* FisiereRecente() const { return m_pFisiereRecente.get(); }
+  CListaFisiereRecente* FisiereRecente() const override { return m_pFisiereRecente.get(); }
   void AdaugaFisierRecent(const QString& sCale);
 
   void AddDocTemplate(std::unique_ptr<CSablonDocument> pSablon);
@@ -58,11 +57,11 @@ public:
   CFereastraCadru* FereastraPrincipala() const;
 
   // New and Open through the template: the document, or none.
-  CDocument* OpenDocumentFile(const QString& sCale, bool* pAnulat = nullptr);
+  CDocument* OpenDocumentFile(const QString& sCale, bool* pAnulat = nullptr) override;
   bool OnFileNew();
   void OnFileOpen();
-  // Asks to save the modified document; false when the user cancelled.
-  bool SaveAllModified();
+  bool SaveAllModified() override;
+  void InchideDocumentul() override;
 
   // The printer that Print Setup configures and printing uses; made when first asked for.
   QPrinter& Imprimanta();
@@ -75,6 +74,7 @@ private:
   void OnFilePrintSetup();
 
   QString m_sTitlu;
+  QString m_sTitluMesajeInainte;
   std::unique_ptr<CListaFisiereRecente> m_pFisiereRecente;
   std::unique_ptr<CSablonDocument> m_pSablon;
   std::unique_ptr<QPrinter> m_pImprimanta;

@@ -5,13 +5,16 @@
 
 #include <QMessageBox>
 
-#include "platform/Aplicatie.h"
-
 namespace {
 
 FunctieAfisareMesaj& Afisare() {
   static FunctieAfisareMesaj s_fAfisare;
   return s_fAfisare;
+}
+
+QString& TitluMesaje() {
+  static QString s_sTitlu;
+  return s_sTitlu;
 }
 
 }  // namespace
@@ -43,9 +46,10 @@ ERaspunsMesaj AfiseazaMesaj(const CCerereMesaj& cerere) {
 
 ERaspunsMesaj AfiseazaMesajAplicatie(QWidget* pParinte, const QString& sText, EIconitaMesaj eIconita,
                                      EButoaneMesaj eButoane) {
-  const CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  return AfiseazaMesaj({pParinte, pAplicatie ? pAplicatie->Titlu() : QString(), sText, eIconita, eButoane});
+  return AfiseazaMesaj({pParinte, TitluMesaje(), sText, eIconita, eButoane});
 }
+
+QString InstaleazaTitluMesaje(QString sTitlu) { return std::exchange(TitluMesaje(), std::move(sTitlu)); }
 
 FunctieAfisareMesaj InstaleazaAfisareMesaj(FunctieAfisareMesaj fAfisare) {
   return std::exchange(Afisare(), std::move(fAfisare));

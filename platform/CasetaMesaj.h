@@ -30,7 +30,8 @@ using FunctieAfisareMesaj = std::function<ERaspunsMesaj(const CCerereMesaj&)>;
 
 ERaspunsMesaj AfiseazaMesaj(const CCerereMesaj& cerere);
 
-// A box titled with the application's title (CAplicatie::Titlu).
+// A box titled with the caption installed by InstaleazaTitluMesaje: the
+// application's title while the application lives.
 ERaspunsMesaj AfiseazaMesajAplicatie(QWidget* pParinte, const QString& sText,
                                      EIconitaMesaj eIconita = EIconitaMesaj::Avertisment,
                                      EButoaneMesaj eButoane = EButoaneMesaj::Ok);
@@ -38,6 +39,10 @@ ERaspunsMesaj AfiseazaMesajAplicatie(QWidget* pParinte, const QString& sText,
 // Puts fAfisare in place of the real boxes (an empty function brings them
 // back) and returns what was there before.
 FunctieAfisareMesaj InstaleazaAfisareMesaj(FunctieAfisareMesaj fAfisare);
+
+// The caption of AfiseazaMesajAplicatie's boxes (empty until one is
+// installed); returns the one before.
+QString InstaleazaTitluMesaje(QString sTitlu);
 
 // The real box, whatever is installed.
 ERaspunsMesaj AfiseazaCasetaReala(const CCerereMesaj& cerere);

@@ -2,6 +2,7 @@
 #include "platform/Document.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +10,9 @@
 
 #include "model/FisierDocument.h"
 #include "platform/AlegereFisier.h"
-#include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
-#include "platform/FereastraCadru.h"
-#include "platform/SablonDocument.h"
 #include "platform/ScriereFisier.h"
-#include "platform/View.h"
 
 CDocument::CDocument() {
   TrateazaComanda(Comanda::FisierSalveaza, [this] { DoFileSave(); });
@@ -25,59 +22,80 @@ CDocument::CDocument() {
 }
 
 CDocument::~CDocument() {
-  for (CView* pView : std::vector<CView*>(m_vederi)) RemoveView(pView);
+  for (CVedereDocument* pView : std::vector<CVedereDocument*>(m_vederi)) RemoveView(pView);
 }
 
 void CDocument::UpdateAllViews(int iHint) {
   // A view may be detached while the hint goes round; it is then skipped.
-  const std::vector<CView*> vederi = m_vederi;
-  for (CView* pView : vederi) {
+  const std::vector<CVedereDocument*> vederi = m_vederi;
+  for (CVedereDocument* pView : vederi) {
     if (std::find(m_vederi.begin(), m_vederi.end(), pView) != m_vederi.end()) pView->OnUpdate(iHint);
   }
-  AnuntaCadrele();
+  AnuntaSchimbarea();
 }
 
-void CDocument::AddView(CView* pView) {
+void CDocument::AddView(CVedereDocument* pView) {
   if (std::find(m_vederi.begin(), m_vederi.end(), pView) != m_vederi.end()) return;
   m_vederi.push_back(pView);
   pView->m_pDocument = this;
 }
 
-void CDocument::RemoveView(CView* pView) {
+void CDocument::RemoveView(CVedereDocument* pView) {
   std::erase(m_vederi, pView);
   if (pView->m_pDocument == this) pView->m_pDocument = nullptr;
+}
+
+int CDocument::AboneazaSchimbari(std::function<void()> fSchimbare) {
+  m_abonamente.emplace_back(++m_iUltimulAbonament, std::move(fSchimbare));
+  return m_iUltimulAbonament;
+}
+
+void CDocument::DezaboneazaSchimbari(int iAbonament) {
+  std::erase_if(m_abonamente, [iAbonament](const auto& abonament) { return abonament.first == iAbonament; });
+}
+
+void CDocument::AnuntaSchimbarea() {
+  // A subscriber may cancel its own or another's subscription while told;
+  // one cancelled before its turn is not called.
+  const int iUltimul = m_iUltimulAbonament;
+  for (int iAbonament = 0;;) {
+    const auto it = std::find_if(m_abonamente.begin(), m_abonamente.end(), [&](const auto& abonament) {
+      return abonament.first > iAbonament && abonament.first <= iUltimul;
+    });
+    if (it == m_abonamente.end()) return;
+    iAbonament = it->first;
+    const std::function<void()> fSchimbare = it->second;
+    fSchimbare();
+  }
+}
+
+CDocument::FunctieMesajStare CDocument::InstaleazaMesajStare(FunctieMesajStare fMesaj) {
+  return std::exchange(m_fMesajStare, std::move(fMesaj));
+}
+
+void CDocument::AfiseazaMesajStare(const QString& sText) const {
+  if (m_fMesajStare) m_fMesajStare(sText);
 }
 
 void CDocument::SetModifiedFlag(bool bModificat) {
   if (m_bModificat == bModificat) return;
   m_bModificat = bModificat;
-  AnuntaCadrele();
+  AnuntaSchimbarea();
 }
 
 void CDocument::SetPathName(const QString& sCale, bool bAdaugaRecent) {
   m_sCale = QFileInfo(sCale).absoluteFilePath();
   SetTitle(QFileInfo(m_sCale).fileName());
-  if (bAdaugaRecent) {
-    if (CAplicatie* pAplicatie = CAplicatie::Aplicatia()) pAplicatie->AdaugaFisierRecent(m_sCale);
-  }
+  if (bAdaugaRecent && m_servicii.m_fAdaugaFisierRecent) m_servicii.m_fAdaugaFisierRecent(m_sCale);
 }
 
 void CDocument::SetTitle(const QString& sTitlu) {
   m_sTitlu = sTitlu;
-  AnuntaCadrele();
-}
-
-void CDocument::AnuntaCadrele() {
-  for (CView* pView : m_vederi) {
-    if (CFereastraCadru* pCadru = pView->Cadru()) pCadru->DocumentSchimbat();
-  }
+  AnuntaSchimbarea();
 }
 
 QWidget* CDocument::FereastraPrincipala() const {
-  for (CView* pView : m_vederi) {
-    if (CFereastraCadru* pCadru = pView->Cadru()) return pCadru;
-  }
-  return nullptr;
+  return m_servicii.m_fFereastraPrincipala ? m_servicii.m_fFereastraPrincipala() : nullptr;
 }
 
 bool CDocument::OnNewDocument() {
@@ -162,7 +180,7 @@ bool CDocument::OnSaveDocument(const QString& sCale) {
 void CDocument::DeleteContents() {}
 
 void CDocument::OnCloseDocument() {
-  for (CView* pView : std::vector<CView*>(m_vederi)) RemoveView(pView);
+  for (CVedereDocument* pView : std::vector<CVedereDocument*>(m_vederi)) RemoveView(pView);
   DeleteContents();
 }
 
@@ -188,7 +206,7 @@ bool CDocument::DoSave(const QString& sCale, bool bInlocuieste) {
   if (!PoateSalva()) return false;
   QString sNume = sCale;
   if (sNume.isEmpty()) {
-    const QString sExtensie = m_pSablon ? m_pSablon->Extensie() : QString();
+    const QString& sExtensie = m_servicii.m_sExtensie;
     QString sPropus = m_sCale;
     if (sPropus.isEmpty()) {
       sPropus = m_sTitlu;
@@ -198,7 +216,7 @@ bool CDocument::DoSave(const QString& sCale, bool bInlocuieste) {
     cerere.m_pParinte = FereastraPrincipala();
     cerere.m_bDeschidere = false;
     cerere.m_sTitlu = QStringLiteral("Save As");
-    cerere.m_filtre = m_pSablon ? m_pSablon->Filtre() : QStringList{QStringLiteral("All Files (*)")};
+    cerere.m_filtre = m_servicii.m_filtre;
     cerere.m_sSufixImplicit = sExtensie.mid(1);
     cerere.m_sNumePropus = sPropus;
     sNume = AlegeFisier(cerere);

@@ -15,13 +15,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "platform/Aplicatie.h"
 #include "platform/Comenzi.h"
 #include "platform/Document.h"
 #include "platform/Iconite.h"
 #include "platform/IndicatoareTastatura.h"
 #include "platform/ListaFisiereRecente.h"
-#include "platform/SablonDocument.h"
 #include "platform/View.h"
 
 namespace {
@@ -37,9 +35,13 @@ QStringList FisiereLocale(const QMimeData* pDate) {
 
 }  // namespace
 
-CFereastraCadru::CFereastraCadru(CAplicatie& aplicatie, CDocument& document)
+CFereastraCadru::CFereastraCadru(CGazdaCadru& aplicatie, CDocument& document)
     : m_aplicatie(aplicatie), m_document(document) {
   setAcceptDrops(true);
+  m_iAbonament = m_document.AboneazaSchimbari([this] { DocumentSchimbat(); });
+  // Every frame has its status bar once its commands have been asked
+  // (View > Status Bar makes it).
+  m_document.InstaleazaMesajStare([this](const QString& sText) { statusBar()->showMessage(sText); });
   m_legaturaFocus = connect(qApp, &QApplication::focusChanged, this,
                             [this](QWidget*, QWidget* pNou) { LaSchimbareaFocusului(pNou); });
   qApp->installEventFilter(this);
@@ -60,9 +62,12 @@ CFereastraCadru::CFereastraCadru(CAplicatie& aplicatie, CDocument& document)
 CFereastraCadru::~CFereastraCadru() {
   disconnect(m_legaturaFocus);
   qApp->removeEventFilter(this);
+  m_document.DezaboneazaSchimbari(m_iAbonament);
+  m_document.InstaleazaMesajStare({});
   // The panes go with the window; they leave the document first.
-  for (CView* pView : std::vector<CView*>(m_document.Vederi())) {
-    if (pView->Cadru() == this) m_document.RemoveView(pView);
+  for (CVedereDocument* pVedere : std::vector<CVedereDocument*>(m_document.Vederi())) {
+    const auto* pView = dynamic_cast<CView*>(pVedere);
+    if (pView && pView->window() == this) m_document.RemoveView(pVedere);
   }
 }
 
@@ -108,7 +113,7 @@ void CFereastraCadru::DupaActualizareaInitiala() {
 void CFereastraCadru::LaSchimbareaFocusului(QWidget* pNou) {
   for (QWidget* pWidget = pNou; pWidget; pWidget = pWidget->parentWidget()) {
     if (auto* pView = dynamic_cast<CView*>(pWidget)) {
-      if (pView->Cadru() == this && pView != m_pVedereActiva) SetActiveView(pView, false);
+      if (pView->window() == this && pView != m_pVedereActiva) SetActiveView(pView, false);
       return;
     }
     // A dialog a view opens is a window of its own: its focus is no click
@@ -300,7 +305,7 @@ void CFereastraCadru::closeEvent(QCloseEvent* pEveniment) {
     return;
   }
   pEveniment->accept();
-  if (CSablonDocument* pSablon = m_aplicatie.Sablon()) pSablon->InchideDocumentul();
+  m_aplicatie.InchideDocumentul();
   QCoreApplication::quit();
 }
 

@@ -11,13 +11,28 @@
 #include "platform/TintaComenzi.h"
 #include "platform/View.h"
 
-class CAplicatie;
 class CDocument;
+class CListaFisiereRecente;
 class QAction;
 class QLabel;
 class QMenu;
 class QShortcut;
 class QToolBar;
+
+// What a frame needs of the program it belongs to: the program's title, its
+// recent files, its own commands (the last in the frame's chain) and the
+// steps of opening and closing. CAplicatie is the one in a program.
+class CGazdaCadru : public CTintaComenzi {
+public:
+  virtual const QString& Titlu() const = 0;
+  // None while the program keeps no list.
+  virtual CListaFisiereRecente* FisiereRecente() const = 0;
+  // Asks to save the modified document; false when the user cancelled.
+  virtual bool SaveAllModified() = 0;
+  virtual CDocument* OpenDocumentFile(const QString& sCale, bool* pAnulat = nullptr) = 0;
+  // After the frame has agreed to close: the document closes, the views go.
+  virtual void InchideDocumentul() = 0;
+};
 
 // The main window: menu, tool bars, status bar and the panes that show the
 // document. Commands chosen in the menu, by key or on the tool bar go to the
@@ -30,11 +45,11 @@ class QToolBar;
 // the frame and destroys it; Qt's parent owns every bar and pane.
 class CFereastraCadru : public QMainWindow, public CTintaComenzi {
 public:
-  CFereastraCadru(CAplicatie& aplicatie, CDocument& document);
+  CFereastraCadru(CGazdaCadru& aplicatie, CDocument& document);
   ~CFereastraCadru() override;
 
   CDocument& Document() const { return m_document; }
-  CAplicatie& Aplicatie() const { return m_aplicatie; }
+  CGazdaCadru& Aplicatie() const { return m_aplicatie; }
 
   // Builds the frame (OnCreate); false when a part could not be made.
   bool Creeaza();
@@ -85,8 +100,9 @@ private:
   void Executa(int iComanda);
   QMenu* Meniu(const QString& sCale);
 
-  CAplicatie& m_aplicatie;
+  CGazdaCadru& m_aplicatie;
   CDocument& m_document;
+  int m_iAbonament = 0;
   QPointer<CView> m_pVedereActiva;
   std::map<int, QAction*> m_actiuni;
   std::multimap<int, QShortcut*> m_taste;

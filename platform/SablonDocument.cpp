@@ -2,7 +2,6 @@
 #include "platform/SablonDocument.h"
 
 #include "platform/CasetaMesaj.h"
-#include "platform/View.h"
 
 CSablonDocument::CSablonDocument(const QString& sTexte, FabricaDocument fDocument, FabricaCadru fCadru)
     : m_texte(sTexte.split(QLatin1Char('\n'))), m_fDocument(std::move(fDocument)), m_fCadru(std::move(fCadru)) {}
@@ -31,8 +30,8 @@ void CSablonDocument::DistrugeCadrul() {
 
 void CSablonDocument::ActualizareInitiala() {
   if (!m_pDocument) return;
-  const std::vector<CView*> vederi = m_pDocument->Vederi();
-  for (CView* pView : vederi) pView->OnInitialUpdate();
+  const std::vector<CVedereDocument*> vederi = m_pDocument->Vederi();
+  for (CVedereDocument* pView : vederi) pView->OnInitialUpdate();
   if (m_pCadru) m_pCadru->DupaActualizareaInitiala();
 }
 
@@ -46,7 +45,14 @@ CDocument* CSablonDocument::OpenDocumentFile(const QString& sCale, bool* pAnulat
     }
   } else {
     m_pDocument = m_fDocument();
-    m_pDocument->SeteazaSablon(this);
+    CServiciiDocument servicii;
+    servicii.m_sExtensie = Extensie();
+    servicii.m_filtre = Filtre();
+    servicii.m_fAdaugaFisierRecent = [this](const QString& sCale) {
+      if (m_fAdaugaFisierRecent) m_fAdaugaFisierRecent(sCale);
+    };
+    servicii.m_fFereastraPrincipala = [this]() -> QWidget* { return m_pCadru.data(); };
+    m_pDocument->SeteazaServicii(std::move(servicii));
     bCreat = true;
   }
   if (!m_pCadru) {

@@ -31,11 +31,13 @@ public:
   CSablonDocument(const CSablonDocument&) = delete;
   CSablonDocument& operator=(const CSablonDocument&) = delete;
 
-  QString TitluFereastra() const { return Text(0); }
   QString TitluImplicit() const;           // a new document's title
   QString Filtru() const { return Text(3); }
   QString Extensie() const { return Text(4); }  // with its dot
   QStringList Filtre() const;              // the filter, then "All Files"
+
+  // Where the document's saved files go: the program's recent files.
+  void SeteazaFisiereRecente(std::function<void(const QString&)> fAdauga) { m_fAdaugaFisierRecent = std::move(fAdauga); }
 
   CDocument* Document() const { return m_pDocument.get(); }
   CFereastraCadru* Cadru() const { return m_pCadru; }
@@ -56,6 +58,7 @@ private:
   QStringList m_texte;
   FabricaDocument m_fDocument;
   FabricaCadru m_fCadru;
+  std::function<void(const QString&)> m_fAdaugaFisierRecent;
   std::unique_ptr<CDocument> m_pDocument;
   QPointer<CFereastraCadru> m_pCadru;
 };

@@ -2,7 +2,6 @@
 #include "platform/View.h"
 
 #include "platform/Document.h"
-#include "platform/FereastraCadru.h"
 #include "platform/UnitatiDialog.h"
 
 CView::CView(QSize formularUnitati, QWidget* pParinte) : QScrollArea(pParinte) {
@@ -17,27 +16,21 @@ CView::CView(QSize formularUnitati, QWidget* pParinte) : QScrollArea(pParinte) {
 }
 
 CView::~CView() {
-  if (m_pDocument) m_pDocument->RemoveView(this);
+  if (CDocument* pDocument = GetDocument()) pDocument->RemoveView(this);
 }
 
 void CView::AtaseazaDocument(CDocument* pDocument) {
-  if (m_pDocument == pDocument) return;
-  if (m_pDocument) m_pDocument->RemoveView(this);
+  if (GetDocument() == pDocument) return;
+  if (GetDocument()) GetDocument()->RemoveView(this);
   if (pDocument) pDocument->AddView(this);
 }
 
 int CView::InaltimeIntreaga() const { return Formular()->minimumHeight() + 2 * frameWidth(); }
 
-void CView::OnInitialUpdate() { OnUpdate(0); }
-
-void CView::OnUpdate(int) {}
-
-CFereastraCadru* CView::Cadru() const { return dynamic_cast<CFereastraCadru*>(window()); }
-
 std::vector<CTintaComenzi*> CView::Lant() {
   std::vector<CTintaComenzi*> lant{this};
-  if (m_pDocument) {
-    for (CTintaComenzi* pTinta : m_pDocument->Lant()) lant.push_back(pTinta);
+  if (CDocument* pDocument = GetDocument()) {
+    for (CTintaComenzi* pTinta : pDocument->Lant()) lant.push_back(pTinta);
   }
   return lant;
 }

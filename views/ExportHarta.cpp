@@ -55,7 +55,7 @@ QString CExportHarta::NumePropus() const {
 }
 
 bool CExportHarta::Executa(QWidget* pParinte) {
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   if (imagine.Marime().isEmpty()) return false;
 
   CCerereFisier cerere;
@@ -89,7 +89,7 @@ bool CExportHarta::Executa(QWidget* pParinte) {
 }
 
 bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) const {
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   const EFormat eFormat = FormatulFisierului(sCale);
   if (eFormat == EFormat::Necunoscut) {
     sEroare = QString::fromUtf8(g_sDoarPngSauSvg);

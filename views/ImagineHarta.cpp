@@ -5,16 +5,20 @@
 #include <cmath>
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
+#include <QScreen>
 #include <QXmlStreamWriter>
 
+#include "model/Memorie.h"
+#include "model/Obiect.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
 #include "views/TextAfisat.h"
-#include "views/VedereGrafica.h"
 
 namespace {
 
@@ -23,19 +27,47 @@ int PunctePeMetru(int iPunctePeTol) { return static_cast<int>(std::lround(iPunct
 
 }  // namespace
 
-QSize CImagineHarta::Marime() const {
-  int iDreapta = 0;
-  int iJos = 0;
-  auto cuprinde = [&](const QRect& loc) {
-    iDreapta = std::max(iDreapta, loc.right() + 1);
-    iJos = std::max(iJos, loc.bottom() + 1);
-  };
-  for (const CButonCasuta* pButon : m_harta.Butoane()) cuprinde(pButon->geometry());
-  if (iDreapta == 0) return {};
-  for (const CCadruObiect* pCadru : m_harta.Cadre()) {
-    if (!pCadru->geometry().isEmpty()) cuprinde(pCadru->geometry());
+CInfatisareHarta CInfatisareHarta::Implicita() {
+  CInfatisareHarta infatisare;
+  infatisare.m_fundal = QGuiApplication::palette().color(QPalette::Window);
+  if (const QScreen* pEcran = QGuiApplication::primaryScreen()) {
+    infatisare.m_iPunctePeTolX = qRound(pEcran->logicalDotsPerInchX());
+    infatisare.m_iPunctePeTolY = qRound(pEcran->logicalDotsPerInchY());
   }
-  return {iDreapta + CVedereGrafica::s_iMargineStanga, iJos + CVedereGrafica::s_iMargineStanga};
+  return infatisare;
+}
+
+namespace {
+
+int CasutePePagina(const CMemorie* pMemorie) {
+  return pMemorie && pMemorie->m_iNumarPagini > 0 ? pMemorie->m_pPagini[0].m_iNumarCasute : 0;
+}
+
+// The frame of an object, as the pane sets it: none for an object not placed
+// within the cells.
+QRect CadrulObiectului(const CAsezareHarta& asezare, const CObiect& obiect) {
+  if (obiect.m_adresa.EsteNil()) return {};
+  const long long f = static_cast<long long>(obiect.m_adresa.m_iPagina) * asezare.m_iCasutePePagina +
+                      obiect.m_adresa.m_iPozitie;
+  return asezare.Cadru(f, f + obiect.m_iNumarOcteti - 1);
+}
+
+}  // namespace
+
+CImagineHarta::CImagineHarta(const CMemorie* pMemorie, QSize panou, CInfatisareHarta infatisare)
+    : m_pMemorie(pMemorie),
+      m_asezare(CAsezareHarta::Calculeaza(pMemorie ? pMemorie->m_iNumarPagini : 0, CasutePePagina(pMemorie), panou)),
+      m_infatisare(std::move(infatisare)) {}
+
+QSize CImagineHarta::Marime() const {
+  if (!m_pMemorie || m_asezare.EsteGoala()) return {};
+  QRect cuprins = m_asezare.ZonaCasutelor();
+  for (const std::unique_ptr<CObiect>& pObiect : m_pMemorie->m_listaObiecte) {
+    const QRect cadru = CadrulObiectului(m_asezare, *pObiect);
+    if (!cadru.isEmpty()) cuprins = cuprins.united(cadru);
+  }
+  return {cuprins.right() + 1 + CAsezareHarta::s_iMargineStanga,
+          cuprins.bottom() + 1 + CAsezareHarta::s_iMargineStanga};
 }
 
 QSize CImagineHarta::Marime(double dScara) const {
@@ -60,15 +92,14 @@ void CImagineHarta::Deseneaza(QPainter& pictor, bool bTonuriDeGri, double dGrosi
 void CImagineHarta::DeseneazaCuStil(QPainter& pictor, CStilCasuta stil) const {
   const QSize marime = Marime();
   if (marime.isEmpty()) return;
-  const QWidget* pFormular = m_harta.Formular();
 
   pictor.save();
-  pictor.fillRect(QRect(QPoint(0, 0), marime),
-                  stil.m_bTonuriDeGri ? QColor(Qt::white) : pFormular->palette().color(pFormular->backgroundRole()));
-  // The frames lie under the cells, as on the screen.
-  for (const CCadruObiect* pCadru : m_harta.Cadre()) {
-    const QRect loc = pCadru->geometry();
-    if (loc.isEmpty() || pCadru->isHidden()) continue;
+  pictor.fillRect(QRect(QPoint(0, 0), marime), stil.m_bTonuriDeGri ? QColor(Qt::white) : m_infatisare.m_fundal);
+  // The frames lie under the cells, as on the screen, each later one over
+  // those before it.
+  for (const std::unique_ptr<CObiect>& pObiect : m_pMemorie->m_listaObiecte) {
+    const QRect loc = CadrulObiectului(m_asezare, *pObiect);
+    if (loc.isEmpty()) continue;
     pictor.save();
     pictor.translate(loc.topLeft());
     CCadruObiect::Deseneaza(pictor, loc.size(), stil.m_dGrosimeLinie);
@@ -78,14 +109,16 @@ void CImagineHarta::DeseneazaCuStil(QPainter& pictor, CStilCasuta stil) const {
   // A text keeps the size it has against its cell on the screen, whatever
   // the device's resolution.
   if (const int iPuncte = pictor.device() ? pictor.device()->logicalDpiY() : 0; iPuncte > 0)
-    stil.m_dScaraFont = double(m_harta.logicalDpiY()) / iPuncte;
-  for (const CButonCasuta* pButon : m_harta.Butoane()) {
-    const QRect loc = pButon->geometry();
-    if (loc.isEmpty() || !pButon->m_pCasuta) continue;
-    pictor.save();
-    pictor.translate(loc.topLeft());
-    CButonCasuta::DeseneazaCasuta(pictor, loc.size(), *pButon->m_pCasuta, stil);
-    pictor.restore();
+    stil.m_dScaraFont = double(m_infatisare.m_iPunctePeTolY) / iPuncte;
+  const QSize casuta = m_asezare.m_casuta;
+  for (int p = 0; p < m_asezare.m_iPagini; ++p) {
+    const CPaginaMemorie& pagina = m_pMemorie->m_pPagini[p];
+    for (int k = 0; k < pagina.m_iNumarCasute && k < m_asezare.m_iCasutePePagina; ++k) {
+      pictor.save();
+      pictor.translate(m_asezare.Casuta(p, k).topLeft());
+      CButonCasuta::DeseneazaCasuta(pictor, casuta, pagina.m_pCasute[k], stil);
+      pictor.restore();
+    }
   }
   pictor.restore();
 }
@@ -95,9 +128,9 @@ QImage CImagineHarta::Imagine(double dScara) const {
   QImage imagine(Marime(dScara), QImage::Format_RGB32);
   if (imagine.isNull()) return {};
   // The screen's resolution: the cell texts come out as large as there.
-  imagine.setDotsPerMeterX(PunctePeMetru(m_harta.logicalDpiX()));
-  imagine.setDotsPerMeterY(PunctePeMetru(m_harta.logicalDpiY()));
-  imagine.fill(m_harta.Formular()->palette().color(m_harta.Formular()->backgroundRole()));
+  imagine.setDotsPerMeterX(PunctePeMetru(m_infatisare.m_iPunctePeTolX));
+  imagine.setDotsPerMeterY(PunctePeMetru(m_infatisare.m_iPunctePeTolY));
+  imagine.fill(m_infatisare.m_fundal);
   QPainter pictor(&imagine);
   pictor.scale(dScara, dScara);
   Deseneaza(pictor);
@@ -111,7 +144,7 @@ QByteArray CImagineHarta::Svg(double dScara, const QString& sTitlu) const {
   generator.setOutputDevice(&buffer);
   generator.setSize(Marime(dScara));
   generator.setViewBox(QRect(QPoint(0, 0), Marime(dScara)));
-  generator.setResolution(m_harta.logicalDpiY());
+  generator.setResolution(m_infatisare.m_iPunctePeTolY);
   // Qt 6.4's generator writes its title and description unescaped, another
   // version may escape them: given none, it writes neither, and they are
   // written below, escaped exactly once whatever the version.

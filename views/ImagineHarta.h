@@ -2,26 +2,42 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
-class CVedereGrafica;
+#include "views/AsezareHarta.h"
+
+class CMemorie;
 struct CStilCasuta;
 class QPainter;
 class QRect;
 
-// The memory map as a picture: what the map pane shows (its background, the
-// object frames and the cells with their texts), drawn from the pane's own
-// layout onto any painter, so that a PNG, an SVG or a printed page holds the
-// same cells at the same places as the screen, at any scale. The dotted focus
-// rectangle of the cell clicked last stays on the screen.
+// How a map pane looks around its cells: its background and the resolution
+// its texts are sized for. The default is a pane of the application's palette
+// on the primary screen.
+struct CInfatisareHarta {
+  static CInfatisareHarta Implicita();
+
+  QColor m_fundal;
+  int m_iPunctePeTolX = 96;
+  int m_iPunctePeTolY = 96;
+};
+
+// The memory map as a picture: what a map pane of the given inside size
+// shows (its background, the object frames and the cells with their texts),
+// laid out by CAsezareHarta as the pane lays out its widgets and drawn onto
+// any painter, so that a PNG, an SVG or a printed page holds the same cells
+// at the same places as the screen, at any scale. The dotted focus
+// rectangle of the cell clicked last stays on the screen. No pane needs to
+// exist for it.
 //
-// The picture reads the map, which must outlive it, and changes nothing in
-// it or in the memory (no redraw flag either).
+// The picture reads the memory, which must outlive it, and changes nothing
+// in it (no redraw flag either). No memory: nothing to show.
 class CImagineHarta {
 public:
-  explicit CImagineHarta(const CVedereGrafica& harta) : m_harta(harta) {}
+  CImagineHarta(const CMemorie* pMemorie, QSize panou, CInfatisareHarta infatisare = CInfatisareHarta::Implicita());
 
   // The picture's size at scale 1, in pixels of the pane: from the pane's
   // corner past the last cell and frame by a margin as wide as the left one.
@@ -58,5 +74,7 @@ private:
   // Deseneaza in any style of the cells; the font's scale is the device's.
   void DeseneazaCuStil(QPainter& pictor, CStilCasuta stil) const;
 
-  const CVedereGrafica& m_harta;
+  const CMemorie* m_pMemorie;
+  CAsezareHarta m_asezare;
+  CInfatisareHarta m_infatisare;
 };

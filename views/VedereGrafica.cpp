@@ -29,7 +29,6 @@
 #include "platform/UnitatiDialog.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
-#include "views/ImagineHarta.h"
 #include "views/TarvonixView.h"
 
 namespace {
@@ -46,11 +45,9 @@ public:
 // The empty form, in dialog units.
 constexpr QSize g_marimeFormular(28, 20);
 
-// The smallest pitches. Below them a cell would shrink to nothing (or less)
-// and cells would pile on each other; at them a cell still shows its colour
-// and takes a click. A pane too small for them scrolls.
-constexpr int g_iPasMinimOrizontal = CVedereGrafica::s_iSpatiuOrizontal + 6;
-constexpr int g_iPasMinimVertical = CVedereGrafica::s_iSpatiuVertical + 5;
+int CasutePePagina(const CMemorie* pMemorie) {
+  return pMemorie && pMemorie->m_iNumarPagini > 0 ? pMemorie->m_pPagini[0].m_iNumarCasute : 0;
+}
 
 struct CComandaMeniu {
   int m_iComanda;  // 0: a separator
@@ -111,10 +108,25 @@ CMemorie* CVedereGrafica::Memorie() const {
   return pDocument ? pDocument->m_pMemorie.get() : nullptr;
 }
 
+CAsezareHarta CVedereGrafica::Asezarea() const {
+  const CMemorie* pMemorie = Memorie();
+  return CAsezareHarta::Calculeaza(pMemorie ? pMemorie->m_iNumarPagini : 0, CasutePePagina(pMemorie),
+                                   QSize(m_iLatime, m_iInaltime));
+}
+
+CImagineHarta CVedereGrafica::Imaginea() const {
+  CInfatisareHarta infatisare;
+  infatisare.m_fundal = Formular()->palette().color(Formular()->backgroundRole());
+  infatisare.m_iPunctePeTolX = logicalDpiX();
+  infatisare.m_iPunctePeTolY = logicalDpiY();
+  // A map not built shows nothing, as on the screen.
+  return {m_pButoane.empty() ? nullptr : Memorie(), QSize(m_iLatime, m_iInaltime), infatisare};
+}
+
 CTarvonixView* CVedereGrafica::VedereaLista() const {
   const CTarvonixDoc* pDocument = GetDocument();
   if (!pDocument) return nullptr;
-  for (CView* pView : pDocument->Vederi()) {
+  for (CVedereDocument* pView : pDocument->Vederi()) {
     if (auto* pLista = dynamic_cast<CTarvonixView*>(pView)) return pLista;
   }
   return nullptr;
@@ -158,12 +170,8 @@ void CVedereGrafica::Construieste() {
     }
     // In a pane too small for the smallest pitches the map scrolls rather
     // than pile its cells on each other.
-    if (pMemorie->m_iNumarPagini > 0) {
-      const QSize formular = UnitatiDialog(g_marimeFormular);
-      pFormular->setMinimumSize(
-          std::max(formular.width(), s_iMargineStanga + pMemorie->m_pPagini[0].m_iNumarCasute * g_iPasMinimOrizontal),
-          std::max(formular.height(), s_iMargineSus + pMemorie->m_iNumarPagini * g_iPasMinimVertical));
-    }
+    if (pMemorie->m_iNumarPagini > 0)
+      pFormular->setMinimumSize(UnitatiDialog(g_marimeFormular).expandedTo(Asezarea().MarimeMinima()));
     pFormular->setUpdatesEnabled(true);
   }
   ActualizeazaToateVederile(CTarvonixDoc::UPDATE_HINT_LAYOUT);
@@ -199,15 +207,9 @@ bool CVedereGrafica::viewportEvent(QEvent* pEveniment) {
 
 void CVedereGrafica::Aseaza() {
   const CMemorie* pMemorie = Memorie();
-  if (!pMemorie || m_pButoane.empty() || pMemorie->m_iNumarPagini <= 0) return;
-  const int M = pMemorie->m_pPagini[0].m_iNumarCasute;
-  const int N = pMemorie->m_iNumarPagini;
-  if (M <= 0) return;
-
-  const int px = std::max((m_iLatime - s_iMargineStanga) / M, g_iPasMinimOrizontal);
-  const int py = std::max((m_iInaltime - s_iMargineSus) / N, g_iPasMinimVertical);
-  const QSize marime(px - s_iSpatiuOrizontal, py - s_iSpatiuVertical);
-  if (m_pButoane.front()->size() == marime) return;
+  if (!pMemorie || m_pButoane.empty()) return;
+  const CAsezareHarta asezare = Asezarea();
+  if (asezare.EsteGoala() || m_pButoane.front()->size() == asezare.m_casuta) return;
 
   CCursorAsteptare asteptare;
   // A widget moved with updates on adds its old and new place to the dirty
@@ -218,9 +220,9 @@ void CVedereGrafica::Aseaza() {
   QWidget* pFormular = Formular();
   pFormular->setUpdatesEnabled(false);
   int i = 0;
-  for (int p = 0; p < N; ++p) {
+  for (int p = 0; p < asezare.m_iPagini; ++p) {
     for (int k = 0; k < pMemorie->m_pPagini[p].m_iNumarCasute && i < static_cast<int>(m_pButoane.size()); ++k, ++i) {
-      m_pButoane[i]->setGeometry(s_iMargineStanga + k * px, s_iMargineSus + p * py, marime.width(), marime.height());
+      m_pButoane[i]->setGeometry(asezare.Casuta(p, k));
     }
   }
   SincronizeazaCadrele();
@@ -277,21 +279,17 @@ void CVedereGrafica::SincronizeazaCadrele() {
 void CVedereGrafica::AseazaCadrele() {
   const CMemorie* pMemorie = Memorie();
   if (!pMemorie || m_pButoane.empty()) return;
-  const int M = pMemorie->m_pPagini[0].m_iNumarCasute;
+  const CAsezareHarta asezare = Asezarea();
   const int iTotal = static_cast<int>(m_pButoane.size());
 
   for (CCadruObiect* pCadru : m_listaCadre) {
     CObiect* pObiect = pCadru->m_pObiect;
-    const long long f = static_cast<long long>(pObiect->m_adresa.m_iPagina) * M + pObiect->m_adresa.m_iPozitie;
+    const long long f =
+        static_cast<long long>(pObiect->m_adresa.m_iPagina) * asezare.m_iCasutePePagina + pObiect->m_adresa.m_iPozitie;
     const long long l = f + pObiect->m_iNumarOcteti - 1;
     if (pObiect->m_adresa.EsteNil() || f < 0 || l < f || l >= iTotal) continue;
 
-    const QRect primul = m_pButoane[f]->geometry();
-    const QRect ultimul = m_pButoane[l]->geometry();
-    // Two pixels around the run; with the 4-pixel gap the frames of two
-    // neighbours touch, so a black line two pixels wide parts them.
-    const QRect dorit(QPoint(primul.left() - s_iMargineCadru, primul.top() - s_iMargineCadru),
-                      QPoint(ultimul.right() + s_iMargineCadru, ultimul.bottom() + s_iMargineCadru));
+    const QRect dorit = asezare.Cadru(f, l);
     if (pCadru->geometry() == dorit) continue;
 
     pCadru->setGeometry(dorit);
@@ -466,6 +464,6 @@ bool CVedereGrafica::ImprimaPagina(QPrinter& imprimanta) const {
     pictor.drawText(spatiu, Qt::AlignLeft | Qt::AlignTop, pDocument->GetTitle());
     iSub = titlu.bottom() + titlu.height() / 2;
   }
-  CImagineHarta(*this).Imprima(pictor, spatiu.adjusted(0, iSub, 0, 0), imprimanta.colorMode() == QPrinter::GrayScale);
+  Imaginea().Imprima(pictor, spatiu.adjusted(0, iSub, 0, 0), imprimanta.colorMode() == QPrinter::GrayScale);
   return pictor.end();
 }

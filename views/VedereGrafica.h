@@ -6,6 +6,8 @@
 
 #include "model/Adresa.h"
 #include "platform/View.h"
+#include "views/AsezareHarta.h"
+#include "views/ImagineHarta.h"
 
 class CButonCasuta;
 class CCadruObiect;
@@ -44,15 +46,22 @@ public:
   void OnUpdate(int iHint) override;
 
   static constexpr int s_iIdPrimaCasuta = 5000;
-  static constexpr int s_iMargineStanga = 10;
-  static constexpr int s_iMargineSus = 15;
-  static constexpr int s_iSpatiuOrizontal = 4;
-  static constexpr int s_iSpatiuVertical = 3;
-  static constexpr int s_iMargineCadru = 2;
+  static constexpr int s_iMargineStanga = CAsezareHarta::s_iMargineStanga;
+  static constexpr int s_iMargineSus = CAsezareHarta::s_iMargineSus;
+  static constexpr int s_iSpatiuOrizontal = CAsezareHarta::s_iSpatiuOrizontal;
+  static constexpr int s_iSpatiuVertical = CAsezareHarta::s_iSpatiuVertical;
+  static constexpr int s_iMargineCadru = CAsezareHarta::s_iMargineCadru;
 
   // Button i shows cell i of the memory, pages in order (id 5000 + i).
   const std::vector<CButonCasuta*>& Butoane() const { return m_pButoane; }
   const std::list<CCadruObiect*>& Cadre() const { return m_listaCadre; }
+
+  // Where the cells and frames of the document's memory stand in this pane
+  // at its present size.
+  CAsezareHarta Asezarea() const;
+  // The map as this pane shows it, for export and print; it reads the
+  // document's memory, which must outlive it.
+  CImagineHarta Imaginea() const;
 
   // The address of the cell shown by the button with id nID (nil outside the
   // buttons), and whether an object occupies it.

@@ -171,7 +171,7 @@ TEST_F(Cadru, TwoPanesListOnTopAtOneHundredEightyPixels) {
   EXPECT_GT(m_pCadru->VedereaGrafica()->height(), 180);
   EXPECT_EQ(m_pCadru->VedereaLista()->verticalScrollBar()->isVisible(), false);
   // The map was attached first.
-  EXPECT_EQ(Document().Vederi(), (std::vector<CView*>{m_pCadru->VedereaGrafica(), m_pCadru->VedereaLista()}));
+  EXPECT_EQ(Document().Vederi(), (std::vector<CVedereDocument*>{m_pCadru->VedereaGrafica(), m_pCadru->VedereaLista()}));
   EXPECT_EQ(m_pCadru->GetActiveView(), m_pCadru->VedereaLista());
 }
 

@@ -85,7 +85,7 @@ TEST_F(VederiInCadru, ExportaHartaInTheFileMenuWritesTheMapFromEitherPaneAndIsOf
     EXPECT_TRUE(QFileInfo(m_dosar.filePath(sFisier)).size() > 0) << sFisier;
     Apasa(Qt::Key_F6);
   }
-  EXPECT_EQ(QImage(m_dosar.filePath("din-lista.png")).size(), CImagineHarta(Harta()).Marime());
+  EXPECT_EQ(QImage(m_dosar.filePath("din-lista.png")).size(), Harta().Imaginea().Marime());
   EXPECT_TRUE(m_casete.m_casete.empty());
 
   // A file of another version leaves no memory, and nothing to export.

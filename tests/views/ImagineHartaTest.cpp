@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(ImagineHarta, AtScaleOneThePictureIsTheMapOnTheScreenPixelForPixel) {
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   // The last cell ends at 10 + 11 * 42 + 38, the list frame under the last row at
   // 15 + 2 * 66 + 63 + 2; a margin of 10 beyond.
   ASSERT_EQ(imagine.Marime(), QSize(520, 222));
@@ -170,9 +170,33 @@ TEST_F(ImagineHarta, AtScaleOneThePictureIsTheMapOnTheScreenPixelForPixel) {
   EXPECT_NEAR(galbenDublu.bottom(), 2 * galben.bottom(), 2);
 }
 
+// The picture needs the memory and a pane size, not a pane: made from them
+// alone it is the pane's own picture, pixel for pixel, for a pane of another
+// size too; the pane on the screen is not touched.
+TEST_F(ImagineHarta, WithoutAPaneThePictureOfAPaneSizeIsThatPanesPicture) {
+  CInfatisareHarta infatisare;
+  infatisare.m_fundal = Fundal();
+  infatisare.m_iPunctePeTolX = m_harta.logicalDpiX();
+  infatisare.m_iPunctePeTolY = m_harta.logicalDpiY();
+  const QImage fara = CImagineHarta(&Memorie(), m_harta.viewport()->size(), infatisare).Imagine(1);
+  ASSERT_FALSE(fara.isNull());
+  EXPECT_EQ(PixeliDiferiti(fara, m_harta.Imaginea().Imagine(1)), 0);
+
+  const QSize inainte = m_harta.Butoane().front()->size();
+  const QImage mica = CImagineHarta(&Memorie(), QSize(330, 150), infatisare).Imagine(1);
+  EXPECT_EQ(m_harta.Butoane().front()->size(), inainte);
+  m_harta.resize(330, 150);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(m_harta.viewport()->size(), QSize(330, 150));
+  EXPECT_EQ(mica.size(), m_harta.Imaginea().Marime());
+  EXPECT_EQ(PixeliDiferiti(mica, m_harta.Imaginea().Imagine(1)), 0);
+
+  EXPECT_TRUE(CImagineHarta(nullptr, QSize(330, 150), infatisare).Marime().isEmpty());
+}
+
 TEST_F(ImagineHarta, TheSvgIsWellFormedAndHoldsEveryCellsText) {
   m_document.SetTitle(QStringLiteral("lab1.trvx"));
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   const QByteArray svg = imagine.Svg(1, QStringLiteral("lab1.trvx"));
   ASSERT_FALSE(svg.isEmpty());
 
@@ -216,7 +240,7 @@ TEST_F(ImagineHarta, TheSvgOfStringsWithControlBytesAndMarkupIsWellFormed) {
                                         QString(QChar(0x240D)), QString(QChar(0x7F)), "0"}));
 
   // The screen and the PNG still show the bytes themselves.
-  const QImage png = CImagineHarta(m_harta).Imagine(1);
+  const QImage png = m_harta.Imaginea().Imagine(1);
   const QImage ecran = Ecran();
   const QRect comun = png.rect().intersected(ecran.rect());
   EXPECT_EQ(PixeliDiferiti(png.copy(comun), ecran.copy(comun)), 0);
@@ -243,7 +267,7 @@ TEST_F(ImagineHarta, TheSvgTitleReadsBackAsTheDocumentsNameEscapedOnce) {
       {"a non-character", QStringLiteral("a") + QChar(0xFFFE) + "b", {QStringLiteral("a\uFFFDb")}},
       {"none", QString(), {}},
   };
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   for (const CCazTitlu& caz : cazuri) {
     const CSvgCitit citit = CitesteSvg(imagine.Svg(1, caz.m_sTitlu));
     EXPECT_TRUE(citit.m_sEroare.isEmpty()) << caz.m_sNume << ": " << citit.m_sEroare.toStdString();
@@ -278,7 +302,7 @@ TEST_F(ImagineHarta, WritingGivesAWholeFileOrNoneAndSaysWhy) {
     }
   }
   EXPECT_EQ(PixeliDiferiti(QImage(m_dosar.filePath("harta.png")).convertToFormat(QImage::Format_RGB32),
-                           CImagineHarta(m_harta).Imagine(1)),
+                           m_harta.Imaginea().Imagine(1)),
             0);
   QFile svg(m_dosar.filePath("HARTA.SVG"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -402,13 +426,13 @@ TEST_F(ImagineHarta, AFileThatCannotBeWrittenIsToldAndNoScaleIsAskedForAKindItCa
   // Without a memory there is nothing to export, and nothing is asked.
   m_document.UpdateAllViews(CTarvonixDoc::UPDATE_HINT_CLEAR);
   m_document.m_pMemorie.reset();
-  EXPECT_TRUE(CImagineHarta(m_harta).Marime().isEmpty());
+  EXPECT_TRUE(m_harta.Imaginea().Marime().isEmpty());
   EXPECT_FALSE(CExportHarta(m_harta).Executa(&m_fereastraHarta));
   EXPECT_EQ(fisiere.m_cereri.size(), 2u);
 }
 
 TEST_F(ImagineHarta, InGreyScaleEachTypeHasItsOwnLightHatchAndNoColour) {
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   auto Gri = [&] {
     QImage pagina(imagine.Marime(), QImage::Format_RGB32);
     QPainter pictor(&pagina);
@@ -447,7 +471,7 @@ TEST_F(ImagineHarta, InGreyScaleEachTypeHasItsOwnLightHatchAndNoColour) {
 }
 
 TEST_F(ImagineHarta, APageHoldsTheMapAsLargeAsFitsCentredAcross) {
-  const CImagineHarta imagine(m_harta);
+  const CImagineHarta imagine = m_harta.Imaginea();
   QImage pagina(1000, 700, QImage::Format_RGB32);
   pagina.fill(Qt::white);
   const QRect zona(50, 100, 900, 500);
