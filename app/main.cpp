@@ -7,7 +7,6 @@
 #include "app/InregistrareDesktop.h"
 #include "app/LinieComanda.h"
 #include "app/TarvonixApp.h"
-#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {

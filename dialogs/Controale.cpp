@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
+#include "res/Resurse.h"
 
 namespace {
 

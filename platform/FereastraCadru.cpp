@@ -18,11 +18,11 @@
 #include "platform/Aplicatie.h"
 #include "platform/Comenzi.h"
 #include "platform/Document.h"
-#include "platform/Iconite.h"
 #include "platform/IndicatoareTastatura.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/SablonDocument.h"
 #include "platform/View.h"
+#include "res/Resurse.h"
 
 namespace {
 

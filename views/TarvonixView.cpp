@@ -32,7 +32,6 @@
 #include "platform/CasetaMesaj.h"
 #include "platform/ImprimareSigura.h"
 #include "platform/Comenzi.h"
-#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
 #include "views/ButonCasuta.h"
@@ -154,7 +153,10 @@ CTarvonixView::CTarvonixView(QWidget* pParinte)
       auto* pImagine = new QLabel(pFormular);
       const QRect locImagine = UnitatiDialog(253, iY, 11, 10);
       pImagine->setGeometry(locImagine);
-      pImagine->setPixmap(IconitaResursa(g_legenda[t].m_sImagine).pixmap(locImagine.size()));
+      // The square picture in a place one pixel lower than wide is drawn
+      // at the square that fits, not shrunk from the larger one.
+      const QIcon iconita = IconitaResursa(g_legenda[t].m_sImagine);
+      pImagine->setPixmap(iconita.pixmap(iconita.actualSize(locImagine.size())));
     }
   }
 

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "PornireAplicatie.h"
+#include "views/TarvonixView.h"
+
+namespace {
+
+// Whether imagine is, pixel for pixel, one of the pictures the build drew
+// at its size: a size the build did not draw comes out scaled from another.
+bool DesenataDeBuild(const QImage& imagine) {
+  const QString sMarime = QStringLiteral("/%1x%2.png").arg(imagine.width()).arg(imagine.height());
+  const QImage argb = imagine.convertToFormat(QImage::Format_ARGB32);
+  QDirIterator it(QStringLiteral(":/tarvonix/png"), QDir::Dirs | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    const QImage png(it.next() + sMarime);
+    if (!png.isNull() && png.convertToFormat(QImage::Format_ARGB32) == argb) return true;
+  }
+  return false;
+}
+
+class IconiteAfisate : public AplicatiePornita {};
+
+}  // namespace
+
+// Every picture the main window shows, at 1 x and on a screen that doubles
+// its pixels, is one the build drew at that very size (res/CMakeLists.txt):
+// a size that drifts from that table fails here rather than show blurred.
+TEST_F(IconiteAfisate, TheMainWindowShowsOnlyPicturesTheBuildDrewAtTheirSize) {
+  ASSERT_TRUE(Porneste({FisierCuIntreg(QStringLiteral("intreg.trvx"))}));
+  int iVerificate = 0;
+  const auto Verifica = [&](const QIcon& iconita, QSize marime, const char* sUnde) {
+    for (qreal dScara : {1.0, 2.0}) {
+      EXPECT_TRUE(DesenataDeBuild(iconita.pixmap(marime, dScara).toImage()))
+          << sUnde << " " << marime.width() << "x" << marime.height() << " at " << dScara << " x";
+    }
+    ++iVerificate;
+  };
+
+  const QToolBar* pBara = m_pCadru->BaraUnelte();
+  for (const QAction* pActiune : pBara->actions()) {
+    if (!pActiune->icon().isNull()) Verifica(pActiune->icon(), pBara->iconSize(), "tool bar");
+  }
+  const auto* pLista = Lista().findChild<QTreeWidget*>();
+  ASSERT_NE(pLista, nullptr);
+  for (int i = 0; i < pLista->topLevelItemCount(); ++i) Verifica(pLista->topLevelItem(i)->icon(0), pLista->iconSize(), "list");
+  // The legend's pictures are made once, as the window is.
+  int iLegenda = 0;
+  for (const QLabel* pEticheta : Lista().findChildren<QLabel*>()) {
+    if (pEticheta->pixmap().isNull()) continue;
+    EXPECT_TRUE(DesenataDeBuild(pEticheta->pixmap().toImage()))
+        << "legend " << pEticheta->geometry().width() << "x" << pEticheta->geometry().height();
+    ++iLegenda;
+  }
+  EXPECT_EQ(iLegenda, 5);
+  EXPECT_GE(iVerificate, 11);
+}
