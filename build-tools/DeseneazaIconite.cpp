@@ -57,9 +57,12 @@ int main(int argc, char* argv[]) {
   QByteArray octeti;
   QBuffer tampon(&octeti);
   tampon.open(QIODevice::WriteOnly);
+  // Stored, not deflated: the program reads its icons at every start, and
+  // they are small.
+  constexpr int iFaraCompresie = 100;
   // A full disk must fail the build, not hand a cut file to the program.
   QString sMotiv;
-  if (!Deseneaza(desen, marime).save(&tampon, "PNG") ||
+  if (!Deseneaza(desen, marime).save(&tampon, "PNG", iFaraCompresie) ||
       !ScrieFisierIntreg(QString::fromLocal8Bit(argv[2]), octeti, sMotiv)) {
     std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[2], qPrintable(sMotiv));
     return 1;

@@ -19,13 +19,17 @@ void ElibereazaIconitele() {
 }
 
 // ":/tarvonix/x.svg" drawn by the build lies in ":/tarvonix/png/x/", one file
-// per size.
+// per size; QIcon::addFile adds the file of twice the size (16x16@2x.png)
+// itself, and only on a screen that shows it.
 QIcon IconitaNoua(const QString& sSvg) {
   QIcon iconita;
   const QFileInfo svg(sSvg);
-  QDirIterator it(svg.path() + QStringLiteral("/png/") + svg.completeBaseName(), {QStringLiteral("*.png")},
-                  QDir::Files);
-  while (it.hasNext()) iconita.addFile(it.next());
+  // Without name filters, which would each be made a regular expression.
+  QDirIterator it(svg.path() + QStringLiteral("/png/") + svg.completeBaseName(), QDir::Files);
+  while (it.hasNext()) {
+    const QString sPng = it.next();
+    if (!sPng.contains(QLatin1Char('@'))) iconita.addFile(sPng);
+  }
   if (!iconita.isNull()) return iconita;
   return svg.exists() ? QIcon(sSvg) : QIcon();
 }

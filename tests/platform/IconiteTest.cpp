@@ -24,32 +24,42 @@ QImage DinSvg(const QString& sSvg, QSize marime) {
 
 }  // namespace
 
-// Each PNG the build drew is its picture at the size its name gives, and the
-// picture's icon shows it unchanged at that size.
+// Each PNG the build drew is its picture at the size its name gives (twice
+// that for a name ending in @2x, which Qt reads on a screen that doubles its
+// pixels), and the picture's icon shows it unchanged at that size.
 TEST(Iconite, EachIconShowsItsPictureAsTheBuildDrewItAtEachSize) {
   int iImagini = 0;
   QDirIterator it(QStringLiteral(":/tarvonix/png"), {QStringLiteral("*.png")}, QDir::Files,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo png(it.next());
+    const std::string sPng = png.filePath().toStdString();
     const QString sSvg = QStringLiteral(":/tarvonix/%1.svg").arg(png.dir().dirName());
-    const QStringList laturi = png.completeBaseName().split(QLatin1Char('x'));
-    ASSERT_EQ(laturi.size(), 2) << png.filePath().toStdString();
+    QString sNume = png.completeBaseName();
+    const bool bDublu = sNume.endsWith(QLatin1String("@2x"));
+    if (bDublu) sNume.chop(3);
+    const QStringList laturi = sNume.split(QLatin1Char('x'));
+    ASSERT_EQ(laturi.size(), 2) << sPng;
     const QSize marime(laturi[0].toInt(), laturi[1].toInt());
     const QImage imagine(png.filePath());
-    EXPECT_EQ(imagine.size(), marime) << png.filePath().toStdString();
+    EXPECT_EQ(imagine.size(), bDublu ? marime * 2 : marime) << sPng;
     // The file holds the picture's colours unpremultiplied.
     EXPECT_EQ(imagine.convertToFormat(QImage::Format_ARGB32),
-              DinSvg(sSvg, marime).convertToFormat(QImage::Format_ARGB32))
-        << png.filePath().toStdString();
-    const QIcon iconita = IconitaResursa(sSvg.toUtf8().constData());
-    EXPECT_EQ(iconita.pixmap(marime, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-              imagine.convertToFormat(QImage::Format_ARGB32))
-        << png.filePath().toStdString();
+              DinSvg(sSvg, imagine.size()).convertToFormat(QImage::Format_ARGB32))
+        << sPng;
+    if (bDublu) {
+      EXPECT_TRUE(QFileInfo::exists(png.path() + QLatin1Char('/') + sNume + QStringLiteral(".png"))) << sPng;
+    } else {
+      EXPECT_TRUE(QFileInfo::exists(png.path() + QLatin1Char('/') + sNume + QStringLiteral("@2x.png"))) << sPng;
+      const QIcon iconita = IconitaResursa(sSvg.toUtf8().constData());
+      EXPECT_EQ(iconita.pixmap(marime, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                imagine.convertToFormat(QImage::Format_ARGB32))
+          << sPng;
+    }
     ++iImagini;
   }
-  // 6 type pictures at 5 sizes, 10 tool-bar pictures at 2.
-  EXPECT_EQ(iImagini, 50);
+  // 6 type pictures at 3 sizes, 10 tool-bar pictures at 1, each also doubled.
+  EXPECT_EQ(iImagini, 2 * (6 * 3 + 10));
 }
 
 // The note with its words is not drawn by the build (its text would be set
