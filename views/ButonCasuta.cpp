@@ -67,7 +67,6 @@ struct CTabelCulori {
     if (m_texte.size() >= iMaximTexte) m_texte.clear();
     CText text{m_metrici.horizontalAdvance(sText), QStaticText(sText)};
     text.m_text.setTextFormat(Qt::PlainText);
-    text.m_text.setPerformanceHint(QStaticText::AggressiveCaching);
     return *m_texte.insert(sText, std::move(text));
   }
 
