@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "ImaginiDesenate.h"
 #include "PornireAplicatie.h"
 #include "views/TarvonixView.h"
 
 namespace {
-
-// Whether imagine is, pixel for pixel, one of the pictures the build drew
-// at its size: a size the build did not draw comes out scaled from another.
-bool DesenataDeBuild(const QImage& imagine) {
-  const QString sMarime = QStringLiteral("/%1x%2.png").arg(imagine.width()).arg(imagine.height());
-  const QImage argb = imagine.convertToFormat(QImage::Format_ARGB32);
-  QDirIterator it(QStringLiteral(":/tarvonix/png"), QDir::Dirs | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    const QImage png(it.next() + sMarime);
-    if (!png.isNull() && png.convertToFormat(QImage::Format_ARGB32) == argb) return true;
-  }
-  return false;
-}
 
 class IconiteAfisate : public AplicatiePornita {};
 
@@ -35,7 +22,7 @@ TEST_F(IconiteAfisate, TheMainWindowShowsOnlyPicturesTheBuildDrewAtTheirSize) {
   ASSERT_TRUE(Porneste({FisierCuIntreg(QStringLiteral("intreg.trvx"))}));
   int iVerificate = 0;
   const auto Verifica = [&](const QIcon& iconita, QSize marime, const char* sUnde) {
-    EXPECT_TRUE(DesenataDeBuild(iconita.pixmap(marime, 1.0).toImage()))
+    EXPECT_TRUE(DesenataDeBuild(iconita.pixmap(marime, 1.0).toImage(), marime))
         << sUnde << " " << marime.width() << "x" << marime.height();
     ++iVerificate;
   };
@@ -51,7 +38,7 @@ TEST_F(IconiteAfisate, TheMainWindowShowsOnlyPicturesTheBuildDrewAtTheirSize) {
   int iLegenda = 0;
   for (const QLabel* pEticheta : Lista().findChildren<QLabel*>()) {
     if (pEticheta->pixmap().isNull()) continue;
-    EXPECT_TRUE(DesenataDeBuild(pEticheta->pixmap().toImage()))
+    EXPECT_TRUE(DesenataDeBuild(pEticheta->pixmap().toImage(), pEticheta->size()))
         << "legend " << pEticheta->geometry().width() << "x" << pEticheta->geometry().height();
     ++iLegenda;
   }
