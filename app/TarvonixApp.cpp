@@ -24,7 +24,6 @@
 #include "model/Aleator.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
-#include "platform/Iconite.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
 #include "views/TarvonixView.h"

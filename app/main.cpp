@@ -7,7 +7,6 @@
 #include "app/desktop/InregistrareDesktop.h"
 #include "app/desktop/LinieComanda.h"
 #include "app/TarvonixApp.h"
-#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {

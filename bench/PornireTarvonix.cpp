@@ -8,7 +8,6 @@
 #include "PrimaPictura.h"
 #include "app/desktop/InregistrareDesktop.h"
 #include "app/TarvonixApp.h"
-#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QTreeWidget>
 
-#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
+#include "res/Resurse.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "model/Intrare.h"
 #include "model/Memorie.h"
-#include "platform/Iconite.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"

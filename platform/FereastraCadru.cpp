@@ -17,10 +17,10 @@
 
 #include "platform/Comenzi.h"
 #include "platform/Document.h"
-#include "platform/Iconite.h"
 #include "platform/IndicatoareTastatura.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/View.h"
+#include "res/Resurse.h"
 
 namespace {
 

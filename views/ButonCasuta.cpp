@@ -11,16 +11,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
 #include "model/Casuta.h"
 #include "model/Obiect.h"
 #include "model/PaginaMemorie.h"
 #include "views/TextAfisat.h"
-#include "views/TextPregatit.h"
 
 namespace {
 
@@ -51,11 +52,12 @@ struct CTabelCulori {
 
   // Measuring or drawing a text shapes it, and shaping is most of what a
   // cell's painting costs; the same values come back in many cells and on
-  // every repaint, so each text is measured once and shaped once for the
-  // screen. The table never grows past a bound, whatever the user types.
+  // every repaint, so each text is measured once and laid out once, and Qt
+  // keeps its glyphs while the font and resolution stay. The table never
+  // grows past a bound, whatever the user types.
   struct CText {
     int m_iLatime = 0;
-    std::optional<CTextPregatit> m_pregatit;
+    QStaticText m_text;
   };
 
   CText& Text(const QString& sText) const {
@@ -63,21 +65,19 @@ struct CTabelCulori {
     if (it != m_texte.end()) return *it;
     constexpr qsizetype iMaximTexte = 4096;
     if (m_texte.size() >= iMaximTexte) m_texte.clear();
-    return *m_texte.insert(sText, CText{m_metrici.horizontalAdvance(sText), std::nullopt});
+    CText text{m_metrici.horizontalAdvance(sText), QStaticText(sText)};
+    text.m_text.setTextFormat(Qt::PlainText);
+    return *m_texte.insert(sText, std::move(text));
   }
 
   int Latime(const QString& sText) const { return Text(sText).m_iLatime; }
 
-  // Draws sText in the painter's font (the cell font), its baseline starting
-  // at (x, y).
+  // Draws sText in the painter's font, its baseline starting at (x, y). A
+  // static text is placed by the top of its line, which lies the font's
+  // ascent above the baseline.
   void DeseneazaText(QPainter& pictor, int x, int y, const QString& sText) const {
-    if (!CTextPregatit::PictorSimplu(pictor)) {
-      pictor.drawText(x, y, sText);
-      return;
-    }
-    std::optional<CTextPregatit>& pregatit = Text(sText).m_pregatit;
-    if (!pregatit || !pregatit->PentruPictor(pictor)) pregatit.emplace(sText, pictor);
-    pregatit->Deseneaza(pictor, QPointF(x, y));
+    const qreal dUrcare = QFontMetricsF(pictor.font(), pictor.device()).ascent();
+    pictor.drawStaticText(QPointF(x, y - dUrcare), Text(sText).m_text);
   }
 
   std::array<QColor, g_iNumarTipuri> s_aCulori;
@@ -191,11 +191,7 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     } else {
       pictor.setPen(culoare ? QColor(culoare->r, culoare->g, culoare->b) : QColor(Qt::black));
     }
-    if (stil.m_dScaraFont == 1) {
-      tabel.DeseneazaText(pictor, x, y, sText);
-    } else {
-      pictor.drawText(x, y, sText);
-    }
+    tabel.DeseneazaText(pictor, x, y, sText);
   }
 
   if (stil.m_bFocus) {

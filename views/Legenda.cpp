@@ -10,7 +10,6 @@
 #include "model/Memorie.h"
 #include "model/Obiect.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
 #include "views/ButonCasuta.h"
@@ -58,7 +57,10 @@ CLegenda::CLegenda(QWidget* pFormular, std::function<void()> fCuloareSchimbata)
       auto* pImagine = new QLabel(pFormular);
       const QRect locImagine = UnitatiDialog(253, iY, 11, 10);
       pImagine->setGeometry(locImagine);
-      pImagine->setPixmap(IconitaResursa(g_legenda[t].m_sImagine).pixmap(locImagine.size()));
+      // The square picture in a place one pixel lower than wide is drawn
+      // at the square that fits, not shrunk from the larger one.
+      const QIcon iconita = IconitaResursa(g_legenda[t].m_sImagine);
+      pImagine->setPixmap(iconita.pixmap(iconita.actualSize(locImagine.size())));
     }
   }
 }

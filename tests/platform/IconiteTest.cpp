@@ -5,69 +5,77 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
-#include <QResource>
+#include <QSvgRenderer>
 
-#include "platform/Iconite.h"
+#include "res/Resurse.h"
 
 namespace {
 
-QStringList PozeSvg() {
-  QStringList poze;
-  QDirIterator it(QStringLiteral(":/tarvonix"), {QStringLiteral("*.svg")}, QDir::Files);
-  while (it.hasNext()) poze << it.next();
-  poze.sort();
-  return poze;
+QImage DinSvg(const QString& sSvg, QSize marime) {
+  QSvgRenderer desen(sSvg);
+  QImage imagine(marime, QImage::Format_ARGB32_Premultiplied);
+  imagine.fill(Qt::transparent);
+  QPainter pictor(&imagine);
+  desen.render(&pictor);
+  return imagine;
 }
 
 }  // namespace
 
-// Every built-in picture draws exactly as Qt's own SVG icon engine draws it:
-// every size the program asks for (the tool bar's 16 x 15 is not square), a
-// high-resolution screen, and the style's disabled and selected looks.
-TEST(Iconite, DrawEveryPictureAsQtsSvgEngineDoes) {
-  const QStringList poze = PozeSvg();
-  ASSERT_GE(poze.size(), 16);
-  // The build draws 16 x 15, 16 x 16 and 17 x 17 and their doubles; the
-  // others are drawn from the SVG.
-  const QSize marimi[] = {{16, 16}, {16, 15}, {17, 17}, {17, 16}, {32, 32}, {48, 48}, {11, 10}};
-  const QIcon::Mode moduri[] = {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected};
-  for (const QString& sPoza : poze) {
-    const QIcon aQt(sPoza);
-    const QIcon a = IconitaResursa(sPoza.toUtf8().constData());
-    ASSERT_FALSE(a.isNull()) << sPoza.toStdString();
-    EXPECT_EQ(a.availableSizes(), aQt.availableSizes());
-    for (const QSize& marime : marimi) {
-      EXPECT_EQ(a.actualSize(marime), aQt.actualSize(marime)) << sPoza.toStdString();
-      for (QIcon::Mode eMod : moduri) {
-        for (qreal dScara : {1.0, 2.0}) {
-          const QPixmap asteptata = aQt.pixmap(marime, dScara, eMod);
-          const QPixmap pixmap = a.pixmap(marime, dScara, eMod);
-          EXPECT_EQ(pixmap.devicePixelRatio(), asteptata.devicePixelRatio());
-          EXPECT_EQ(pixmap.toImage(), asteptata.toImage())
-              << sPoza.toStdString() << " " << marime.width() << "x" << marime.height() << " mode " << eMod
-              << " scale " << dScara;
-        }
-      }
+// Each PNG the build drew is its picture at the size its name gives (twice
+// that for a name ending in @2x, which Qt reads on a screen that doubles its
+// pixels), and the picture's icon shows it unchanged at that size.
+TEST(Iconite, EachIconShowsItsPictureAsTheBuildDrewItAtEachSize) {
+  int iImagini = 0;
+  QDirIterator it(QStringLiteral(":/tarvonix/png"), {QStringLiteral("*.png")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo png(it.next());
+    const std::string sPng = png.filePath().toStdString();
+    const QString sSvg = QStringLiteral(":/tarvonix/%1.svg").arg(png.dir().dirName());
+    QString sNume = png.completeBaseName();
+    const bool bDublu = sNume.endsWith(QLatin1String("@2x"));
+    if (bDublu) sNume.chop(3);
+    const QStringList laturi = sNume.split(QLatin1Char('x'));
+    ASSERT_EQ(laturi.size(), 2) << sPng;
+    const QSize marime(laturi[0].toInt(), laturi[1].toInt());
+    const QImage imagine(png.filePath());
+    EXPECT_EQ(imagine.size(), bDublu ? marime * 2 : marime) << sPng;
+    // The file holds the picture's colours unpremultiplied.
+    EXPECT_EQ(imagine.convertToFormat(QImage::Format_ARGB32),
+              DinSvg(sSvg, imagine.size()).convertToFormat(QImage::Format_ARGB32))
+        << sPng;
+    if (bDublu) {
+      EXPECT_TRUE(QFileInfo::exists(png.path() + QLatin1Char('/') + sNume + QStringLiteral(".png"))) << sPng;
+    } else {
+      EXPECT_TRUE(QFileInfo::exists(png.path() + QLatin1Char('/') + sNume + QStringLiteral("@2x.png"))) << sPng;
+      const QIcon iconita = IconitaResursa(sSvg.toUtf8().constData());
+      EXPECT_EQ(iconita.pixmap(marime, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                imagine.convertToFormat(QImage::Format_ARGB32))
+          << sPng;
     }
+    ++iImagini;
   }
+  // 6 type pictures at 3 sizes, 10 tool-bar pictures at 1, each also doubled.
+  EXPECT_EQ(iImagini, 2 * (6 * 3 + 10));
 }
 
-// Every picture a start shows comes drawn by the build, so that a start
-// reads no SVG; the note with its words is set in the user's fonts.
-TEST(Iconite, EveryPictureButTheNoteComesDrawnByTheBuild) {
-  for (const QString& sPoza : PozeSvg()) {
-    const QString sNume = QFileInfo(sPoza).completeBaseName();
-    EXPECT_EQ(QResource(QStringLiteral(":/tarvonix/gata/%1.tvxi").arg(sNume)).isValid(), sNume != "citesteMa")
-        << sNume.toStdString();
-  }
+// The note with its words is not drawn by the build (its text would be set
+// in the build machine's fonts): Qt draws it from the SVG, at any size.
+TEST(Iconite, TheNoteIsDrawnFromItsSvg) {
+  const QIcon iconita = IconitaResursa(Resursa::IconitaCitesteMa);
+  ASSERT_FALSE(iconita.isNull());
+  EXPECT_EQ(iconita.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+            DinSvg(QString::fromUtf8(Resursa::IconitaCitesteMa), QSize(32, 32)).convertToFormat(QImage::Format_ARGB32));
 }
 
 // The store hands out one icon per picture, and a picture that is not there
 // gives a null icon rather than a blank one.
 TEST(Iconite, ShareOneIconPerPictureAndReportAMissingOne) {
-  const QIcon a = IconitaResursa(":/tarvonix/intreg.svg");
-  const QIcon b = IconitaResursa(":/tarvonix/intreg.svg");
+  const QIcon a = IconitaResursa(Resursa::IconitaIntreg);
+  const QIcon b = IconitaResursa(Resursa::IconitaIntreg);
   EXPECT_EQ(a.cacheKey(), b.cacheKey());
   EXPECT_TRUE(IconitaResursa(":/tarvonix/nu-exista.svg").isNull());
   EXPECT_TRUE(IconitaResursa(":/tarvonix/nu-exista.svg").pixmap(16, 16).isNull());
