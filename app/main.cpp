@@ -2,11 +2,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/TarvonixApp.h"
 #include "app/desktop/ActivareDesktop.h"
 #include "app/desktop/ArgumenteQt.h"
 #include "app/desktop/InregistrareDesktop.h"
 #include "app/desktop/LinieComanda.h"
-#include "app/TarvonixApp.h"
+#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {

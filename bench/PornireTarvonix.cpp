@@ -6,8 +6,9 @@
 #include <QIcon>
 
 #include "PrimaPictura.h"
-#include "app/desktop/InregistrareDesktop.h"
 #include "app/TarvonixApp.h"
+#include "app/desktop/InregistrareDesktop.h"
+#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 int main(int argc, char* argv[]) {

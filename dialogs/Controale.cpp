@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
 

@@ -15,6 +15,7 @@
 #include "model/Mesaje.h"
 #include "model/Tablou.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Iconite.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"

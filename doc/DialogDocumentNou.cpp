@@ -9,6 +9,7 @@
 
 #include "model/Intrare.h"
 #include "model/Memorie.h"
+#include "platform/Iconite.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"

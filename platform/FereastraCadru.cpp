@@ -17,6 +17,7 @@
 
 #include "platform/Comenzi.h"
 #include "platform/Document.h"
+#include "platform/Iconite.h"
 #include "platform/IndicatoareTastatura.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/View.h"

@@ -10,6 +10,7 @@
 #include "model/Memorie.h"
 #include "model/Obiect.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
 #include "views/ButonCasuta.h"

@@ -12,6 +12,7 @@
 #include "model/Intreg.h"
 #include "model/Real.h"
 #include "model/SirDeCaractere.h"
+#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 // Every picture a dialog shows is one the build drew at that very size, or

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include "platform/Iconite.h"
 #include "res/Resurse.h"
 
 namespace {
