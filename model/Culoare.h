@@ -3,9 +3,9 @@
 
 // A colour that an object's text asks to be drawn in (see CObiect::Text).
 struct CCuloare {
-  unsigned char r = 0;
-  unsigned char g = 0;
-  unsigned char b = 0;
+  unsigned char m_iRosu = 0;
+  unsigned char m_iVerde = 0;
+  unsigned char m_iAlbastru = 0;
 
   friend constexpr bool operator==(const CCuloare&, const CCuloare&) = default;
 };

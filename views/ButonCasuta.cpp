@@ -45,8 +45,8 @@ struct CTabelCulori {
         m_pensulaAlba(Qt::white),
         m_pensulaLiberGri(QColor(220, 220, 220)) {
     for (int i = 0; i < g_iNumarTipuri; ++i) {
-      s_aCulori[i] = QColor(g_aCuloriImplicite[i]);
-      s_aPensule[i] = QBrush(s_aCulori[i]);
+      m_aCulori[i] = QColor(g_aCuloriImplicite[i]);
+      m_aPensule[i] = QBrush(m_aCulori[i]);
     }
   }
 
@@ -80,8 +80,8 @@ struct CTabelCulori {
     pictor.drawStaticText(QPointF(x, y - dUrcare), Text(sText).m_text);
   }
 
-  std::array<QColor, g_iNumarTipuri> s_aCulori;
-  std::array<QBrush, g_iNumarTipuri> s_aPensule;
+  std::array<QColor, g_iNumarTipuri> m_aCulori;
+  std::array<QBrush, g_iNumarTipuri> m_aPensule;
   QFont m_font;
   QFontMetrics m_metrici;
   QPen m_creionNegru;
@@ -118,14 +118,14 @@ CButonCasuta::~CButonCasuta() {
 int CButonCasuta::NumarInstante() { return s_iNrInstante; }
 
 QColor CButonCasuta::CuloareaTipului(ETip eTip) {
-  return s_pTabel ? s_pTabel->s_aCulori[IndexTip(eTip)] : QColor(g_aCuloriImplicite[IndexTip(eTip)]);
+  return s_pTabel ? s_pTabel->m_aCulori[IndexTip(eTip)] : QColor(g_aCuloriImplicite[IndexTip(eTip)]);
 }
 
 void CButonCasuta::SchimbaCuloarea(ETip eTip, QColor culoare) {
   if (!s_pTabel) return;
   const int i = IndexTip(eTip);
-  s_pTabel->s_aCulori[i] = culoare;
-  s_pTabel->s_aPensule[i] = QBrush(culoare);
+  s_pTabel->m_aCulori[i] = culoare;
+  s_pTabel->m_aPensule[i] = QBrush(culoare);
 }
 
 void CButonCasuta::paintEvent(QPaintEvent*) {
@@ -154,7 +154,7 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
   if (stil.m_bTonuriDeGri) {
     pictor.setBrush(iTip == 0 ? tabel.m_pensulaLiberGri : tabel.m_pensulaAlba);
   } else {
-    pictor.setBrush(tabel.s_aPensule[iTip]);
+    pictor.setBrush(tabel.m_aPensule[iTip]);
   }
   pictor.drawRect(0, 0, w - 1, h - 1);
   if (stil.m_bTonuriDeGri) Haseaza(pictor, QRect(1, 1, w - 2, h - 2), static_cast<ETip>(iTip), stil.m_dGrosimeLinie);
@@ -189,7 +189,7 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       }
       pictor.setPen(QColor(Qt::black));
     } else {
-      pictor.setPen(culoare ? QColor(culoare->r, culoare->g, culoare->b) : QColor(Qt::black));
+      pictor.setPen(culoare ? QColor(culoare->m_iRosu, culoare->m_iVerde, culoare->m_iAlbastru) : QColor(Qt::black));
     }
     tabel.DeseneazaText(pictor, x, y, sText);
   }
