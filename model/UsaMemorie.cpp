@@ -25,6 +25,7 @@ const char* CRezultatUsa::Mesaj() const {
 void CUsaMemorie::Incepe(CMemorie* pMemorie) {
   m_pMemorie = pMemorie;
   ++m_iSchimbari;
+  ++m_iInceputuri;
 }
 
 CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const {

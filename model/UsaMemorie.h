@@ -71,6 +71,9 @@ public:
   CMemorie* Memorie() const { return m_pMemorie; }
   // How many changes have passed the door, starts included.
   std::uint64_t NumarSchimbari() const { return m_iSchimbari; }
+  // How many starts: a caller that held an object across a wait (a modal
+  // dialog) knows by it whether the memory was replaced meanwhile.
+  std::uint64_t NumarInceputuri() const { return m_iInceputuri; }
 
   // Places pObiect by first fit from the hint (see CMemorie::AlocaObiect).
   CRezultatUsa Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie = nullptr);
@@ -125,4 +128,5 @@ private:
 
   CMemorie* m_pMemorie;
   std::uint64_t m_iSchimbari = 0;
+  std::uint64_t m_iInceputuri = 0;
 };

@@ -217,27 +217,57 @@ CObiect* CTarvonixView::Aloca(std::unique_ptr<CObiect> pNou) {
   return pDocument->Raporteaza(rezultat, this) ? rezultat.m_pObiect : nullptr;
 }
 
-std::optional<CValoare> CTarvonixView::CereValoarea(const CObiect& obiect) {
-  switch (obiect.m_eTip) {
+int CTarvonixView::CereValoarea(CObiect* pObiect, const std::function<void(int iRand)>& fAnulat) {
+  CTarvonixDoc* pDocument = GetDocument();
+  const std::uint64_t iInceput = pDocument->Usa().NumarInceputuri();
+  int iRandNou = -1;
+  const auto Rand = [&] {
+    CMemorie* pMemorie = Memorie();
+    return pMemorie && pDocument->Usa().NumarInceputuri() == iInceput ? pMemorie->IndexObiect(pObiect) : -1;
+  };
+  // The dialog edits a copy; its answer reaches the memory as the dialog
+  // ends, before a request waiting for it (a file to open) can replace the
+  // memory.
+  const auto Raspuns = [&](QDialog& dialog, std::function<CValoare()> fValoare) {
+    connect(&dialog, &QDialog::accepted, this, [&, fValoare] {
+      const int iRand = Rand();
+      if (iRand < 0) return;
+      // A string takes new cells and a new row; with no room it stays as it was.
+      const CRezultatUsa rezultat = pDocument->Usa().SchimbaValoarea(iRand, fValoare());
+      iRandNou = pDocument->Raporteaza(rezultat, this) ? Memorie()->IndexObiect(rezultat.m_pObiect) : iRand;
+    });
+    connect(&dialog, &QDialog::rejected, this, [&] {
+      iRandNou = Rand();
+      if (iRandNou >= 0 && fAnulat) fAnulat(iRandNou);
+    });
+  };
+  switch (pObiect->m_eTip) {
     case ETip::Intreg: {
-      CIntreg copie(static_cast<const CIntreg&>(obiect).m_iValoare);
-      if (CDialogIntreg(&copie, this).DoModal() != IDOK) return std::nullopt;
-      return copie.m_iValoare;
+      CIntreg copie(static_cast<const CIntreg*>(pObiect)->m_iValoare);
+      CDialogIntreg dialog(&copie, this);
+      Raspuns(dialog, [&] { return CValoare(copie.m_iValoare); });
+      dialog.DoModal();
+      break;
     }
     case ETip::Real: {
-      CReal copie(static_cast<const CReal&>(obiect).m_dValoare);
-      if (CDialogReal(&copie, this).DoModal() != IDOK) return std::nullopt;
-      return copie.m_dValoare;
+      CReal copie(static_cast<const CReal*>(pObiect)->m_dValoare);
+      CDialogReal dialog(&copie, this);
+      Raspuns(dialog, [&] { return CValoare(copie.m_dValoare); });
+      dialog.DoModal();
+      break;
     }
     case ETip::SirDeCaractere: {
       CSirDeCaractere copie;
-      copie.SetSir(static_cast<const CSirDeCaractere&>(obiect).m_sSir);
-      if (CDialogSir(&copie, this).DoModal() != IDOK) return std::nullopt;
-      return copie.m_sSir;
+      copie.SetSir(static_cast<const CSirDeCaractere*>(pObiect)->m_sSir);
+      CDialogSir dialog(&copie, this);
+      Raspuns(dialog, [&] { return CValoare(copie.m_sSir); });
+      dialog.DoModal();
+      break;
     }
     default:
-      return std::nullopt;
+      break;
   }
+  return iRandNou;
 }
 
 void CTarvonixView::AdaugaIntreg() { AdaugaCuValoare(std::make_unique<CIntreg>()); }
@@ -248,16 +278,11 @@ void CTarvonixView::AdaugaCuValoare(std::unique_ptr<CObiect> pNou) {
   CObiect* pObiect = Aloca(std::move(pNou));
   if (!pObiect) return;
   UitaCasutaAleasa();
-  // The new object shows, with its first value, while its dialog is open.
+  // The new object shows, with its first value, while its dialog is open;
+  // Cancel frees it again.
   CTarvonixDoc* pDocument = GetDocument();
   pDocument->UpdateAllViews(0);
-  const std::optional<CValoare> valoare = CereValoarea(*pObiect);
-  const int iRand = Memorie() ? Memorie()->IndexObiect(pObiect) : -1;
-  if (valoare) {
-    pDocument->Usa().SchimbaValoarea(iRand, *valoare);
-  } else {
-    pDocument->Usa().Elibereaza(iRand);
-  }
+  CereValoarea(pObiect, [pDocument](int iRand) { pDocument->Usa().Elibereaza(iRand); });
   Termina();
 }
 
@@ -295,17 +320,7 @@ void CTarvonixView::AdaugaLista() {
   Termina();
 }
 
-int CTarvonixView::ModificaValoarea(int iRand) {
-  const CObiect* pObiect = Memorie()->ObiectulDeLa(iRand);
-  const std::optional<CValoare> valoare = CereValoarea(*pObiect);
-  // The dialog is modal, but a memory replaced meanwhile has other rows.
-  if (!valoare || !Memorie() || Memorie()->ObiectulDeLa(iRand) != pObiect) return iRand;
-  CTarvonixDoc* pDocument = GetDocument();
-  // A string takes new cells and a new row; with no room it stays as it was.
-  const CRezultatUsa rezultat = pDocument->Usa().SchimbaValoarea(iRand, *valoare);
-  if (!pDocument->Raporteaza(rezultat, this)) return iRand;
-  return Memorie()->IndexObiect(rezultat.m_pObiect);
-}
+int CTarvonixView::ModificaValoarea(int iRand) { return CereValoarea(Memorie()->ObiectulDeLa(iRand)); }
 
 int CTarvonixView::ModificaTablou(int iRand) {
   auto* pTablou = static_cast<CTablou*>(Memorie()->ObiectulDeLa(iRand));
@@ -362,9 +377,11 @@ void CTarvonixView::OnModifica() {
     return;
   }
 
+  // The dialog may free the object (a string is replaced).
+  const ETip eTip = pObj->m_eTip;
   int iRandNou = iRand;
   for (const CDialogTip& dialog : s_dialoguri) {
-    if (dialog.m_eTip == pObj->m_eTip) iRandNou = (this->*dialog.m_pModifica)(iRand);
+    if (dialog.m_eTip == eTip) iRandNou = (this->*dialog.m_pModifica)(iRand);
   }
   if (iRandNou >= 0 && Memorie()) {
     Memorie()->SetModificatObiect(iRandNou, true);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <QIcon>
@@ -84,9 +84,12 @@ private:
   // Places pNou with the chosen cell as hint; tells the user when there is
   // no room. The object placed, or null.
   CObiect* Aloca(std::unique_ptr<CObiect> pNou);
-  // The value or text typed in the dialog of an integer, a real or a string,
-  // which edits a copy of obiect; none after Cancel.
-  std::optional<CValoare> CereValoarea(const CObiect& obiect);
+  // Runs the dialog of an integer, a real or a string on a copy of pObiect,
+  // an object of the document's memory. OK asks the door to give pObiect the
+  // value typed, Cancel calls fAnulat; each at once, before anything else
+  // can happen, and only while pObiect is still in the memory. The row of
+  // the object changed (a string takes a new one), or -1.
+  int CereValoarea(CObiect* pObiect, const std::function<void(int iRand)>& fAnulat = {});
 
   void AdaugaIntreg();
   void AdaugaReal();

@@ -122,7 +122,7 @@ protected:
   // (SoakDialoguri.cpp, the list's in SoakDialogLista.cpp).
   void DocumentNou(CDialogDocumentNou& dialog);
   CObiect* ObiectulDialogului(ETip eTip, const char* sCe);
-  bool Inregistrat(const CObiect* pObiect, ETip eTip) const;
+  bool Inregistrat(const CObiect* pObiect, ETip eTip, std::uint64_t iInceput) const;
   void DialogIntreg(CDialogIntreg& dialog);
   void DialogReal(CDialogReal& dialog);
   void DialogSir(CDialogSir& dialog);
@@ -203,9 +203,7 @@ protected:
   bool m_bPlasat = false;
   bool m_bIndiciuFolosit = false;
   int m_iRefuzuriMemorie = 0;
-  // What the dialogs were given and said, and what the objects they edited
-  // must hold once the command has passed the memory's door.
-  std::vector<std::function<void()>> m_verificariDupaPas;
+  // What the dialogs were given and said.
   std::optional<std::string> m_sirAcceptat;
   CSirDeCaractere* m_pSirVechi = nullptr;
   std::string m_sSirVechi;

@@ -43,15 +43,17 @@ CObiect* Soak::ObiectulDialogului(ETip eTip, const char* sCe) {
   return pObj;
 }
 
-// Whether pObiect is still an object of type eTip in the memory: a new
-// object whose dialog was cancelled is freed.
-bool Soak::Inregistrat(const CObiect* pObiect, ETip eTip) const {
-  const int iIndex = pObiect && Memorie() ? Memorie()->IndexObiect(pObiect) : -1;
-  return iIndex != -1 && pObiect->m_eTip == eTip;
+// Whether pObiect is still an object of type eTip in the memory of the
+// door's iInceput-th start: a new object whose dialog was cancelled is freed
+// as the dialog ends, and a request to open a file may replace the memory.
+bool Soak::Inregistrat(const CObiect* pObiect, ETip eTip, std::uint64_t iInceput) const {
+  if (!pObiect || !Memorie() || Document().Usa().NumarInceputuri() != iInceput) return false;
+  return Memorie()->IndexObiect(pObiect) != -1 && pObiect->m_eTip == eTip;
 }
 
 void Soak::DialogIntreg(CDialogIntreg& dialog) {
   auto* pIntreg = static_cast<CIntreg*>(ObiectulDialogului(ETip::Intreg, "integer"));
+  const std::uint64_t iInceput = Document().Usa().NumarInceputuri();
   const int iInainte = pIntreg ? pIntreg->m_iValoare : 0;
   const CTextIntreg& text = Unul(g_texteIntregi);
   Noteaza(std::string("integer \"") + text.m_sText + "\"");
@@ -62,15 +64,13 @@ void Soak::DialogIntreg(CDialogIntreg& dialog) {
     if (text.m_iValoare) iAsteptat = *text.m_iValoare;
   }
   if (dialog.isVisible()) Click(dialog, 2);
-  // Once the command is over: an integer cancelled when new is freed.
-  m_verificariDupaPas.push_back([this, pIntreg, iAsteptat] {
-    if (Inregistrat(pIntreg, ETip::Intreg) && pIntreg->m_iValoare != iAsteptat)
-      Eroare("the integer holds " + std::to_string(pIntreg->m_iValoare) + ", not " + std::to_string(iAsteptat));
-  });
+  if (Inregistrat(pIntreg, ETip::Intreg, iInceput) && pIntreg->m_iValoare != iAsteptat)
+    Eroare("the integer holds " + std::to_string(pIntreg->m_iValoare) + ", not " + std::to_string(iAsteptat));
 }
 
 void Soak::DialogReal(CDialogReal& dialog) {
   auto* pReal = static_cast<CReal*>(ObiectulDialogului(ETip::Real, "real"));
+  const std::uint64_t iInceput = Document().Usa().NumarInceputuri();
   const double dInainte = pReal ? pReal->m_dValoare : 0;
   const CTextReal& text = Unul(g_texteReale);
   Noteaza(std::string("real \"") + text.m_sText + "\"");
@@ -81,13 +81,12 @@ void Soak::DialogReal(CDialogReal& dialog) {
     if (text.m_dValoare) dAsteptat = *text.m_dValoare;
   }
   if (dialog.isVisible()) Click(dialog, 2);
-  m_verificariDupaPas.push_back([this, pReal, dAsteptat] {
-    if (!Inregistrat(pReal, ETip::Real) || pReal->m_dValoare == dAsteptat) return;
+  if (Inregistrat(pReal, ETip::Real, iInceput) && pReal->m_dValoare != dAsteptat) {
     std::ostringstream s;
     s.precision(17);
     s << "the real holds " << pReal->m_dValoare << ", not " << dAsteptat;
     Eroare(s.str());
-  });
+  }
 }
 
 void Soak::DialogSir(CDialogSir& dialog) {

@@ -106,7 +106,6 @@ void Soak::PregatestePasul() {
   if (Lista().m_pAdresaAleasa) m_casutaAleasa = *Lista().m_pAdresaAleasa;
   Fotografiaza();
   m_bAveaMemorie = Memorie() != nullptr;
-  m_verificariDupaPas.clear();
   m_pMemorieInainte = Memorie();
   m_iSchimbariInainte = Document().Usa().NumarSchimbari();
   m_sMemorieInainte = Memorie() ? ScrieDocument(*Memorie()) : std::string();

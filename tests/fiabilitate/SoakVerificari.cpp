@@ -99,7 +99,6 @@ std::string Soak::VerificaFisierulSalvat() {
 // The run's checks of one step, in order; the first failure is the step's.
 std::string Soak::VerificaPasul() {
   if (!m_sEroareFatala.empty()) return m_sEroareFatala;
-  for (const std::function<void()>& fVerifica : m_verificariDupaPas) fVerifica();
   if (Memorie() && Memorie() == m_pMemorieInainte && Document().Usa().NumarSchimbari() == m_iSchimbariInainte &&
       ScrieDocument(*Memorie()) != m_sMemorieInainte)
     return "the memory changed without passing its door";
