@@ -18,6 +18,7 @@
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogSir.h"
 #include "dialogs/DialogTablou.h"
+#include "model/Intreg.h"
 #include "model/Lista.h"
 #include "model/Real.h"
 #include "model/SirDeCaractere.h"
@@ -150,6 +151,8 @@ TEST_F(ListaObiecte, AddingAnIntegerShowsItDuringTheDialogAndCancelTakesItAway) 
   LaDialog<CDialogIntreg>([&](CDialogIntreg& dialog) {
     randInDialog = Rand(0);
     Anuleaza(dialog);
+    // Before anything waiting for the dialog (a file to open) can run.
+    EXPECT_EQ(Memorie().NumarObiecte(), 0) << "freed as the dialog ends";
   });
   Comanda(32771);
   ASSERT_EQ(randInDialog.size(), 4);
@@ -159,7 +162,11 @@ TEST_F(ListaObiecte, AddingAnIntegerShowsItDuringTheDialogAndCancelTakesItAway) 
   EXPECT_TRUE(m_harta.Cadre().empty());
   EXPECT_TRUE(m_document.IsModified());
 
-  LaDialog<CDialogIntreg>([](CDialogIntreg& dialog) { Completeaza(dialog, "-123"); });
+  LaDialog<CDialogIntreg>([this](CDialogIntreg& dialog) {
+    Completeaza(dialog, "-123");
+    ASSERT_EQ(Memorie().NumarObiecte(), 1);
+    EXPECT_EQ(static_cast<CIntreg*>(Memorie().ObiectulDeLa(0))->m_iValoare, -123) << "given as the dialog ends";
+  });
   Comanda(32771);
   EXPECT_EQ(Rand(0), (QStringList{"Intreg", "0", "0", "-123"}));
   QCoreApplication::processEvents();
