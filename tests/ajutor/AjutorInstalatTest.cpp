@@ -12,20 +12,12 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "DeschideriAjutor.h"
 #include "PornireAplicatie.h"
 #include "dialogs/DialogLista.h"
 #include "model/Lista.h"
 
 namespace {
-
-// What the desktop's opener is asked to open.
-class CDeschideri : public QObject {
-  Q_OBJECT
-public:
-  QList<QUrl> m_adrese;
-public slots:
-  void Deschide(const QUrl& adresa) { m_adrese << adresa; }
-};
 
 class AjutorInstalat : public AplicatiePornita {
 protected:
@@ -58,7 +50,7 @@ protected:
 
 TEST_F(AjutorInstalat, F1OpensTheIndexFromTheDataFolder) {
   ASSERT_TRUE(NimicLangaProgram(QStringLiteral("documentatie")));
-  CDeschideri deschideri;
+  CDeschideriAjutor deschideri;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &deschideri, "Deschide");
   Apasa(Qt::Key_F1);
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -81,5 +73,3 @@ TEST_F(AjutorInstalat, TheListDialogShowsItsPageFromTheDataFolder) {
 }
 
 }  // namespace
-
-#include "AjutorInstalatTest.moc"

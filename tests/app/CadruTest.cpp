@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "DeschideriAjutor.h"
 #include "PornireAplicatie.h"
 #include "about/AboutDlg.h"
 #include "views/TarvonixView.h"
@@ -216,17 +217,8 @@ TEST_F(Cadru, ToolbarAndStatusBarCanBeHidden) {
   EXPECT_FALSE(m_pCadru->Actiune(59393)->isChecked());
 }
 
-// Receives what Help hands to the desktop.
-class CDeschideri : public QObject {
-  Q_OBJECT
-public:
-  QList<QUrl> m_adrese;
-public slots:
-  void Deschide(const QUrl& adresa) { m_adrese << adresa; }
-};
-
 TEST_F(Cadru, HelpOpensTheIndexBesideTheProgramAndIsSilentWhenItIsMissing) {
-  CDeschideri deschideri;
+  CDeschideriAjutor deschideri;
   QDesktopServices::setUrlHandler("file", &deschideri, "Deschide");
 
   m_pAplicatie->m_strDirectorProgram = m_dosar.path();
@@ -250,5 +242,3 @@ TEST(DirectorulProgramului, IsTheFirstArgumentCutBeforeItsLastSlashOrElseTheExec
 }
 
 }  // namespace
-
-#include "CadruTest.moc"
