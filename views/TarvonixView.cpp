@@ -228,8 +228,8 @@ int CTarvonixView::CereValoarea(CObiect* pObiect, const std::function<void(int i
   // The dialog edits a copy; its answer reaches the memory as the dialog
   // ends, before a request waiting for it (a file to open) can replace the
   // memory.
-  const auto Raspuns = [&](QDialog& dialog, std::function<CValoare()> fValoare) {
-    connect(&dialog, &QDialog::accepted, this, [&, fValoare] {
+  const auto Intreaba = [&](CDialog& dialog, auto fValoare) {
+    connect(&dialog, &QDialog::accepted, this, [&] {
       const int iRand = Rand();
       if (iRand < 0) return;
       // A string takes new cells and a new row; with no room it stays as it was.
@@ -240,28 +240,26 @@ int CTarvonixView::CereValoarea(CObiect* pObiect, const std::function<void(int i
       iRandNou = Rand();
       if (iRandNou >= 0 && fAnulat) fAnulat(iRandNou);
     });
+    dialog.DoModal();
   };
   switch (pObiect->m_eTip) {
     case ETip::Intreg: {
       CIntreg copie(static_cast<const CIntreg*>(pObiect)->m_iValoare);
       CDialogIntreg dialog(&copie, this);
-      Raspuns(dialog, [&] { return CValoare(copie.m_iValoare); });
-      dialog.DoModal();
+      Intreaba(dialog, [&] { return copie.m_iValoare; });
       break;
     }
     case ETip::Real: {
       CReal copie(static_cast<const CReal*>(pObiect)->m_dValoare);
       CDialogReal dialog(&copie, this);
-      Raspuns(dialog, [&] { return CValoare(copie.m_dValoare); });
-      dialog.DoModal();
+      Intreaba(dialog, [&] { return copie.m_dValoare; });
       break;
     }
     case ETip::SirDeCaractere: {
       CSirDeCaractere copie;
       copie.SetSir(static_cast<const CSirDeCaractere*>(pObiect)->m_sSir);
       CDialogSir dialog(&copie, this);
-      Raspuns(dialog, [&] { return CValoare(copie.m_sSir); });
-      dialog.DoModal();
+      Intreaba(dialog, [&] { return copie.m_sSir; });
       break;
     }
     default:
