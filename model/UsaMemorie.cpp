@@ -35,7 +35,8 @@ CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugest
 }
 
 CRezultatUsa CUsaMemorie::Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie) {
-  if (!pObiect) return FaraLoc(ETip::NuEsteFolosit, 0, pSugestie);
+  // Nothing to place has no size to explain.
+  if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::MemorieInsuficienta);
   if (!m_pMemorie || !m_pMemorie->AlocaObiect(pObiect.get(), pSugestie)) {
     CRezultatUsa rezultat = FaraLoc(pObiect->m_eTip, pObiect->m_iNumarOcteti, pSugestie);
     rezultat.m_pNeplasat = std::move(pObiect);
