@@ -21,15 +21,21 @@ void CMemorie::Creaza(int iNumarPagini, int iNumarCasute) {
   }
 }
 
-bool CMemorie::AlocaObiect(CObiect* pObj, const CAdresa* pAdresa) {
+bool CMemorie::AlocaObiect(CObiect* pObj, const CAdresa* pAdresa, CUrmaCautare* pUrma) {
   const int iPrimaPagina = pAdresa ? pAdresa->m_iPagina : 0;
+  if (pUrma) {
+    pUrma->m_iMarime = pObj->m_iNumarOcteti;
+    if (pAdresa) pUrma->m_sugestie = *pAdresa;
+    pUrma->m_bSugestieInAfara =
+        pAdresa && (!CasutaDeLaAdresa(*pAdresa) || pAdresa->m_iPozitie < 0 || iPrimaPagina < 0);
+  }
   // A hint from anywhere but this memory's own cells (a negative page or
   // position, say from an edited file) finds no room rather than an index
   // outside the page array.
   if (iPrimaPagina < 0 || (pAdresa && pAdresa->m_iPozitie < 0)) return false;
 
   for (int p = iPrimaPagina; p < m_iNumarPagini; ++p) {
-    if (std::optional<CAdresa> adresa = m_pPagini[p].AlocaObiect(pObj, pAdresa)) {
+    if (std::optional<CAdresa> adresa = m_pPagini[p].AlocaObiect(pObj, pAdresa, pUrma)) {
       pObj->m_adresa = *adresa;
       m_listaObiecte.emplace_back(pObj);
       pObj->SetModificat(true);

@@ -59,8 +59,9 @@ public:
   // without a hint) to the last, each from the hint's position (0 without a
   // hint). A hint outside the memory finds no room. On success pObj's address
   // is set, it becomes the last object of the registry, is marked modified,
-  // and belongs to the memory.
-  bool AlocaObiect(CObiect* pObj, const CAdresa* pAdresa = nullptr);
+  // and belongs to the memory. pUrma, when given, receives what the search
+  // looked at, page by page.
+  bool AlocaObiect(CObiect* pObj, const CAdresa* pAdresa = nullptr, CUrmaCautare* pUrma = nullptr);
 
   // Frees and destroys the object at registry index iPoz (or pObj); later
   // objects move one index down. False for an index past the end or an object

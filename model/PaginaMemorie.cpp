@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PaginaMemorie.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Memorie.h"
@@ -13,7 +14,7 @@ void CPaginaMemorie::Creaza(int iNumarCasute) {
   for (int i = 0; i < m_iNumarCasute; ++i) m_pCasute[i].m_pPagina = this;
 }
 
-std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa* pAdresa) {
+std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa* pAdresa, CUrmaCautare* pUrma) {
   const int n = pObj->m_iNumarOcteti;
   // An object always takes at least one cell; a smaller size (only possible in
   // a damaged file) would otherwise be "placed" with no cells at all.
@@ -22,7 +23,34 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
   const int iStart = pAdresa ? pAdresa->m_iPozitie : 0;
   if (iStart < 0) return std::nullopt;
 
-  for (int s = iStart; s <= m_iNumarCasute - n; ++s) {
+  // Finding the page's index is a walk of the memory's pages: only for a
+  // trace, or once the object has its place.
+  const auto Noteaza = [&](CPasCautare::EFel eFel, int iPozitie, int iLungime) {
+    if (pUrma)
+      pUrma->m_pasi.push_back({eFel, m_pMemorie ? m_pMemorie->IndexPagina(this) : -1, iPozitie, iLungime});
+  };
+  // Each free run that starts from iDe to before iPana, passed over as too
+  // short.
+  const auto NoteazaZonele = [&](int iDe, int iPana) {
+    if (!pUrma) return;
+    for (int i = iDe; i < iPana; ++i) {
+      if (m_pCasute[i].m_pObiect) continue;
+      const int iInceput = i;
+      while (i < m_iNumarCasute && !m_pCasute[i].m_pObiect) ++i;
+      Noteaza(CPasCautare::EFel::ZonaPreaScurta, iInceput, i - iInceput);
+    }
+  };
+  if (n > m_iNumarCasute) {
+    Noteaza(CPasCautare::EFel::PaginaMaiMica, iStart, m_iNumarCasute);
+    return std::nullopt;
+  }
+  if (iStart > m_iNumarCasute - n) {
+    Noteaza(CPasCautare::EFel::StartDupaCapat, iStart, std::max(0, m_iNumarCasute - iStart));
+    return std::nullopt;
+  }
+
+  int s = iStart;
+  for (; s <= m_iNumarCasute - n; ++s) {
     int iOcupata = -1;
     for (int i = s + n - 1; i >= s; --i) {
       if (m_pCasute[i].m_pObiect) {
@@ -33,6 +61,7 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
     // Every candidate up to the occupied cell would contain it too; skipping
     // them gives the same run as trying each, in time linear in the page.
     if (iOcupata != -1) {
+      NoteazaZonele(s, iOcupata);
       s = iOcupata;
       continue;
     }
@@ -47,8 +76,11 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
       m_pCasute[i].m_pObiect = pObj;
       m_pCasute[i].m_bModificat = true;
     }
+    Noteaza(CPasCautare::EFel::Gasit, s, n);
     return CAdresa(iPagina, s);
   }
+  // The page's last free runs, if any, are shorter than the object.
+  NoteazaZonele(s, m_iNumarCasute);
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Adresa.h"
 #include "Casuta.h"
+#include "UrmaCautare.h"
 
 class CArhiva;
 class CMemorie;
@@ -35,7 +36,8 @@ public:
   // start are never used. On success the run is marked as pObj's and its
   // address is returned; pObj itself is not changed. Returns nothing when no
   // run fits, or when the page is not listed by its memory (which is reported).
-  std::optional<CAdresa> AlocaObiect(CObiect* pObj, const CAdresa* pAdresa = nullptr);
+  // pUrma, when given, receives what the search looked at on this page.
+  std::optional<CAdresa> AlocaObiect(CObiect* pObj, const CAdresa* pAdresa = nullptr, CUrmaCautare* pUrma = nullptr);
 
   // Frees the cells of pObj, which must lie in this page at pObj's address and
   // all belong to it; otherwise nothing changes and the result is false.
