@@ -25,9 +25,9 @@ int CEditorLista::RandulElementului(const CLista* pElement) const {
   return it == m_elemente.end() ? -1 : static_cast<int>(it - m_elemente.begin());
 }
 
-CLista* CEditorLista::ElementNou() {
-  auto pNou = std::make_unique<CLista>();
-  if (!m_memorie.AlocaObiect(pNou.get())) return nullptr;
+CLista* CEditorLista::ElementNou(std::optional<int> iValoare, CUrmaCautare* pUrma) {
+  auto pNou = iValoare ? std::make_unique<CLista>(*iValoare) : std::make_unique<CLista>();
+  if (!m_memorie.AlocaObiect(pNou.get(), nullptr, pUrma)) return nullptr;
   return pNou.release();
 }
 
@@ -56,9 +56,9 @@ void CEditorLista::LeagaCapetele() {
   }
 }
 
-ERezultatLista CEditorLista::AdaugaInainte(int iRand) {
+ERezultatLista CEditorLista::AdaugaInainte(int iRand, std::optional<int> iValoare, CUrmaCautare* pUrma) {
   if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
-  CLista* pNou = ElementNou();
+  CLista* pNou = ElementNou(iValoare, pUrma);
   if (!pNou) return ERezultatLista::MemorieInsuficienta;
   m_elemente.insert(m_elemente.begin() + iRand, pNou);
   for (int i = iRand - 1; i <= iRand + 1; ++i) LeagaRandul(i);
@@ -66,9 +66,9 @@ ERezultatLista CEditorLista::AdaugaInainte(int iRand) {
   return ERezultatLista::Reusit;
 }
 
-ERezultatLista CEditorLista::AdaugaDupa(int iRand) {
+ERezultatLista CEditorLista::AdaugaDupa(int iRand, std::optional<int> iValoare, CUrmaCautare* pUrma) {
   if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
-  CLista* pNou = ElementNou();
+  CLista* pNou = ElementNou(iValoare, pUrma);
   if (!pNou) return ERezultatLista::MemorieInsuficienta;
   m_elemente.insert(m_elemente.begin() + iRand + 1, pNou);
   for (int i = iRand; i <= iRand + 2; ++i) LeagaRandul(i);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <vector>
 
 class CLista;
+struct CUrmaCautare;
 class CMemorie;
 
 enum class ERezultatLista {
@@ -47,19 +49,20 @@ public:
 private:
   friend class CUsaMemorie;
 
-  // Places a new element (random value, first fit from the start of the
-  // memory, no hint) and links it in before or after the element of iRand.
-  // On success the new element is the memory's last object. On failure
-  // nothing has changed.
-  ERezultatLista AdaugaInainte(int iRand);
-  ERezultatLista AdaugaDupa(int iRand);
+  // Places a new element (iValoare, or a random value without it; first fit
+  // from the start of the memory, no hint) and links it in before or after
+  // the element of iRand. On success the new element is the memory's last
+  // object. On failure nothing has changed. pUrma, when given, receives what
+  // the search looked at.
+  ERezultatLista AdaugaInainte(int iRand, std::optional<int> iValoare = {}, CUrmaCautare* pUrma = nullptr);
+  ERezultatLista AdaugaDupa(int iRand, std::optional<int> iValoare = {}, CUrmaCautare* pUrma = nullptr);
 
   // Joins the neighbours of the element of iRand and frees it.
   ERezultatLista Elimina(int iRand);
 
   ERezultatLista ModificaValoarea(int iRand, int iValoare);
 
-  CLista* ElementNou();
+  CLista* ElementNou(std::optional<int> iValoare, CUrmaCautare* pUrma);
   // Points the element of iRand at the rows beside it (nil past either end).
   void LeagaRandul(int iRand);
   // Nil before the first row and after the last.

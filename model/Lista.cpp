@@ -8,7 +8,9 @@
 #include "Aleator.h"
 #include "Memorie.h"
 
-CLista::CLista() : m_iValoare(NumarAleator() % 200) {
+CLista::CLista() : CLista(NumarAleator() % 200) {}
+
+CLista::CLista(int iValoare) : m_iValoare(iValoare) {
   m_eTip = ETip::Lista;
   m_iNumarOcteti = 6;
 }

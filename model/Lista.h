@@ -19,6 +19,8 @@ public:
   CAdresa m_adresaPredecesor;  // nil for the first element
 
   CLista();
+  // An element of its own list holding iValoare; draws no random number.
+  explicit CLista(int iValoare);
   std::string Text(int iIndex, std::optional<CCuloare>* pCuloare = nullptr) const override;
   void Serialize(CArhiva& ar) override;
 };

@@ -3,7 +3,9 @@
 
 #include "Aleator.h"
 #include "EditorLista.h"
+#include "FisierDocument.h"
 #include "Intreg.h"
+#include "Istoric.h"
 #include "Lista.h"
 #include "Memorie.h"
 #include "Mesaje.h"
@@ -22,10 +24,97 @@ const char* CRezultatUsa::Mesaj() const {
   return "";
 }
 
+namespace {
+
+// A placement step for pObiect, with the value it holds (the one a random
+// constructor drew, too).
+CPasIstoric PasulPlasarii(const CObiect& obiect) {
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Aloca;
+  pas.m_eTip = obiect.m_eTip;
+  switch (obiect.m_eTip) {
+    case ETip::Intreg: pas.m_valoare = static_cast<const CIntreg&>(obiect).m_iValoare; break;
+    case ETip::Real: pas.m_valoare = static_cast<const CReal&>(obiect).m_dValoare; break;
+    case ETip::SirDeCaractere: pas.m_valoare = static_cast<const CSirDeCaractere&>(obiect).m_sSir; break;
+    case ETip::Lista: pas.m_valoare = static_cast<const CLista&>(obiect).m_iValoare; break;
+    case ETip::Tablou: {
+      const auto& tablou = static_cast<const CTablou&>(obiect);
+      if (tablou.m_pComponente)
+        pas.m_componente.assign(tablou.m_pComponente.get() + 1, tablou.m_pComponente.get() + 1 + tablou.m_iDimensiune);
+      break;
+    }
+    case ETip::NuEsteFolosit: break;
+  }
+  return pas;
+}
+
+CPasIstoric PasulValorii(int iObiect, ETip eTip, CValoare valoare) {
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Valoare;
+  pas.m_eTip = eTip;
+  pas.m_iObiect = iObiect;
+  pas.m_valoare = std::move(valoare);
+  return pas;
+}
+
+CPasIstoric PasulEliberarii(int iObiect, ETip eTip) {
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Elibereaza;
+  pas.m_eTip = eTip;
+  pas.m_iObiect = iObiect;
+  return pas;
+}
+
+}  // namespace
+
 void CUsaMemorie::Incepe(CMemorie* pMemorie) {
   m_pMemorie = pMemorie;
   ++m_iSchimbari;
   ++m_iInceputuri;
+  if (!m_pIstoric) return;
+  if (m_pMemorie) {
+    m_pIstoric->Incepe(*m_pMemorie);
+  } else {
+    m_pIstoric->Goleste();
+  }
+}
+
+void CUsaMemorie::Inregistreaza(CIstoric* pIstoric) {
+  m_pIstoric = pIstoric;
+  if (!m_pIstoric) return;
+  if (m_pMemorie) {
+    m_pIstoric->Incepe(*m_pMemorie);
+  } else {
+    m_pIstoric->Goleste();
+  }
+}
+
+void CUsaMemorie::Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat) {
+  if (!m_pIstoric || !m_pMemorie) return;
+  if (pas.Plaseaza()) {
+    pas.m_rezultat.m_bCunoscut = true;
+    pas.m_rezultat.m_bPlasat = rezultat.Reusit();
+    if (rezultat.Reusit() && rezultat.m_pObiect) {
+      pas.m_rezultat.m_iObiect = m_pMemorie->IndexObiect(rezultat.m_pObiect);
+      pas.m_rezultat.m_adresa = rezultat.m_pObiect->m_adresa;
+    }
+  }
+  m_pIstoric->Adauga(std::move(pas), *m_pMemorie);
+}
+
+bool CUsaMemorie::CompleteazaPlasarea(int iObiect, const CValoare& valoare) {
+  if (!m_pIstoric || std::holds_alternative<std::string>(valoare)) return false;
+  const CPasIstoric* pUltimul = m_pIstoric->UltimulPas();
+  if (!pUltimul || pUltimul->m_eFel != EFelPas::Aloca || !pUltimul->m_rezultat.m_bPlasat ||
+      pUltimul->m_rezultat.m_iObiect != iObiect || iObiect != m_pMemorie->NumarObiecte() - 1)
+    return false;
+  // The placement is now one with this value, as the command line's
+  // "alloc Intreg 42" is: replayed, it gives the same memory.
+  CPasIstoric pas = *pUltimul;
+  pas.m_valoare = valoare;
+  pas.m_bAleator = false;
+  m_pIstoric->InlocuiesteUltimulPas(std::move(pas), *m_pMemorie);
+  return true;
 }
 
 CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const {
@@ -34,15 +123,24 @@ CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugest
   return rezultat;
 }
 
-CRezultatUsa CUsaMemorie::Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie) {
+CRezultatUsa CUsaMemorie::Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie, bool bAleator) {
   // Nothing to place has no size to explain.
   if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::MemorieInsuficienta);
-  if (!m_pMemorie || !m_pMemorie->AlocaObiect(pObiect.get(), pSugestie)) {
+  CPasIstoric pas;
+  if (m_pIstoric) {
+    pas = PasulPlasarii(*pObiect);
+    pas.m_bAleator = bAleator;
+    if (pSugestie) pas.m_sugestie = *pSugestie;
+  }
+  if (!m_pMemorie || !m_pMemorie->AlocaObiect(pObiect.get(), pSugestie, m_pUrma)) {
     CRezultatUsa rezultat = FaraLoc(pObiect->m_eTip, pObiect->m_iNumarOcteti, pSugestie);
     rezultat.m_pNeplasat = std::move(pObiect);
+    Inregistreaza(std::move(pas), rezultat);
     return rezultat;
   }
-  return Schimbat(pObiect.release());
+  CRezultatUsa rezultat = Schimbat(pObiect.release());
+  Inregistreaza(std::move(pas), rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::AlocaAleator(const CAdresa* pSugestie) {
@@ -60,7 +158,7 @@ CRezultatUsa CUsaMemorie::AlocaAleator(const CAdresa* pSugestie) {
     }
     default: pObiect = std::make_unique<CLista>(); break;
   }
-  return Plaseaza(std::move(pObiect), pSugestie);
+  return Plaseaza(std::move(pObiect), pSugestie, true);
 }
 
 void CUsaMemorie::Marcheaza(int iObiect) {
@@ -71,6 +169,7 @@ void CUsaMemorie::Marcheaza(int iObiect) {
 CRezultatUsa CUsaMemorie::SchimbaValoarea(int iObiect, const CValoare& valoare) {
   CObiect* pObiect = m_pMemorie ? m_pMemorie->ObiectulDeLa(iObiect) : nullptr;
   if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+  const ETip eTip = pObiect->m_eTip;
   if (const int* pIntreg = std::get_if<int>(&valoare)) {
     if (pObiect->m_eTip == ETip::Intreg) {
       static_cast<CIntreg*>(pObiect)->m_iValoare = *pIntreg;
@@ -87,21 +186,28 @@ CRezultatUsa CUsaMemorie::SchimbaValoarea(int iObiect, const CValoare& valoare) 
     return InlocuiesteSirul(iObiect, std::get<std::string>(valoare));
   }
   Marcheaza(iObiect);
-  return Schimbat(pObiect);
+  CRezultatUsa rezultat = Schimbat(pObiect);
+  if (!CompleteazaPlasarea(iObiect, valoare)) Inregistreaza(PasulValorii(iObiect, eTip, valoare), rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::InlocuiesteSirul(int iObiect, std::string sOcteti) {
   CObiect* pVechi = m_pMemorie->ObiectulDeLa(iObiect);
+  const CPasIstoric pas = PasulValorii(iObiect, ETip::SirDeCaractere, sOcteti);
   auto pNou = std::make_unique<CSirDeCaractere>();
   pNou->SetSir(std::move(sOcteti));
-  if (!m_pMemorie->AlocaObiect(pNou.get())) {
+  if (!m_pMemorie->AlocaObiect(pNou.get(), nullptr, m_pUrma)) {
     // The old string is drawn again, as it was.
     pVechi->SetModificat(true);
-    return FaraLoc(ETip::SirDeCaractere, pNou->m_iNumarOcteti, nullptr);
+    CRezultatUsa rezultat = FaraLoc(ETip::SirDeCaractere, pNou->m_iNumarOcteti, nullptr);
+    Inregistreaza(pas, rezultat);
+    return rezultat;
   }
   CObiect* pPlasat = pNou.release();
   m_pMemorie->DealocaObiect(pVechi);
-  return Schimbat(pPlasat);
+  CRezultatUsa rezultat = Schimbat(pPlasat);
+  Inregistreaza(pas, rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::SchimbaComponenta(int iObiect, int k, int iValoare) {
@@ -111,7 +217,15 @@ CRezultatUsa CUsaMemorie::SchimbaComponenta(int iObiect, int k, int iValoare) {
   if (k < 1 || k > pTablou->m_iDimensiune || !pTablou->m_pComponente) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
   pTablou->m_pComponente[k] = iValoare;
   Marcheaza(iObiect);
-  return Schimbat(pTablou);
+  CRezultatUsa rezultat = Schimbat(pTablou);
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Componenta;
+  pas.m_eTip = ETip::Tablou;
+  pas.m_iObiect = iObiect;
+  pas.m_iComponenta = k;
+  pas.m_valoare = iValoare;
+  Inregistreaza(std::move(pas), rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::Elibereaza(int iObiect) {
@@ -122,8 +236,11 @@ CRezultatUsa CUsaMemorie::Elibereaza(int iObiect) {
     CEditorLista editor(*m_pMemorie, pElement);
     return Elimina(editor, editor.RandulElementului(pElement));
   }
+  const ETip eTip = pObiect->m_eTip;
   m_pMemorie->DealocaObiect(iObiect);
-  return Schimbat(nullptr);
+  CRezultatUsa rezultat = Schimbat(nullptr);
+  Inregistreaza(PasulEliberarii(iObiect, eTip), rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::DinLista(ERezultatLista eRezultat, CLista* pElement) {
@@ -137,21 +254,55 @@ CRezultatUsa CUsaMemorie::DinLista(ERezultatLista eRezultat, CLista* pElement) {
   return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
 }
 
-CRezultatUsa CUsaMemorie::AdaugaInainte(CEditorLista& editor, int iRand) {
-  const ERezultatLista eRezultat = editor.AdaugaInainte(iRand);
-  return DinLista(eRezultat, editor.ElementulDinRand(iRand));
-}
-
-CRezultatUsa CUsaMemorie::AdaugaDupa(CEditorLista& editor, int iRand) {
-  const ERezultatLista eRezultat = editor.AdaugaDupa(iRand);
-  return DinLista(eRezultat, editor.ElementulDinRand(iRand + 1));
+CRezultatUsa CUsaMemorie::Adauga(CEditorLista& editor, int iRand, bool bInainte, std::optional<int> iValoare) {
+  const CLista* pAncora = editor.ElementulDinRand(iRand);
+  if (!pAncora) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Aloca;
+  pas.m_eTip = ETip::Lista;
+  pas.m_iAncora = m_pMemorie->IndexObiect(pAncora);
+  pas.m_bInainte = bInainte;
+  if (iValoare) pas.m_valoare = *iValoare;
+  const ERezultatLista eRezultat =
+      bInainte ? editor.AdaugaInainte(iRand, iValoare, m_pUrma) : editor.AdaugaDupa(iRand, iValoare, m_pUrma);
+  CLista* pNou = editor.ElementulDinRand(bInainte ? iRand : iRand + 1);
+  CRezultatUsa rezultat = DinLista(eRezultat, pNou);
+  // The value it drew, when it was not given one.
+  if (rezultat.Reusit()) pas.m_valoare = pNou->m_iValoare;
+  if (rezultat.Reusit() || rezultat == ERezultatUsa::MemorieInsuficienta) Inregistreaza(std::move(pas), rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::Elimina(CEditorLista& editor, int iRand) {
-  return DinLista(editor.Elimina(iRand), nullptr);
+  const CLista* pElement = editor.ElementulDinRand(iRand);
+  const int iObiect = pElement ? m_pMemorie->IndexObiect(pElement) : -1;
+  CRezultatUsa rezultat = DinLista(editor.Elimina(iRand), nullptr);
+  if (rezultat.Reusit()) Inregistreaza(PasulEliberarii(iObiect, ETip::Lista), rezultat);
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::ModificaValoarea(CEditorLista& editor, int iRand, int iValoare) {
+  const CLista* pElement = editor.ElementulDinRand(iRand);
   const ERezultatLista eRezultat = editor.ModificaValoarea(iRand, iValoare);
-  return DinLista(eRezultat, editor.ElementulDinRand(iRand));
+  CRezultatUsa rezultat = DinLista(eRezultat, editor.ElementulDinRand(iRand));
+  if (rezultat.Reusit()) {
+    const int iObiect = m_pMemorie->IndexObiect(pElement);
+    if (!CompleteazaPlasarea(iObiect, iValoare)) Inregistreaza(PasulValorii(iObiect, ETip::Lista, iValoare), rezultat);
+  }
+  return rezultat;
+}
+
+CRezultatUsa CUsaMemorie::Revino(int iPas) {
+  if (!m_pIstoric || !m_pMemorie || iPas < 0 || iPas >= m_pIstoric->NumarPasi())
+    return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+  // Made apart and read back in place, so whoever holds the memory keeps it.
+  const std::unique_ptr<CMemorie> pTrecut = m_pIstoric->Memoria(iPas);
+  CitesteDocument(ScrieDocument(*pTrecut), *m_pMemorie);
+  ++m_iInceputuri;
+  CRezultatUsa rezultat = Schimbat(nullptr);
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Revenire;
+  pas.m_iPasRevenire = iPas;
+  Inregistreaza(std::move(pas), rezultat);
+  return rezultat;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -10,8 +11,11 @@
 #include "EditorLista.h"
 #include "Obiect.h"
 
+class CIstoric;
 class CLista;
 class CMemorie;
+struct CPasIstoric;
+struct CUrmaCautare;
 
 enum class ERezultatUsa {
   Reusit,
@@ -58,6 +62,10 @@ using CValoare = std::variant<int, double, std::string>;
 // belongs to the memory from then on; a refused one comes back in the result.
 // Objects are named by registry index, as the object list shows them.
 // Every change marks the objects it touched modified.
+//
+// A door may record into a history (Inregistreaza): every change it makes
+// becomes a step, and so does a placement refused for want of room, which
+// has its reason to tell. A start begins the history again.
 class CUsaMemorie {
 public:
   explicit CUsaMemorie(CMemorie* pMemorie = nullptr) : m_pMemorie(pMemorie) {}
@@ -69,6 +77,14 @@ public:
   void Incepe(CMemorie* pMemorie);
 
   CMemorie* Memorie() const { return m_pMemorie; }
+
+  // From now on every change is recorded in pIstoric (none: nothing is).
+  // The history starts again from the memory the door holds.
+  void Inregistreaza(CIstoric* pIstoric);
+  CIstoric* Istoric() const { return m_pIstoric; }
+  // Every first-fit search the door makes from now on writes what it looked
+  // at into pUrma (none: nowhere), the last one over the others.
+  void UrmaresteCautarea(CUrmaCautare* pUrma) { m_pUrma = pUrma; }
   // How many changes have passed the door, starts included.
   std::uint64_t NumarSchimbari() const { return m_iSchimbari; }
   // How many starts: a caller that held an object across a wait (a modal
@@ -76,7 +92,8 @@ public:
   std::uint64_t NumarInceputuri() const { return m_iInceputuri; }
 
   // Places pObiect by first fit from the hint (see CMemorie::AlocaObiect).
-  CRezultatUsa Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie = nullptr);
+  // bAleator: the object is a random allocation's (only the history tells).
+  CRezultatUsa Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie = nullptr, bool bAleator = false);
 
   // Draws a type (a real, an integer, a string, an array of 0 to 14
   // components or a list element), lets its constructor draw its value, and
@@ -103,15 +120,34 @@ public:
   // memory; see CEditorLista): a new element (random value, first fit from
   // the start of the memory, no hint) linked in before or after the element
   // of iRand, the element of iRand taken out of its list and freed, or given
-  // a value. A row with no element is refused as FaraElement.
-  CRezultatUsa AdaugaInainte(CEditorLista& editor, int iRand);
-  CRezultatUsa AdaugaDupa(CEditorLista& editor, int iRand);
+  // a value. A row with no element is refused as FaraElement. A new element
+  // may be given its value (iValoare) instead of a random one.
+  CRezultatUsa AdaugaInainte(CEditorLista& editor, int iRand) { return Adauga(editor, iRand, true, {}); }
+  CRezultatUsa AdaugaDupa(CEditorLista& editor, int iRand) { return Adauga(editor, iRand, false, {}); }
+  CRezultatUsa AdaugaInainte(CEditorLista& editor, int iRand, std::optional<int> iValoare) {
+    return Adauga(editor, iRand, true, iValoare);
+  }
+  CRezultatUsa AdaugaDupa(CEditorLista& editor, int iRand, std::optional<int> iValoare) {
+    return Adauga(editor, iRand, false, iValoare);
+  }
   CRezultatUsa Elimina(CEditorLista& editor, int iRand);
   CRezultatUsa ModificaValoarea(CEditorLista& editor, int iRand, int iValoare);
+
+  // Makes the memory again as it was after step iPas of the history the
+  // door records into, in place: every object is replaced. A step of its
+  // own; refused as FaraObiect without a history or such a step.
+  CRezultatUsa Revino(int iPas);
 
 private:
   // What a list operation came to; pElement is the element it changed.
   CRezultatUsa DinLista(ERezultatLista eRezultat, CLista* pElement);
+  CRezultatUsa Adauga(CEditorLista& editor, int iRand, bool bInainte, std::optional<int> iValoare);
+  // Records pas, when recording, with the memory as the change left it; a
+  // placement's outcome is taken from rezultat.
+  void Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat);
+  // A value given to the object the last recorded step has just placed
+  // becomes part of that placement: true when it did.
+  bool CompleteazaPlasarea(int iObiect, const CValoare& valoare);
 
   // A placement of an object of eTip and iMarime cells refused for want of
   // room: the result that says why.
@@ -127,6 +163,8 @@ private:
   void Marcheaza(int iObiect);
 
   CMemorie* m_pMemorie;
+  CIstoric* m_pIstoric = nullptr;
+  CUrmaCautare* m_pUrma = nullptr;
   std::uint64_t m_iSchimbari = 0;
   std::uint64_t m_iInceputuri = 0;
 };

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Istoric.h"
+
+#include <algorithm>
+
+#include "CodareCp1250.h"
+#include "ExplicatiePlasare.h"
+#include "FisierDocument.h"
+#include "Intreg.h"
+#include "Intrare.h"
+#include "Lista.h"
+#include "Memorie.h"
+#include "Real.h"
+#include "SirDeCaractere.h"
+#include "StatisticiMemorie.h"
+#include "Tablou.h"
+#include "UrmaCautare.h"
+
+bool CPasIstoric::Plaseaza() const {
+  return m_eFel == EFelPas::Aloca || (m_eFel == EFelPas::Valoare && m_eTip == ETip::SirDeCaractere);
+}
+
+namespace {
+
+std::string NumeMic(ETip eTip) {
+  switch (eTip) {
+    case ETip::Intreg: return "intreg";
+    case ETip::Real: return "real";
+    case ETip::SirDeCaractere: return "sir de caractere";
+    case ETip::Tablou: return "tablou";
+    case ETip::Lista: return "element de lista";
+    case ETip::NuEsteFolosit: break;
+  }
+  return "obiect";
+}
+
+std::string Loc(CAdresa adresa) {
+  return "pagina " + std::to_string(adresa.m_iPagina) + ", pozitia " + std::to_string(adresa.m_iPozitie);
+}
+
+std::string TextValoare(const CValoare& valoare) {
+  if (const int* pIntreg = std::get_if<int>(&valoare)) return std::to_string(*pIntreg);
+  if (const double* pReal = std::get_if<double>(&valoare)) return TextReal(*pReal);
+  return "\"" + Utf8DinCp1250(std::get<std::string>(valoare)) + "\"";
+}
+
+// What stands in a cell: the type and first cell of its owner, and its text.
+// Two looks of a memory differ in a cell exactly when a step changed what the
+// cell holds or shows; an object that only moved down the registry, or was
+// read again unchanged, does not count.
+struct CCeEsteInCasuta {
+  ETip m_eTip = ETip::NuEsteFolosit;
+  CAdresa m_adresa;
+  std::string m_sText;
+  friend bool operator==(const CCeEsteInCasuta&, const CCeEsteInCasuta&) = default;
+};
+using CAmprenta = std::vector<CCeEsteInCasuta>;
+
+CAmprenta Amprenta(const CMemorie& memorie) {
+  CAmprenta amprenta;
+  for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+    const CPaginaMemorie& pagina = memorie.m_pPagini[p];
+    for (int i = 0; i < pagina.m_iNumarCasute; ++i) {
+      const CObiect* pObiect = pagina.m_pCasute[i].m_pObiect;
+      if (!pObiect) {
+        amprenta.emplace_back();
+        continue;
+      }
+      amprenta.push_back({pObiect->m_eTip, pObiect->m_adresa, pObiect->Text(i - pObiect->m_adresa.m_iPozitie)});
+    }
+  }
+  return amprenta;
+}
+
+std::unique_ptr<CObiect> ObiectulPasului(const CPasIstoric& pas) {
+  const int* pIntreg = pas.m_valoare ? std::get_if<int>(&*pas.m_valoare) : nullptr;
+  switch (pas.m_eTip) {
+    case ETip::Intreg: return pIntreg ? std::make_unique<CIntreg>(*pIntreg) : std::make_unique<CIntreg>();
+    case ETip::Lista: return pIntreg ? std::make_unique<CLista>(*pIntreg) : std::make_unique<CLista>();
+    case ETip::Real: {
+      const double* pReal = pas.m_valoare ? std::get_if<double>(&*pas.m_valoare) : nullptr;
+      return pReal ? std::make_unique<CReal>(*pReal) : std::make_unique<CReal>();
+    }
+    case ETip::SirDeCaractere: {
+      auto pSir = std::make_unique<CSirDeCaractere>();
+      if (const std::string* pText = pas.m_valoare ? std::get_if<std::string>(&*pas.m_valoare) : nullptr)
+        pSir->SetSir(*pText);
+      return pSir;
+    }
+    case ETip::Tablou: {
+      auto pTablou = std::make_unique<CTablou>();
+      pTablou->Dimensioneaza(static_cast<int>(pas.m_componente.size()));
+      std::copy(pas.m_componente.begin(), pas.m_componente.end(), pTablou->m_pComponente.get() + 1);
+      return pTablou;
+    }
+    case ETip::NuEsteFolosit: break;
+  }
+  return nullptr;
+}
+
+// The document bytes of a memory. Writing reads the memory only; the
+// archive's one Serialize for both ways is why it is not const.
+std::string Octeti(const CMemorie& memorie) { return ScrieDocument(const_cast<CMemorie&>(memorie)); }
+
+void CitesteInLoc(const CMemorie& sursa, CMemorie& tinta) { CitesteDocument(Octeti(sursa), tinta); }
+
+}  // namespace
+
+CRezultatUsa AplicaPasul(CUsaMemorie& usa, const CPasIstoric& pas, const CIstoric* pIstoric) {
+  CMemorie* pMemorie = usa.Memorie();
+  if (!pMemorie) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+  switch (pas.m_eFel) {
+    case EFelPas::Inceput: break;
+    case EFelPas::Aloca: {
+      if (pas.m_iAncora < 0) {
+        const CAdresa* pSugestie = pas.m_sugestie ? &*pas.m_sugestie : nullptr;
+        return usa.Plaseaza(ObiectulPasului(pas), pSugestie, pas.m_bAleator);
+      }
+      CObiect* pAncora = pMemorie->ObiectulDeLa(pas.m_iAncora);
+      if (!pAncora || pAncora->m_eTip != ETip::Lista) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+      std::optional<int> iValoare;
+      if (pas.m_valoare) {
+        if (!std::holds_alternative<int>(*pas.m_valoare)) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+        iValoare = std::get<int>(*pas.m_valoare);
+      }
+      auto* pElement = static_cast<CLista*>(pAncora);
+      CEditorLista editor(*pMemorie, pElement);
+      const int iRand = editor.RandulElementului(pElement);
+      return pas.m_bInainte ? usa.AdaugaInainte(editor, iRand, iValoare) : usa.AdaugaDupa(editor, iRand, iValoare);
+    }
+    case EFelPas::Valoare:
+      if (!pas.m_valoare) break;
+      return usa.SchimbaValoarea(pas.m_iObiect, *pas.m_valoare);
+    case EFelPas::Componenta:
+      if (!pas.m_valoare || !std::holds_alternative<int>(*pas.m_valoare)) break;
+      return usa.SchimbaComponenta(pas.m_iObiect, pas.m_iComponenta, std::get<int>(*pas.m_valoare));
+    case EFelPas::Elibereaza: return usa.Elibereaza(pas.m_iObiect);
+    case EFelPas::Revenire: {
+      if (usa.Istoric()) return usa.Revino(pas.m_iPasRevenire);
+      if (!pIstoric || pas.m_iPasRevenire < 0 || pas.m_iPasRevenire >= pIstoric->NumarPasi()) break;
+      CitesteInLoc(*pIstoric->Memoria(pas.m_iPasRevenire), *pMemorie);
+      CRezultatUsa rezultat;
+      return rezultat;
+    }
+  }
+  return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+}
+
+CIstoric::CIstoric() = default;
+CIstoric::~CIstoric() = default;
+
+void CIstoric::Incepe(const CMemorie& memorie) {
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Inceput;
+  pas.m_iPagini = memorie.m_iNumarPagini;
+  pas.m_iCasute = memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
+  const std::string sOcteti = Octeti(memorie);
+  // An empty memory is said by its shape alone.
+  if (memorie.NumarObiecte() > 0) pas.m_sDocument = sOcteti;
+  m_pasi.clear();
+  m_copii.clear();
+  m_pasi.push_back(std::move(pas));
+  m_copii.push_back(sOcteti);
+  ++m_iVersiune;
+}
+
+void CIstoric::Goleste() {
+  m_pasi.clear();
+  m_copii.clear();
+  ++m_iVersiune;
+}
+
+void CIstoric::Adauga(CPasIstoric pas, const CMemorie& memorie) {
+  if (m_pasi.empty()) return;
+  m_pasi.push_back(std::move(pas));
+  if ((m_pasi.size() - 1) % g_iPasiIntreCopii == 0) m_copii.push_back(Octeti(memorie));
+  ++m_iVersiune;
+}
+
+void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie) {
+  if (m_pasi.size() < 2) return;
+  m_pasi.back() = std::move(pas);
+  if ((m_pasi.size() - 1) % g_iPasiIntreCopii == 0) m_copii.back() = Octeti(memorie);
+  ++m_iVersiune;
+}
+
+std::unique_ptr<CMemorie> CIstoric::Memoria(int i) const {
+  auto pMemorie = std::make_unique<CMemorie>();
+  if (i < 0 || i >= NumarPasi()) return pMemorie;
+  const int iCopie = i / g_iPasiIntreCopii;
+  CitesteDocument(m_copii[static_cast<std::size_t>(iCopie)], *pMemorie);
+  CUsaMemorie usa(pMemorie.get());
+  for (int k = iCopie * g_iPasiIntreCopii + 1; k <= i; ++k) AplicaPasul(usa, Pas(k), this);
+  return pMemorie;
+}
+
+CDetaliiPas CIstoric::Detalii(int i) const {
+  CDetaliiPas detalii;
+  if (i < 0 || i >= NumarPasi()) return detalii;
+  const CPasIstoric& pas = Pas(i);
+  if (i == 0) {
+    detalii.m_pMemorie = Memoria(0);
+    const CMemorie& memorie = *detalii.m_pMemorie;
+    std::string s = (pas.m_sDocument.empty() ? "Memorie noua: " : "Document deschis: ") +
+                    CuSubstantiv(pas.m_iPagini, "pagina", "pagini") + " de " +
+                    CuSubstantiv(pas.m_iCasute, "casuta", "casute");
+    if (!pas.m_sDocument.empty()) s += ", " + CuSubstantiv(memorie.NumarObiecte(), "obiect", "obiecte");
+    detalii.m_explicatie.push_back(s + ".");
+    detalii.m_explicatie.push_back("De aici incepe istoricul; fiecare schimbare a memoriei este un pas.");
+    return detalii;
+  }
+
+  detalii.m_pMemorie = Memoria(i - 1);
+  CMemorie& memorie = *detalii.m_pMemorie;
+  const CObiect* pObiect = memorie.ObiectulDeLa(pas.m_iObiect);
+  const std::string sObiect =
+      "obiectul " + std::to_string(pas.m_iObiect) +
+      (pObiect ? " (" + NumeMic(pObiect->m_eTip) + " la " + Loc(pObiect->m_adresa) + ", " +
+                     CuSubstantiv(pObiect->m_iNumarOcteti, "casuta", "casute") + ")"
+               : std::string());
+  const CAmprenta inainte = Amprenta(memorie);
+  CUrmaCautare urma;
+  CUsaMemorie usa(&memorie);
+  usa.UrmaresteCautarea(&urma);
+  const CRezultatUsa rezultat = AplicaPasul(usa, pas, this);
+  const CAmprenta dupa = Amprenta(memorie);
+
+  int iCasuta = 0;
+  for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+    for (int c = 0; c < memorie.m_pPagini[p].m_iNumarCasute; ++c, ++iCasuta) {
+      if (inainte[static_cast<std::size_t>(iCasuta)] != dupa[static_cast<std::size_t>(iCasuta)])
+        detalii.m_casuteSchimbate.emplace_back(p, c);
+    }
+  }
+
+  std::vector<std::string>& linii = detalii.m_explicatie;
+  const auto Cautarea = [&](std::string_view sTip) {
+    for (std::string& s : ExplicaPlasarea(urma, sTip)) linii.push_back(std::move(s));
+  };
+  switch (pas.m_eFel) {
+    case EFelPas::Inceput: break;
+    case EFelPas::Aloca:
+      if (pas.m_iAncora >= 0) {
+        linii.push_back("Un element nou de lista se leaga " + std::string(pas.m_bInainte ? "inainte de" : "dupa") +
+                        " elementul " + std::to_string(pas.m_iAncora) +
+                        "; locul lui se cauta de la inceputul memoriei, fara casuta aleasa.");
+      } else if (pas.m_bAleator) {
+        linii.push_back("Alocare aleatoare: tipul si valoarea au fost trase la intamplare.");
+      }
+      Cautarea(NumeMic(pas.m_eTip));
+      if (rezultat.Reusit()) {
+        linii.push_back("Obiectul devine obiectul " + std::to_string(memorie.NumarObiecte() - 1) +
+                        " din lista obiectelor.");
+        if (pas.m_iAncora >= 0)
+          linii.push_back("Legaturile vecinilor lui din lista arata acum spre el.");
+      }
+      break;
+    case EFelPas::Valoare:
+      if (pas.m_eTip == ETip::SirDeCaractere) {
+        linii.push_back("Sirul din " + sObiect + " primeste textul " + TextValoare(*pas.m_valoare) +
+                        ". Un sir nu isi schimba locul pe loc: textul nou se aseaza ca obiect nou, cat timp cel "
+                        "vechi isi tine casutele, si abia apoi cel vechi se elibereaza.");
+        Cautarea("sir de caractere");
+        if (rezultat.Reusit()) {
+          linii.push_back("Sirul vechi se elibereaza; sirul nou devine obiectul " +
+                          std::to_string(memorie.NumarObiecte() - 1) + " din lista obiectelor.");
+        } else {
+          linii.push_back("Sirul vechi isi pastreaza textul si locul.");
+        }
+      } else {
+        linii.push_back("Valoarea din " + sObiect + " devine " + TextValoare(*pas.m_valoare) +
+                        "; obiectul ramane pe loc.");
+      }
+      break;
+    case EFelPas::Componenta:
+      linii.push_back("Componenta " + std::to_string(pas.m_iComponenta) + " din " + sObiect + " devine " +
+                      TextValoare(*pas.m_valoare) + "; tabloul ramane pe loc.");
+      break;
+    case EFelPas::Elibereaza:
+      linii.push_back("Se elibereaza " + sObiect + "; casutele lui devin libere.");
+      if (pas.m_eTip == ETip::Lista)
+        linii.push_back("Elementul iese din lista lui: vecinii lui se leaga intre ei.");
+      linii.push_back("Obiectele de dupa el in lista obiectelor coboara cu un loc.");
+      break;
+    case EFelPas::Revenire:
+      linii.push_back("Memoria revine la starea de dupa pasul " + std::to_string(pas.m_iPasRevenire) +
+                      ". Pasii de dupa el raman in istoric.");
+      break;
+  }
+  return detalii;
+}
+
+std::string CIstoric::LiniaScurta(int i) const {
+  const CPasIstoric& pas = Pas(i);
+  std::string s = std::to_string(i) + ". ";
+  const auto Unde = [&pas]() -> std::string {
+    if (!pas.m_rezultat.m_bCunoscut) return "";
+    if (!pas.m_rezultat.m_bPlasat) return ": nu incape";
+    return " la " + Loc(pas.m_rezultat.m_adresa);
+  };
+  switch (pas.m_eFel) {
+    case EFelPas::Inceput:
+      return s + (pas.m_sDocument.empty() ? "Memorie noua, " : "Document deschis, ") + std::to_string(pas.m_iPagini) +
+             " x " + std::to_string(pas.m_iCasute);
+    case EFelPas::Aloca:
+      if (pas.m_iAncora >= 0)
+        return s + "Adauga element de lista " + (pas.m_bInainte ? "inainte de " : "dupa ") + std::to_string(pas.m_iAncora) +
+               Unde();
+      return s + (pas.m_bAleator ? "Aloca aleator " : "Adauga ") + NumeMic(pas.m_eTip) + Unde();
+    case EFelPas::Valoare:
+      if (pas.m_eTip == ETip::SirDeCaractere) return s + "Modifica sirul " + std::to_string(pas.m_iObiect) + Unde();
+      return s + "Modifica " + NumeMic(pas.m_eTip) + " " + std::to_string(pas.m_iObiect) + " = " +
+             (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?"));
+    case EFelPas::Componenta:
+      return s + "Modifica tablou " + std::to_string(pas.m_iObiect) + "[" + std::to_string(pas.m_iComponenta) +
+             "] = " + (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?"));
+    case EFelPas::Elibereaza: return s + "Elibereaza " + NumeMic(pas.m_eTip) + " " + std::to_string(pas.m_iObiect);
+    case EFelPas::Revenire: return s + "Revenire la pasul " + std::to_string(pas.m_iPasRevenire);
+  }
+  return s;
+}

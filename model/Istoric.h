@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Adresa.h"
+#include "Tip.h"
+#include "UsaMemorie.h"
+
+class CMemorie;
+
+// The kinds of step a history holds. Every change that passes the memory's
+// door is one of them; a list element's removal is a free, its value change a
+// value change, its insertion an allocation next to another element.
+enum class EFelPas {
+  Inceput,     // the history's start: a new memory, or a document read
+  Aloca,       // a new object (also a random one, and a list element inserted)
+  Valoare,     // an integer, real or list value, or a string's new text
+  Componenta,  // one component of an array
+  Elibereaza,  // an object freed (a list element leaves its list)
+  Revenire,    // the memory went back to how it was after an earlier step
+};
+
+// One step of a history, in the words of tarvonix-cli's commands. What the
+// step asked for is given by whoever made it; what it came to (the object's
+// type for a change, where a placement landed) is filled in when the step is
+// carried out, so a step read from a hand-written file is complete once its
+// history is built.
+struct CPasIstoric {
+  EFelPas m_eFel = EFelPas::Aloca;
+
+  // Inceput: the memory's shape, and the document it was read from (the
+  // bytes of a ".trvx"), empty for a new memory.
+  int m_iPagini = 0;
+  int m_iCasute = 0;
+  std::string m_sDocument;
+
+  // The object's type: Aloca as asked, the others as found.
+  ETip m_eTip = ETip::NuEsteFolosit;
+  // Aloca: the value (an integer, real or list value, a string's bytes), or
+  // none for a random one yet to be drawn; an array's components are in
+  // m_componente (its dimension is their number). Valoare: the new value.
+  std::optional<CValoare> m_valoare;
+  std::vector<int> m_componente;
+  bool m_bAleator = false;                // Aloca: chosen by "Aloca aleator"
+  std::optional<CAdresa> m_sugestie;      // Aloca: the chosen cell (--at)
+  int m_iAncora = -1;                     // Aloca of a list element: the element it joins
+  bool m_bInainte = false;                // ... before it (--before) rather than after (--after)
+
+  int m_iObiect = -1;      // Valoare, Componenta, Elibereaza: the registry index
+  int m_iComponenta = 0;   // Componenta: k, from 1
+  int m_iPasRevenire = 0;  // Revenire: the step gone back to
+
+  // What a placement came to (Aloca, a string's new text): the new object's
+  // registry index and first cell, or refused for want of room. Unknown
+  // (m_bCunoscut false) only in a step read from a file that did not say.
+  struct CRezultat {
+    bool m_bCunoscut = false;
+    bool m_bPlasat = false;
+    int m_iObiect = -1;
+    CAdresa m_adresa;
+    friend bool operator==(const CRezultat&, const CRezultat&) = default;
+  } m_rezultat;
+
+  // Whether the step places an object, and so has an outcome to check.
+  bool Plaseaza() const;
+};
+
+// What a step did to the memory, made again from the history: the memory as
+// it was after it, the cells whose owner or text it changed, and the step
+// told in words (for a placement, from the real first-fit search).
+struct CDetaliiPas {
+  std::unique_ptr<CMemorie> m_pMemorie;
+  std::vector<CAdresa> m_casuteSchimbate;
+  std::vector<std::string> m_explicatie;
+};
+
+// The history of one memory: its start and every change after it, in order,
+// numbered from 0 (the start). Steps are only ever added; going back to an
+// earlier state is a step of its own (Revenire).
+//
+// Any step's memory can be made again: the history keeps a copy of the memory
+// (its document bytes) every g_iPasiIntreCopii steps and carries out the
+// steps after the nearest copy, so the cost does not grow with the step's
+// number. Carrying out a step never draws a random number: every value is
+// the one it became.
+//
+// The history is Qt-free. The memory's door records into it (see
+// CUsaMemorie::Inregistreaza); the document and the command line read it.
+class CIstoric {
+public:
+  static constexpr int g_iPasiIntreCopii = 64;
+  // The most steps a history file may hold; beyond it a file is refused
+  // rather than read into memory without end.
+  static constexpr int g_iMaximPasi = 200000;
+
+  CIstoric();
+  ~CIstoric();
+  CIstoric(const CIstoric&) = delete;
+  CIstoric& operator=(const CIstoric&) = delete;
+
+  // Starts again from memorie (a new memory or one just read): step 0.
+  void Incepe(const CMemorie& memorie);
+  // Forgets everything: no steps at all (no memory).
+  void Goleste();
+
+  // Adds a step carried out on memorie, which now holds its result.
+  void Adauga(CPasIstoric pas, const CMemorie& memorie);
+  // The last step, or none. The door amends it (InlocuiesteUltimulPas)
+  // when a value is given to the object it has just placed: the value
+  // belongs to that placement.
+  const CPasIstoric* UltimulPas() const { return m_pasi.empty() ? nullptr : &m_pasi.back(); }
+  void InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie);
+  // Counts every change to the history (a step added or amended, a start),
+  // so that a view can tell whether it has to show it again.
+  std::uint64_t Versiune() const { return m_iVersiune; }
+
+  int NumarPasi() const { return static_cast<int>(m_pasi.size()); }
+  bool EsteGol() const { return m_pasi.empty(); }
+  const CPasIstoric& Pas(int i) const { return m_pasi[static_cast<std::size_t>(i)]; }
+
+  // The memory as it was after step i (0 <= i < NumarPasi()), made anew.
+  std::unique_ptr<CMemorie> Memoria(int i) const;
+  // Step i made again: its memory, the cells it changed, its explanation.
+  CDetaliiPas Detalii(int i) const;
+
+  // "3. Adauga real la pagina 1, pozitia 0": step i in one line.
+  std::string LiniaScurta(int i) const;
+
+private:
+  std::vector<CPasIstoric> m_pasi;
+  // m_copii[j]: the document bytes of the memory after step j * g_iPasiIntreCopii.
+  std::vector<std::string> m_copii;
+  std::uint64_t m_iVersiune = 0;
+};
+
+// Carries out pas on the memory behind usa (a door that may or may not be
+// recording), as the window or the command line would: the object is made
+// with the step's value (a random one when the step has none), placed from
+// its chosen cell or linked into its list. pIstoric gives a Revenire the
+// states to go back to. The caller compares the outcome with what the step
+// says.
+CRezultatUsa AplicaPasul(CUsaMemorie& usa, const CPasIstoric& pas, const CIstoric* pIstoric);

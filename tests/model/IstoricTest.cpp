@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/Aleator.h"
+#include "model/EditorLista.h"
+#include "model/FisierDocument.h"
+#include "model/Intreg.h"
+#include "model/Istoric.h"
+#include "model/Lista.h"
+#include "model/Memorie.h"
+#include "model/SirDeCaractere.h"
+#include "model/Tablou.h"
+#include "model/UsaMemorie.h"
+
+namespace {
+
+std::string Octeti(CMemorie& memorie) { return ScrieDocument(memorie); }
+
+// A recording door over a memory of 4 pages of 16 cells, and the document
+// bytes of the memory after every step, taken as the steps were made.
+class Istoric : public testing::Test {
+protected:
+  Istoric() {
+    InitializeazaAleator(11);
+    m_memorie.Creaza(4, 16);
+    m_usa.Inregistreaza(&m_istoric);
+    m_dupaFiecare.push_back(Octeti(m_memorie));
+  }
+
+  void Noteaza() {
+    if (m_istoric.NumarPasi() > static_cast<int>(m_dupaFiecare.size())) m_dupaFiecare.push_back(Octeti(m_memorie));
+    // An amended step (a value given to what it placed) changes its memory.
+    m_dupaFiecare.back() = Octeti(m_memorie);
+  }
+
+  // One change of every kind the door knows, drawn by a seeded generator.
+  void SchimbareLaIntamplare(std::mt19937& gen) {
+    const int n = m_memorie.NumarObiecte();
+    const int iObiect = n ? static_cast<int>(gen() % static_cast<unsigned>(n)) : -1;
+    CObiect* pObiect = m_memorie.ObiectulDeLa(iObiect);
+    switch (gen() % 8) {
+      case 0: {
+        const CAdresa sugestie(static_cast<int>(gen() % 4), static_cast<int>(gen() % 16));
+        m_usa.AlocaAleator(gen() % 2 ? &sugestie : nullptr);
+        break;
+      }
+      case 1: {
+        auto pSir = std::make_unique<CSirDeCaractere>();
+        pSir->SetSir(std::string(gen() % 6, 'x'));
+        m_usa.Plaseaza(std::move(pSir));
+        break;
+      }
+      case 2:
+        if (pObiect) m_usa.Elibereaza(iObiect);
+        break;
+      case 3:
+        if (pObiect && pObiect->m_eTip == ETip::SirDeCaractere) m_usa.SchimbaValoarea(iObiect, std::string("yz"));
+        if (pObiect && pObiect->m_eTip == ETip::Intreg) m_usa.SchimbaValoarea(iObiect, static_cast<int>(gen() % 99));
+        break;
+      case 4:
+        if (pObiect && pObiect->m_eTip == ETip::Tablou) m_usa.SchimbaComponenta(iObiect, 1, -4);
+        break;
+      case 5:
+      case 6:
+        if (pObiect && pObiect->m_eTip == ETip::Lista) {
+          CEditorLista editor(m_memorie, static_cast<CLista*>(pObiect));
+          const int iRand = editor.RandulElementului(static_cast<CLista*>(pObiect));
+          if (gen() % 2) {
+            m_usa.AdaugaDupa(editor, iRand);
+          } else {
+            m_usa.ModificaValoarea(editor, iRand, 5);
+          }
+        }
+        break;
+      case 7:
+        if (m_istoric.NumarPasi() > 3 && gen() % 4 == 0)
+          m_usa.Revino(static_cast<int>(gen() % static_cast<unsigned>(m_istoric.NumarPasi())));
+        break;
+    }
+    Noteaza();
+  }
+
+  CMemorie m_memorie;
+  CUsaMemorie m_usa{&m_memorie};
+  CIstoric m_istoric;
+  std::vector<std::string> m_dupaFiecare;
+};
+
+// Every step's memory, made again from the history, is byte for byte the
+// memory the step left, across many copies and going back included.
+TEST_F(Istoric, EveryStepIsMadeAgainAsItWas) {
+  std::mt19937 gen(20261215);
+  while (m_istoric.NumarPasi() < 3 * CIstoric::g_iPasiIntreCopii + 7) SchimbareLaIntamplare(gen);
+  ASSERT_EQ(m_dupaFiecare.size(), static_cast<std::size_t>(m_istoric.NumarPasi()));
+
+  bool bRevenire = false;
+  for (int i = 0; i < m_istoric.NumarPasi(); ++i) {
+    bRevenire |= m_istoric.Pas(i).m_eFel == EFelPas::Revenire;
+    EXPECT_EQ(Octeti(*m_istoric.Memoria(i)), m_dupaFiecare[static_cast<std::size_t>(i)]) << m_istoric.LiniaScurta(i);
+  }
+  EXPECT_TRUE(bRevenire);
+}
+
+// A value given to what was just placed belongs to the placement; a random
+// allocation is told as one; a refused placement is a step with its reason.
+TEST_F(Istoric, RecordsWhatTheWindowAndTheCommandLineDo) {
+  m_usa.Plaseaza(std::make_unique<CIntreg>());
+  m_usa.SchimbaValoarea(0, 42);
+  ASSERT_EQ(m_istoric.NumarPasi(), 2);
+  EXPECT_EQ(m_istoric.Pas(1).m_valoare, CValoare(42));
+  EXPECT_EQ(m_istoric.LiniaScurta(1), "1. Adauga intreg la pagina 0, pozitia 0");
+
+  auto pSir = std::make_unique<CSirDeCaractere>();
+  pSir->SetSir(std::string(20, 'a'));  // 21 cells: more than a page
+  m_usa.Plaseaza(std::move(pSir));
+  ASSERT_EQ(m_istoric.NumarPasi(), 3);
+  EXPECT_FALSE(m_istoric.Pas(2).m_rezultat.m_bPlasat);
+  EXPECT_EQ(m_istoric.LiniaScurta(2), "2. Adauga sir de caractere: nu incape");
+  const CDetaliiPas refuz = m_istoric.Detalii(2);
+  EXPECT_TRUE(refuz.m_casuteSchimbate.empty());
+  EXPECT_EQ(refuz.m_explicatie.back(), "Nu incape: nicio zona cautata nu are 21 de casute libere la rand.");
+
+  m_usa.SchimbaValoarea(0, 43);  // no longer the last step's object: a step of its own
+  EXPECT_EQ(m_istoric.LiniaScurta(3), "3. Modifica intreg 0 = 43");
+}
+
+// A step's details name the place the memory chose and mark exactly the
+// cells the step changed.
+TEST_F(Istoric, DetailsNameThePlaceAndTheChangedCells) {
+  m_usa.Plaseaza(std::make_unique<CIntreg>(1));
+  auto pTablou = std::make_unique<CTablou>();
+  pTablou->Dimensioneaza(3);  // 8 cells
+  m_usa.Plaseaza(std::move(pTablou));
+  m_usa.Elibereaza(0);
+  const CAdresa la(0, 3);
+  m_usa.Plaseaza(std::make_unique<CIntreg>(9), &la);  // past the array: (0, 10)
+  const CPasIstoric& pas = m_istoric.Pas(4);
+  ASSERT_TRUE(pas.m_rezultat.m_bPlasat);
+  const CDetaliiPas detalii = m_istoric.Detalii(4);
+  const std::string sLoc = "pagina " + std::to_string(pas.m_rezultat.m_adresa.m_iPagina) + ", pozitia " +
+                           std::to_string(pas.m_rezultat.m_adresa.m_iPozitie);
+  bool bNumit = false;
+  for (const std::string& s : detalii.m_explicatie) bNumit |= s.find("se aseaza la " + sLoc) != std::string::npos;
+  EXPECT_TRUE(bNumit) << sLoc;
+  const CAdresa a = pas.m_rezultat.m_adresa;
+  EXPECT_EQ(detalii.m_casuteSchimbate, (std::vector<CAdresa>{a, CAdresa(a.m_iPagina, a.m_iPozitie + 1)}));
+  EXPECT_EQ(detalii.m_pMemorie->NumarObiecte(), 2);
+
+  // Freeing marks the freed cells only, though the next object moved down
+  // the registry.
+  EXPECT_EQ(m_istoric.Detalii(3).m_casuteSchimbate, (std::vector<CAdresa>{CAdresa(0, 0), CAdresa(0, 1)}));
+}
+
+// Going back is a step: nothing after the state gone back to is lost.
+TEST_F(Istoric, GoingBackAddsAStepAndLosesNothing) {
+  m_usa.Plaseaza(std::make_unique<CIntreg>(1));
+  m_usa.Plaseaza(std::make_unique<CIntreg>(2));
+  m_usa.Elibereaza(0);
+  const std::string sDupa1 = Octeti(*m_istoric.Memoria(1));
+  ASSERT_TRUE(m_usa.Revino(1).Reusit());
+  EXPECT_EQ(m_istoric.NumarPasi(), 5);
+  EXPECT_EQ(Octeti(m_memorie), sDupa1);
+  EXPECT_EQ(m_istoric.LiniaScurta(4), "4. Revenire la pasul 1");
+  EXPECT_EQ(m_istoric.Pas(3).m_eFel, EFelPas::Elibereaza);
+  EXPECT_EQ(m_usa.Revino(9), ERezultatUsa::FaraObiect);
+}
+
+}  // namespace
