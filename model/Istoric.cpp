@@ -148,6 +148,8 @@ CRezultatUsa AplicaPasul(CUsaMemorie& usa, const CPasIstoric& pas, const CIstori
 
 CIstoric::CIstoric() = default;
 CIstoric::~CIstoric() = default;
+CIstoric::CIstoric(CIstoric&&) noexcept = default;
+CIstoric& CIstoric::operator=(CIstoric&&) noexcept = default;
 
 void CIstoric::Incepe(const CMemorie& memorie) {
   CPasIstoric pas;
@@ -303,12 +305,14 @@ std::string CIstoric::LiniaScurta(int i) const {
       return s + (pas.m_sDocument.empty() ? "Memorie noua, " : "Document deschis, ") + std::to_string(pas.m_iPagini) +
              " x " + std::to_string(pas.m_iCasute);
     case EFelPas::Aloca:
+      s += (pas.m_bAleator ? "Aloca aleator " : "Adauga ") + NumeMic(pas.m_eTip) + Unde();
       if (pas.m_iAncora >= 0)
-        return s + "Adauga element de lista " + (pas.m_bInainte ? "inainte de " : "dupa ") + std::to_string(pas.m_iAncora) +
-               Unde();
-      return s + (pas.m_bAleator ? "Aloca aleator " : "Adauga ") + NumeMic(pas.m_eTip) + Unde();
+        s += std::string(pas.m_bInainte ? " (inainte de" : " (dupa") + " obiectul " + std::to_string(pas.m_iAncora) + ")";
+      return s;
     case EFelPas::Valoare:
-      if (pas.m_eTip == ETip::SirDeCaractere) return s + "Modifica sirul " + std::to_string(pas.m_iObiect) + Unde();
+      if (pas.m_eTip == ETip::SirDeCaractere)
+        return s + "Modifica sirul " + std::to_string(pas.m_iObiect) +
+               (pas.m_rezultat.m_bPlasat ? ", mutat" : "") + Unde();
       return s + "Modifica " + NumeMic(pas.m_eTip) + " " + std::to_string(pas.m_iObiect) + " = " +
              (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?"));
     case EFelPas::Componenta:

@@ -101,6 +101,8 @@ public:
   ~CIstoric();
   CIstoric(const CIstoric&) = delete;
   CIstoric& operator=(const CIstoric&) = delete;
+  CIstoric(CIstoric&&) noexcept;
+  CIstoric& operator=(CIstoric&&) noexcept;
 
   // Starts again from memorie (a new memory or one just read): step 0.
   void Incepe(const CMemorie& memorie);

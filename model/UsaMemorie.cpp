@@ -102,19 +102,26 @@ void CUsaMemorie::Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat) {
   m_pIstoric->Adauga(std::move(pas), *m_pMemorie);
 }
 
-bool CUsaMemorie::CompleteazaPlasarea(int iObiect, const CValoare& valoare) {
-  if (!m_pIstoric || std::holds_alternative<std::string>(valoare)) return false;
-  const CPasIstoric* pUltimul = m_pIstoric->UltimulPas();
-  if (!pUltimul || pUltimul->m_eFel != EFelPas::Aloca || !pUltimul->m_rezultat.m_bPlasat ||
-      pUltimul->m_rezultat.m_iObiect != iObiect || iObiect != m_pMemorie->NumarObiecte() - 1)
-    return false;
-  // The placement is now one with this value, as the command line's
-  // "alloc Intreg 42" is: replayed, it gives the same memory.
-  CPasIstoric pas = *pUltimul;
-  pas.m_valoare = valoare;
-  pas.m_bAleator = false;
-  m_pIstoric->InlocuiesteUltimulPas(std::move(pas), *m_pMemorie);
-  return true;
+CRezultatUsa CUsaMemorie::DaValoareaNoului(int iObiect, const CValoare& valoare) {
+  const CPasIstoric* pUltimul = m_pIstoric ? m_pIstoric->UltimulPas() : nullptr;
+  CObiect* pObiect = m_pMemorie ? m_pMemorie->ObiectulDeLa(iObiect) : nullptr;
+  const bool bAlPlasarii = pUltimul && pObiect && pUltimul->m_eFel == EFelPas::Aloca &&
+                           pUltimul->m_rezultat.m_bPlasat && pUltimul->m_rezultat.m_iObiect == iObiect &&
+                           iObiect == m_pMemorie->NumarObiecte() - 1 && !std::holds_alternative<std::string>(valoare);
+  if (!bAlPlasarii) return SchimbaValoarea(iObiect, valoare);
+  // Given without the history, then the last step amended: the placement is
+  // now one with this value, as "alloc Intreg 42" is, and replays so.
+  CIstoric* pIstoric = m_pIstoric;
+  m_pIstoric = nullptr;
+  CRezultatUsa rezultat = SchimbaValoarea(iObiect, valoare);
+  m_pIstoric = pIstoric;
+  if (rezultat.Reusit()) {
+    CPasIstoric pas = *pUltimul;
+    pas.m_valoare = valoare;
+    pas.m_bAleator = false;
+    m_pIstoric->InlocuiesteUltimulPas(std::move(pas), *m_pMemorie);
+  }
+  return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const {
@@ -187,7 +194,7 @@ CRezultatUsa CUsaMemorie::SchimbaValoarea(int iObiect, const CValoare& valoare) 
   }
   Marcheaza(iObiect);
   CRezultatUsa rezultat = Schimbat(pObiect);
-  if (!CompleteazaPlasarea(iObiect, valoare)) Inregistreaza(PasulValorii(iObiect, eTip, valoare), rezultat);
+  Inregistreaza(PasulValorii(iObiect, eTip, valoare), rezultat);
   return rezultat;
 }
 
@@ -287,7 +294,7 @@ CRezultatUsa CUsaMemorie::ModificaValoarea(CEditorLista& editor, int iRand, int 
   CRezultatUsa rezultat = DinLista(eRezultat, editor.ElementulDinRand(iRand));
   if (rezultat.Reusit()) {
     const int iObiect = m_pMemorie->IndexObiect(pElement);
-    if (!CompleteazaPlasarea(iObiect, iValoare)) Inregistreaza(PasulValorii(iObiect, ETip::Lista, iValoare), rezultat);
+    Inregistreaza(PasulValorii(iObiect, ETip::Lista, iValoare), rezultat);
   }
   return rezultat;
 }

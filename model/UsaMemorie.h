@@ -109,6 +109,13 @@ public:
   // of a kind the object does not hold is refused as FaraObiect.
   CRezultatUsa SchimbaValoarea(int iObiect, const CValoare& valoare);
 
+  // The first value of the object just placed (the window places a new
+  // integer, real or list element, then asks its value): as SchimbaValoarea,
+  // but when the history's last step placed this object the value becomes
+  // part of that placement instead of a step of its own. A string's new text
+  // is always a step: it moves the string.
+  CRezultatUsa DaValoareaNoului(int iObiect, const CValoare& valoare);
+
   // Component k (1 to the dimension) of an array.
   CRezultatUsa SchimbaComponenta(int iObiect, int k, int iValoare);
 
@@ -145,9 +152,6 @@ private:
   // Records pas, when recording, with the memory as the change left it; a
   // placement's outcome is taken from rezultat.
   void Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat);
-  // A value given to the object the last recorded step has just placed
-  // becomes part of that placement: true when it did.
-  bool CompleteazaPlasarea(int iObiect, const CValoare& valoare);
 
   // A placement of an object of eTip and iMarime cells refused for want of
   // room: the result that says why.

@@ -233,7 +233,9 @@ int CTarvonixView::CereValoarea(CObiect* pObiect, const std::function<void(int i
       const int iRand = Rand();
       if (iRand < 0) return;
       // A string takes new cells and a new row; with no room it stays as it was.
-      const CRezultatUsa rezultat = pDocument->Usa().SchimbaValoarea(iRand, fValoare());
+      // A new object's first value belongs to its placement.
+      const CRezultatUsa rezultat = fAnulat ? pDocument->Usa().DaValoareaNoului(iRand, fValoare())
+                                            : pDocument->Usa().SchimbaValoarea(iRand, fValoare());
       iRandNou = pDocument->Raporteaza(rezultat, this) ? Memorie()->IndexObiect(rezultat.m_pObiect) : iRand;
     });
     connect(&dialog, &QDialog::rejected, this, [&] {

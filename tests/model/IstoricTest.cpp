@@ -9,6 +9,7 @@
 #include "model/Aleator.h"
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
+#include "model/FisierIstoric.h"
 #include "model/Intreg.h"
 #include "model/Istoric.h"
 #include "model/Lista.h"
@@ -106,11 +107,24 @@ TEST_F(Istoric, EveryStepIsMadeAgainAsItWas) {
   EXPECT_TRUE(bRevenire);
 }
 
+// A history written to its file reads back to the same steps and the same
+// memory, and writes out again to the same text.
+TEST_F(Istoric, AHistoryFileReadsBackToTheSameMemory) {
+  std::mt19937 gen(77);
+  while (m_istoric.NumarPasi() < 150) SchimbareLaIntamplare(gen);
+  const std::string sText = ScrieIstoric(m_istoric);
+  const CRezultatCitireIstoric citit = CitesteIstoric(sText);
+  ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+  EXPECT_EQ(Octeti(*citit.m_pMemorie), Octeti(m_memorie));
+  EXPECT_EQ(ScrieIstoric(citit.m_istoric), sText);
+  for (int i : {0, 1, 63, 64, 65, 149}) EXPECT_EQ(Octeti(*citit.m_istoric.Memoria(i)), m_dupaFiecare[i]) << i;
+}
+
 // A value given to what was just placed belongs to the placement; a random
 // allocation is told as one; a refused placement is a step with its reason.
 TEST_F(Istoric, RecordsWhatTheWindowAndTheCommandLineDo) {
   m_usa.Plaseaza(std::make_unique<CIntreg>());
-  m_usa.SchimbaValoarea(0, 42);
+  m_usa.DaValoareaNoului(0, 42);
   ASSERT_EQ(m_istoric.NumarPasi(), 2);
   EXPECT_EQ(m_istoric.Pas(1).m_valoare, CValoare(42));
   EXPECT_EQ(m_istoric.LiniaScurta(1), "1. Adauga intreg la pagina 0, pozitia 0");
@@ -125,7 +139,7 @@ TEST_F(Istoric, RecordsWhatTheWindowAndTheCommandLineDo) {
   EXPECT_TRUE(refuz.m_casuteSchimbate.empty());
   EXPECT_EQ(refuz.m_explicatie.back(), "Nu incape: nicio zona cautata nu are 21 de casute libere la rand.");
 
-  m_usa.SchimbaValoarea(0, 43);  // no longer the last step's object: a step of its own
+  m_usa.DaValoareaNoului(0, 43);  // no longer the last step's object: a step of its own
   EXPECT_EQ(m_istoric.LiniaScurta(3), "3. Modifica intreg 0 = 43");
 }
 

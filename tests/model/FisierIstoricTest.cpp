@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/FisierDocument.h"
+#include "model/FisierIstoric.h"
+#include "model/Istoric.h"
+#include "model/Memorie.h"
+
+namespace {
+
+// A sequence written by hand: every kind of step, outcomes given for some
+// placements and left out for others.
+constexpr const char* g_sScrisDeMana = R"(# a teacher's sequence
+tarvonix-istoric 1
+memorie 2 24
+
+alloc Intreg 42 --at 0,3      -> 0 0 3
+alloc Real 2.5                -> 1 0 5
+alloc SirDeCaractere "ab c"   -> 2 0 13
+alloc Tablou 3 7 8            -> 3 1 0
+alloc Lista 10
+alloc Lista 11 --after 4      -> 5 1 8
+set 0 17
+set 3 2 -5
+set 2 "xy"                    -> 5 0 0
+free 1
+alloc SirDeCaractere "0123456789abcdefghijklmnopqrstu" -> nu incape
+revert 3
+)";
+
+TEST(FisierIstoric, AHandWrittenSequenceReplaysAndWritesBackWithItsOutcomes) {
+  const CRezultatCitireIstoric citit = CitesteIstoric(g_sScrisDeMana);
+  ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+  const CIstoric& istoric = citit.m_istoric;
+  ASSERT_EQ(istoric.NumarPasi(), 13);
+  EXPECT_EQ(istoric.LiniaScurta(6), "6. Adauga element de lista la pagina 1, pozitia 8 (dupa obiectul 4)");
+  EXPECT_EQ(istoric.LiniaScurta(9), "9. Modifica sirul 2, mutat la pagina 0, pozitia 0");
+  EXPECT_EQ(istoric.LiniaScurta(11), "11. Adauga sir de caractere: nu incape");
+  EXPECT_EQ(istoric.LiniaScurta(12), "12. Revenire la pasul 3");
+  EXPECT_EQ(citit.m_pMemorie->NumarObiecte(), 3);
+
+  const std::string sScris = ScrieIstoric(istoric);
+  EXPECT_NE(sScris.find("alloc Lista 10 -> 4 0 18\n"), std::string::npos) << sScris;
+  EXPECT_NE(sScris.find("alloc Tablou 3 7 8 3 -> 3 1 0\n"), std::string::npos) << sScris;
+  const CRezultatCitireIstoric reluat = CitesteIstoric(sScris);
+  ASSERT_TRUE(reluat.m_bCitit) << reluat.Mesaj();
+  EXPECT_EQ(ScrieDocument(*reluat.m_pMemorie), ScrieDocument(*citit.m_pMemorie));
+}
+
+// A history that starts from a document carries the document's bytes.
+TEST(FisierIstoric, StartsFromAnEmbeddedDocument) {
+  const CRezultatCitireIstoric baza = CitesteIstoric("tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 5\n");
+  ASSERT_TRUE(baza.m_bCitit);
+  CIstoric istoric;
+  istoric.Incepe(*baza.m_pMemorie);
+  const std::string sText = ScrieIstoric(istoric);
+  ASSERT_EQ(sText.rfind("tarvonix-istoric 1\ndocument ", 0), 0u) << sText;
+  const CRezultatCitireIstoric citit = CitesteIstoric(sText + "free 0\n");
+  ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+  EXPECT_EQ(citit.m_istoric.Memoria(0)->NumarObiecte(), 1);
+  EXPECT_EQ(citit.m_pMemorie->NumarObiecte(), 0);
+}
+
+// Damaged and hostile files end with the line at fault and the reason.
+TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
+  const std::string h = "tarvonix-istoric 1\nmemorie 1 8\n";
+  struct Caz {
+    std::string sText;
+    const char* sMesaj;
+  } cazuri[] = {
+      {"", "fisierul este gol: nu este un istoric Tarvonix"},
+      {std::string("\x01\x00\x00\x00\x01\x00", 6), "linia 1: linia are un octet 0; nu este text"},
+      {"hello 1\n", "linia 1: nu este un istoric Tarvonix: prima linie trebuie sa fie \"tarvonix-istoric 1\""},
+      {"tarvonix-istoric 2\n", "linia 1: versiunea istoricului (2) nu este cunoscuta; se citeste versiunea 1"},
+      {"tarvonix-istoric 1\n", "istoricul nu spune de la ce memorie porneste"},
+      {"tarvonix-istoric 1\nmemorie 17 8\n", "linia 2: PAGINI trebuie sa fie intre 1 si 16, nu 17"},
+      {"tarvonix-istoric 1\ndocument @@@@\n", "linia 2: documentul nu este scris corect in base64"},
+      {"tarvonix-istoric 1\ndocument AAAA\n", "linia 2: documentul din istoric nu se poate citi: fisierul se termina in mijlocul datelor (octetul 3)"},
+      {h + "alloc Intreg 1\nfly 0\n", "linia 4: comanda necunoscuta \"fly\""},
+      {h + "alloc Cal 1\n", "linia 3: tip necunoscut \"Cal\""},
+      {h + "alloc Intreg 1x\n", "linia 3: valoarea trebuie sa fie un numar intreg, nu \"1x\""},
+      {h + "alloc Intreg 99999999999\n", "linia 3: valoarea trebuie sa fie un numar intreg, nu \"99999999999\""},
+      {h + "alloc SirDeCaractere \"ab\n", "linia 3: ghilimelele nu se inchid"},
+      {h + "alloc SirDeCaractere \"\\q\"\n", "linia 3: secventa necunoscuta \\q"},
+      {h + "alloc SirDeCaractere \"\xE2\x82\xAC\xE2\x98\x83\"\n", nullptr},
+      {h + "alloc Tablou 40\n", "linia 3: DIMENSIUNE trebuie sa fie intre 1 si 32, nu 40"},
+      {h + "alloc Intreg --at 0\n", "linia 3: --at cere PAGINA,POZITIE, nu \"0\""},
+      {h + "alloc Intreg 1 --sideways\n", "linia 3: optiune necunoscuta --sideways"},
+      {h + "set 0 4\n", "linia 3: nu exista obiectul 0 (sunt 0)"},
+      {h + "alloc Intreg 1\nfree 0 1\n", "linia 4: free cere INDEX"},
+      {h + "alloc Intreg 1\nalloc Lista --after 0\n", "linia 4: obiectul 0 nu este un element de lista"},
+      {h + "alloc Tablou 2\nset 0 3 1\n", "linia 4: K trebuie sa fie intre 1 si 2, nu 3"},
+      {h + "alloc Intreg 1\nrevert 2\n", "linia 4: PAS trebuie sa fie intre 0 si 1, nu 2"},
+      {h + "alloc Intreg 1\nfree 0 -> 0 0 0\n", "linia 4: doar o alocare sau un sir nou are un rezultat dupa ->"},
+      {h + "alloc Intreg 1 -> 0 0 4\n",
+       "linia 3: pasul 1 a dat obiectul 0 la pagina 0, pozitia 0, dar fisierul spune obiectul 0 la pagina 0, "
+       "pozitia 4; istoricul nu duce la aceeasi memorie"},
+      {h + "alloc Tablou 4 -> 0 0 0\n",
+       "linia 3: pasul 1 a dat nu incape, dar fisierul spune obiectul 0 la pagina 0, pozitia 0; istoricul nu duce "
+       "la aceeasi memorie"},
+      {h + "alloc Intreg 1 -> 7\n", "linia 3: dupa -> vine INDEX PAGINA POZITIE sau \"nu incape\""},
+  };
+  for (const Caz& caz : cazuri) {
+    const CRezultatCitireIstoric citit = CitesteIstoric(caz.sText);
+    EXPECT_FALSE(citit.m_bCitit) << caz.sText;
+    if (caz.sMesaj) EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText;
+    if (!caz.sMesaj) EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
+  }
+}
+
+// More steps than a history may hold are refused as they are read, before
+// they take memory without end.
+TEST(FisierIstoric, RefusesMoreStepsThanAHistoryHolds) {
+  std::string sText = "tarvonix-istoric 1\nmemorie 1 2\n";
+  for (int i = 0; i <= CIstoric::g_iMaximPasi / 2; ++i) sText += "alloc Intreg 1\nfree 0\n";
+  const CRezultatCitireIstoric citit = CitesteIstoric(sText);
+  EXPECT_FALSE(citit.m_bCitit);
+  EXPECT_EQ(citit.m_sMotiv, "istoricul are mai mult de " + std::to_string(CIstoric::g_iMaximPasi) + " de pasi");
+}
+
+}  // namespace
