@@ -107,6 +107,11 @@ for dim in 16/32 64/256 256/1024 1024/4096; do
   rand "model ${dim/\// x } (one round)" "$(valoare model/tarvonix/$dim)" "$(valoare model/baza/$dim)" \
     "$(unitate model/tarvonix/$dim)" 3
 done
+rand "history: replay 10,000 steps" "$(valoare istoric/reluare)" "$(valoare istoric/model)" \
+  "$(unitate istoric/reluare)" 3
+jq -r '.benchmarks[] | select(.run_name | startswith("istoric/memorie")) | .octeti' "$out/bench_model.json" |
+  sort -g | tail -1 | awk '{ m = $1 / 1048576
+    printf "%-34s %12.3f %12s %-4s %8s %7s %6s\n", "history: memory at 10,000 steps", m, "-", "MiB", "-", "<20", (m < 20 ? "ok" : "MISSED") }'
 rand "file: write full document" "$(valoare fisiere/scriere/tarvonix)" "$(valoare fisiere/scriere/baza)" \
   "$(unitate fisiere/scriere/tarvonix)" ""
 rand "file: read full document" "$(valoare fisiere/citire/tarvonix)" "$(valoare fisiere/citire/baza)" \

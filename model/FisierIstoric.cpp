@@ -145,6 +145,7 @@ struct CGreseala {
 // reader knows it was quoted.
 std::vector<std::string> Cuvinte(std::string_view sLinie) {
   std::vector<std::string> cuvinte;
+  cuvinte.reserve(12);
   std::size_t i = 0;
   while (i < sLinie.size()) {
     const char c = sLinie[i];
@@ -262,12 +263,13 @@ CValoare ValoareDeTipul(ETip eTip, const std::string& s) {
   }
 }
 
-std::optional<ETip> TipDinNume(std::string sNume) {
-  std::transform(sNume.begin(), sNume.end(), sNume.begin(), [](unsigned char c) { return std::tolower(c); });
+std::optional<ETip> TipDinNume(std::string_view sNume) {
+  const auto Mic = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (int t = 1; t < g_iNumarTipuri; ++t) {
-    std::string sTip(g_numeTip[static_cast<std::size_t>(t)]);
-    std::transform(sTip.begin(), sTip.end(), sTip.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (sTip == sNume) return static_cast<ETip>(t);
+    const std::string_view sTip = g_numeTip[static_cast<std::size_t>(t)];
+    if (std::equal(sTip.begin(), sTip.end(), sNume.begin(), sNume.end(),
+                   [&](char a, char b) { return Mic(a) == Mic(b); }))
+      return static_cast<ETip>(t);
   }
   return std::nullopt;
 }
@@ -285,7 +287,8 @@ CLiniePas DesparteLinia(std::vector<std::string> cuvinte) {
   CLiniePas linie;
   const auto itSageata = std::find(cuvinte.begin(), cuvinte.end(), "->");
   if (itSageata != cuvinte.end()) {
-    const std::vector<std::string> rezultat(itSageata + 1, cuvinte.end());
+    const std::vector<std::string> rezultat(std::make_move_iterator(itSageata + 1),
+                                            std::make_move_iterator(cuvinte.end()));
     cuvinte.erase(itSageata, cuvinte.end());
     linie.m_asteptat.m_bCunoscut = true;
     if (rezultat.size() == 2 && rezultat[0] == "nu" && rezultat[1] == "incape") {
@@ -298,8 +301,13 @@ CLiniePas DesparteLinia(std::vector<std::string> cuvinte) {
       throw CGreseala{"dupa -> vine INDEX PAGINA POZITIE sau \"nu incape\""};
     }
   }
-  for (std::size_t i = 0; i < cuvinte.size();) {
-    const std::string& s = cuvinte[i];
+  linie.m_cuvinte.reserve(cuvinte.size());
+  for (std::size_t i = 0; i < cuvinte.size(); ++i) {
+    std::string& s = cuvinte[i];
+    if (s.size() < 3 || s[0] != '-' || s[1] != '-') {
+      linie.m_cuvinte.push_back(std::move(s));
+      continue;
+    }
     std::optional<std::string>* pOptiune = s == "--at"       ? &linie.m_sLa
                                            : s == "--before" ? &linie.m_sInainte
                                            : s == "--after"  ? &linie.m_sDupa
@@ -307,18 +315,13 @@ CLiniePas DesparteLinia(std::vector<std::string> cuvinte) {
     if (pOptiune) {
       if (i + 1 >= cuvinte.size()) throw CGreseala{s + " cere o valoare"};
       if (*pOptiune) throw CGreseala{s + " apare de doua ori"};
-      *pOptiune = cuvinte[i + 1];
-      cuvinte.erase(cuvinte.begin() + static_cast<std::ptrdiff_t>(i), cuvinte.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      *pOptiune = std::move(cuvinte[++i]);
     } else if (s == "--random") {
       linie.m_bAleator = true;
-      cuvinte.erase(cuvinte.begin() + static_cast<std::ptrdiff_t>(i));
-    } else if (s.size() > 2 && s.compare(0, 2, "--") == 0) {
-      throw CGreseala{"optiune necunoscuta " + s};
     } else {
-      ++i;
+      throw CGreseala{"optiune necunoscuta " + s};
     }
   }
-  linie.m_cuvinte = std::move(cuvinte);
   return linie;
 }
 
@@ -364,7 +367,8 @@ CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNu
     }
     if (*eTip == ETip::Tablou) {
       if (c.size() < 3) throw CGreseala{"un Tablou cere dimensiunea"};
-      const int iDimensiune = NumarIntre(c[2], "DIMENSIUNE", g_iMinimDimensiune, g_iMaximDimensiune);
+      // A random array may have no components at all; the dialog asks for one.
+      const int iDimensiune = NumarIntre(c[2], "DIMENSIUNE", 0, g_iMaximDimensiune);
       if (static_cast<int>(c.size()) - 3 > iDimensiune)
         throw CGreseala{"un Tablou de dimensiunea " + c[2] + " are cel mult atatea componente"};
       // The components not given keep what a new array holds: 1 to the dimension.

@@ -85,7 +85,7 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
       {h + "alloc SirDeCaractere \"ab\n", "linia 3: ghilimelele nu se inchid"},
       {h + "alloc SirDeCaractere \"\\q\"\n", "linia 3: secventa necunoscuta \\q"},
       {h + "alloc SirDeCaractere \"\xE2\x82\xAC\xE2\x98\x83\"\n", nullptr},
-      {h + "alloc Tablou 40\n", "linia 3: DIMENSIUNE trebuie sa fie intre 1 si 32, nu 40"},
+      {h + "alloc Tablou 40\n", "linia 3: DIMENSIUNE trebuie sa fie intre 0 si 32, nu 40"},
       {h + "alloc Intreg --at 0\n", "linia 3: --at cere PAGINA,POZITIE, nu \"0\""},
       {h + "alloc Intreg 1 --sideways\n", "linia 3: optiune necunoscuta --sideways"},
       {h + "set 0 4\n", "linia 3: nu exista obiectul 0 (sunt 0)"},
