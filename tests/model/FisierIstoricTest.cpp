@@ -105,8 +105,11 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
   for (const Caz& caz : cazuri) {
     const CRezultatCitireIstoric citit = CitesteIstoric(caz.sText);
     EXPECT_FALSE(citit.m_bCitit) << caz.sText;
-    if (caz.sMesaj) EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText;
-    if (!caz.sMesaj) EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
+    if (caz.sMesaj) {
+      EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText;
+    } else {
+      EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
+    }
   }
 }
 
