@@ -13,10 +13,12 @@
 namespace {
 
 const QString g_sId = QString::fromLatin1(CInregistrareDesktop::s_sId);
-const QString g_sTipMime = QString::fromLatin1(CInregistrareDesktop::s_sTipMime);
-const QString g_sIconitaTip = QString::fromLatin1(CInregistrareDesktop::s_sIconitaTip);
+const QString g_sMeniu = g_sId + QStringLiteral(".desktop");  // the menu entry's name, the desktop's id of it
+const QString g_sResurse = QStringLiteral(":/tarvonix/linux/");
 const QByteArray g_semn = "X-Tarvonix-PerUser=true";
 const QString g_sSectiuneImplicite = QStringLiteral("[Default Applications]");
+
+QString IconitaTip(const char* sTip) { return QString::fromLatin1(sTip).replace(QLatin1Char('/'), QLatin1Char('-')); }
 
 QByteArray Citeste(const QString& sCale) {
   QFile fisier(sCale);
@@ -49,9 +51,9 @@ struct CAsocieri {
     while (i < m_linii.size() && !m_linii[i].startsWith(QLatin1Char('['))) ++i;
     return i;
   }
-  qsizetype LiniaTipului(qsizetype iSectiune) const {
+  qsizetype LiniaTipului(qsizetype iSectiune, const char* sTip) const {
     if (iSectiune < 0) return -1;
-    const QString sInceput = g_sTipMime + QLatin1Char('=');
+    const QString sInceput = QString::fromLatin1(sTip) + QLatin1Char('=');
     for (qsizetype i = iSectiune + 1; i < SfarsitSectiune(iSectiune); ++i) {
       if (m_linii[i].startsWith(sInceput)) return i;
     }
@@ -122,33 +124,40 @@ QString CInregistrareDesktop::ArgumentExecServiciu(const QString& sCale) {
   return InGhilimele(sCale).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
 
-QString CInregistrareDesktop::CaleMeniu() const {
-  return m_sDate + QStringLiteral("/applications/") + g_sId + QStringLiteral(".desktop");
-}
+QString CInregistrareDesktop::CaleMeniu() const { return m_sDate + QStringLiteral("/applications/") + g_sMeniu; }
 
 QString CInregistrareDesktop::CaleAsocieri() const { return m_sConfigurare + QStringLiteral("/mimeapps.list"); }
 
 std::vector<CInregistrareDesktop::CFisier> CInregistrareDesktop::Fisiere(bool bCuContinut) const {
-  const QString sResurse = QStringLiteral(":/tarvonix/linux/");
-  const QString sIconitaAplicatie = QString::fromUtf8(Resursa::IconitaAplicatie);
-  const QString sIconitaTip = sResurse + g_sIconitaTip + QStringLiteral(".svg");
-  // Drawn from the two SVG pictures when the program was built.
-  const QString sPng = sResurse + QStringLiteral("48x48/");
+  const auto copie = [bCuContinut](const QString& sResursa) { return bCuContinut ? Citeste(sResursa) : QByteArray(); };
+  // Drawn from the SVG pictures when the program was built.
+  const QString sPng = g_sResurse + QStringLiteral("48x48/");
 
   const QString sIconite = QStringLiteral("icons/hicolor/");
   std::vector<CFisier> fisiere = {
-      {QStringLiteral("applications/") + g_sId + QStringLiteral(".desktop"), {}},
-      {QStringLiteral("mime/packages/") + g_sId + QStringLiteral(".xml"), {}},
-      {sIconite + QStringLiteral("scalable/apps/") + g_sId + QStringLiteral(".svg"), {}},
-      {sIconite + QStringLiteral("48x48/apps/") + g_sId + QStringLiteral(".png"), {}},
-      {sIconite + QStringLiteral("scalable/mimetypes/") + g_sIconitaTip + QStringLiteral(".svg"), {}},
-      {sIconite + QStringLiteral("48x48/mimetypes/") + g_sIconitaTip + QStringLiteral(".png"), {}},
-      {QStringLiteral("dbus-1/services/") + g_sId + QStringLiteral(".service"), {}},
+      {QStringLiteral("applications/") + g_sMeniu, bCuContinut ? Meniu() : QByteArray()},
+      {QStringLiteral("mime/packages/") + g_sId + QStringLiteral(".xml"),
+       copie(g_sResurse + g_sId + QStringLiteral(".xml"))},
+      {sIconite + QStringLiteral("scalable/apps/") + g_sId + QStringLiteral(".svg"),
+       copie(QString::fromUtf8(Resursa::IconitaAplicatie))},
+      {sIconite + QStringLiteral("48x48/apps/") + g_sId + QStringLiteral(".png"),
+       copie(sPng + QStringLiteral("apps/") + g_sId + QStringLiteral(".png"))},
+      {QStringLiteral("dbus-1/services/") + g_sId + QStringLiteral(".service"),
+       bCuContinut ? Serviciu() : QByteArray()},
   };
-  if (!bCuContinut) return fisiere;
+  for (const char* sTip : s_tipuri) {
+    const QString sIconita = IconitaTip(sTip);
+    fisiere.push_back({sIconite + QStringLiteral("scalable/mimetypes/") + sIconita + QStringLiteral(".svg"),
+                       copie(g_sResurse + sIconita + QStringLiteral(".svg"))});
+    fisiere.push_back({sIconite + QStringLiteral("48x48/mimetypes/") + sIconita + QStringLiteral(".png"),
+                       copie(sPng + QStringLiteral("mimetypes/") + sIconita + QStringLiteral(".png"))});
+  }
+  return fisiere;
+}
 
+QByteArray CInregistrareDesktop::Meniu() const {
   QByteArray meniu;
-  for (const QByteArray& linie : Citeste(sResurse + g_sId + QStringLiteral(".desktop")).split('\n')) {
+  for (const QByteArray& linie : Citeste(g_sResurse + g_sMeniu).split('\n')) {
     if (linie.startsWith("Exec=")) {
       meniu += "Exec=" + ArgumentExecDesktop(m_sProgram).toUtf8() + " %f\n";
     } else if (linie.startsWith("TryExec=")) {
@@ -160,31 +169,22 @@ std::vector<CInregistrareDesktop::CFisier> CInregistrareDesktop::Fisiere(bool bC
       if (linie == "[Desktop Entry]") meniu += g_semn + '\n';
     }
   }
-  const QString sExecServiciu = ArgumentExecServiciu(m_sProgram);
-  QByteArray serviciu;
-  if (!sExecServiciu.isEmpty()) {
-    serviciu = Citeste(sResurse + g_sId + QStringLiteral(".service.in"));
-    serviciu.replace("@TARVONIX_PROGRAM@", sExecServiciu.toUtf8());
-  }
+  return meniu;
+}
 
-  const QByteArray continut[] = {
-      meniu,
-      Citeste(sResurse + g_sId + QStringLiteral(".xml")),
-      Citeste(sIconitaAplicatie),
-      Citeste(sPng + QStringLiteral("apps/") + g_sId + QStringLiteral(".png")),
-      Citeste(sIconitaTip),
-      Citeste(sPng + QStringLiteral("mimetypes/") + g_sIconitaTip + QStringLiteral(".png")),
-      serviciu,
-  };
-  for (std::size_t i = 0; i < fisiere.size(); ++i) fisiere[i].m_continut = continut[i];
-  return fisiere;
+// Empty when the bus cannot be told how to start the program.
+QByteArray CInregistrareDesktop::Serviciu() const {
+  const QString sExec = ArgumentExecServiciu(m_sProgram);
+  if (sExec.isEmpty()) return {};
+  QByteArray serviciu = Citeste(g_sResurse + g_sId + QStringLiteral(".service.in"));
+  return serviciu.replace("@TARVONIX_PROGRAM@", sExec.toUtf8());
 }
 
 bool CInregistrareDesktop::ExistaInstalareSistem() const {
   const QStringList dosare = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
   for (const QString& sDosar : dosare) {
     if (sDosar == m_sDate) continue;
-    if (QFileInfo::exists(sDosar + QStringLiteral("/applications/") + g_sId + QStringLiteral(".desktop"))) return true;
+    if (QFileInfo::exists(sDosar + QStringLiteral("/applications/") + g_sMeniu)) return true;
   }
   return false;
 }
@@ -218,45 +218,56 @@ void CInregistrareDesktop::Actualizeaza() {
     bTipuri = bTipuri || fisier.m_sCale.startsWith(QStringLiteral("mime/"));
     bMeniu = bMeniu || fisier.m_sCale.startsWith(QStringLiteral("applications/"));
   }
-  AdaugaAplicatiaImplicita();
+  AdaugaAplicatiileImplicite();
   ActualizeazaBazele(bTipuri, bMeniu);
 }
 
 bool CInregistrareDesktop::Sterge() {
   if (m_sDate.isEmpty() || !EsteInregistrat()) return false;
   for (const CFisier& fisier : Fisiere(false)) QFile::remove(m_sDate + QLatin1Char('/') + fisier.m_sCale);
-  StergeAplicatiaImplicita();
+  StergeAplicatiileImplicite();
   ActualizeazaBazele(true, true);
   return true;
 }
 
-bool CInregistrareDesktop::AdaugaAplicatiaImplicita() const {
+void CInregistrareDesktop::AdaugaAplicatiileImplicite() const {
   CAsocieri asocieri = CitesteAsocieri(CaleAsocieri());
   qsizetype iSectiune = asocieri.Sectiune();
-  if (asocieri.LiniaTipului(iSectiune) >= 0) return false;  // the user's choice stays
-  if (iSectiune < 0) {
-    if (!asocieri.m_linii.isEmpty() && !asocieri.m_linii.last().isEmpty()) asocieri.m_linii << QString();
-    asocieri.m_linii << g_sSectiuneImplicite;
-    iSectiune = asocieri.m_linii.size() - 1;
+  qsizetype iAdaugate = 0;
+  for (const char* sTip : s_tipuri) {
+    if (asocieri.LiniaTipului(iSectiune, sTip) >= 0) continue;  // the user's choice stays
+    if (iSectiune < 0) {
+      if (!asocieri.m_linii.isEmpty() && !asocieri.m_linii.last().isEmpty()) asocieri.m_linii << QString();
+      asocieri.m_linii << g_sSectiuneImplicite;
+      iSectiune = asocieri.m_linii.size() - 1;
+    }
+    asocieri.m_linii.insert(iSectiune + 1 + iAdaugate++,
+                            QString::fromLatin1(sTip) + QLatin1Char('=') + g_sMeniu + QLatin1Char(';'));
   }
-  asocieri.m_linii.insert(iSectiune + 1, g_sTipMime + QLatin1Char('=') + g_sId + QStringLiteral(".desktop;"));
-  return ScrieAsocieri(CaleAsocieri(), asocieri);
+  if (iAdaugate > 0) ScrieAsocieri(CaleAsocieri(), asocieri);
 }
 
-bool CInregistrareDesktop::StergeAplicatiaImplicita() const {
+// Only the lines that name Tarvonix alone, as Actualizeaza wrote them: a
+// type the user gave to another program, or to more than one, stays theirs.
+void CInregistrareDesktop::StergeAplicatiileImplicite() const {
   CAsocieri asocieri = CitesteAsocieri(CaleAsocieri());
   const qsizetype iSectiune = asocieri.Sectiune();
-  const qsizetype iLinie = asocieri.LiniaTipului(iSectiune);
-  if (iLinie < 0) return false;
-  const QStringList aplicatii =
-      asocieri.m_linii[iLinie].section(QLatin1Char('='), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-  if (aplicatii != QStringList{g_sId + QStringLiteral(".desktop")}) return false;
-  asocieri.m_linii.removeAt(iLinie);
+  bool bSters = false;
+  for (const char* sTip : s_tipuri) {
+    const qsizetype iLinie = asocieri.LiniaTipului(iSectiune, sTip);
+    if (iLinie < 0) continue;
+    const QStringList aplicatii =
+        asocieri.m_linii[iLinie].section(QLatin1Char('='), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (aplicatii != QStringList{g_sMeniu}) continue;
+    asocieri.m_linii.removeAt(iLinie);
+    bSters = true;
+  }
+  if (!bSters) return;
   if (asocieri.SfarsitSectiune(iSectiune) == iSectiune + 1) {
     asocieri.m_linii.removeAt(iSectiune);
     if (iSectiune > 0 && asocieri.m_linii[iSectiune - 1].isEmpty()) asocieri.m_linii.removeAt(iSectiune - 1);
   }
-  return ScrieAsocieri(CaleAsocieri(), asocieri);
+  ScrieAsocieri(CaleAsocieri(), asocieri);
 }
 
 void CInregistrareDesktop::ActualizeazaBazele(bool bTipuri, bool bMeniu) const {

@@ -111,7 +111,7 @@ bool CLinieComanda::ArataFereastra() const {
 
 QString CLinieComanda::Utilizare() {
   return QStringLiteral(
-      "Usage: tarvonix [DOCUMENT.trvx]\n"
+      "Usage: tarvonix [DOCUMENT.trvx | HISTORY.trvxh]\n"
       "Opens the document, or asks the shape of a new memory. When Tarvonix is\n"
       "already running, the document opens in its window.\n"
       "\n"

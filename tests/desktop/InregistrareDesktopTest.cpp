@@ -18,6 +18,16 @@
 
 namespace {
 
+// The types that Tarvonix registers, each with its icon.
+struct CTip {
+  const char* m_sTip;
+  const char* m_sIconita;
+};
+const CTip g_tipuri[] = {
+    {"application/x-tarvonix", "application-x-tarvonix"},
+    {"application/x-tarvonix-history", "application-x-tarvonix-history"},
+};
+
 // Runs a program to its end; its standard output, trimmed.
 QString Ruleaza(const QString& sProgram, const QStringList& argumente, int* pCod = nullptr) {
   QProcess proces;
@@ -37,7 +47,6 @@ protected:
     qputenv("XDG_DATA_HOME", Date().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", Configurare().toLocal8Bit());
     qputenv("XDG_DATA_DIRS", m_dosar.filePath("sistem").toLocal8Bit());
-    QFile(m_dosar.filePath("lista.trvx")).open(QIODevice::WriteOnly);
   }
   ~Inregistrare() override {
     for (const auto& [sVariabila, valoare] : m_vechi) qputenv(sVariabila, valoare);
@@ -47,7 +56,9 @@ protected:
   QString Configurare() const { return m_dosar.filePath("configurare"); }
   QString Meniu() const { return Date() + "/applications/org.tarvonix.Tarvonix.desktop"; }
   QString Asocieri() const { return Configurare() + "/mimeapps.list"; }
-  QString TipulListei() const { return Ruleaza("xdg-mime", {"query", "filetype", m_dosar.filePath("lista.trvx")}); }
+  QString Tipul(const QString& sFisier) const {
+    return Ruleaza("xdg-mime", {"query", "filetype", m_dosar.filePath(sFisier)});
+  }
 
   static QByteArray Citeste(const QString& sCale) {
     QFile fisier(sCale);
@@ -81,37 +92,53 @@ protected:
   std::vector<std::pair<const char*, QByteArray>> m_vechi;
 };
 
-TEST_F(Inregistrare, TheDesktopFindsTheTypeAndItsProgramUntilUnregistered) {
+TEST_F(Inregistrare, TheDesktopFindsTheTypesAndTheirProgramUntilUnregistered) {
+  // Each type by its name; a history by its first line too, under any name
+  // and after the byte order mark that some editors write.
+  const struct {
+    const char* m_sNume;
+    QByteArray m_continut;
+    const char* m_sTip;
+  } fisiere[] = {
+      {"lista.trvx", "", "application/x-tarvonix"},
+      {"pasi.trvxh", "", "application/x-tarvonix-history"},
+      {"pasi", "tarvonix-istoric 1\n", "application/x-tarvonix-history"},
+      {"pasi-bom", "\xEF\xBB\xBFtarvonix-istoric 1\n", "application/x-tarvonix-history"},
+  };
+  for (const auto& fisier : fisiere) Scrie(m_dosar.filePath(fisier.m_sNume), fisier.m_continut);
+
   CInregistrareDesktop inregistrare(m_sProgram);
-  EXPECT_NE(TipulListei(), "application/x-tarvonix");
+  for (const auto& fisier : fisiere) EXPECT_NE(Tipul(fisier.m_sNume), fisier.m_sTip) << fisier.m_sNume;
   inregistrare.Actualizeaza();
   EXPECT_TRUE(inregistrare.EsteInregistrat());
-  EXPECT_EQ(TipulListei(), "application/x-tarvonix");
-  EXPECT_EQ(Ruleaza("xdg-mime", {"query", "default", "application/x-tarvonix"}), "org.tarvonix.Tarvonix.desktop");
+  for (const auto& fisier : fisiere) EXPECT_EQ(Tipul(fisier.m_sNume), fisier.m_sTip) << fisier.m_sNume;
+  for (const CTip& tip : g_tipuri) {
+    EXPECT_EQ(Ruleaza("xdg-mime", {"query", "default", tip.m_sTip}), "org.tarvonix.Tarvonix.desktop") << tip.m_sTip;
+  }
 
   int iCod = -1;
   Ruleaza("desktop-file-validate", {Meniu()}, &iCod);
   EXPECT_EQ(iCod, 0);
   const QByteArray meniu = Citeste(Meniu());
   EXPECT_TRUE(meniu.contains("\nExec=/opt/tarvonix/tarvonix %f\n")) << meniu.toStdString();
-  EXPECT_TRUE(meniu.contains("\nMimeType=application/x-tarvonix;\n"));
+  EXPECT_TRUE(meniu.contains("\nMimeType=application/x-tarvonix;application/x-tarvonix-history;\n"));
   EXPECT_EQ(Citeste(Date() + "/dbus-1/services/org.tarvonix.Tarvonix.service"),
             "[D-BUS Service]\nName=org.tarvonix.Tarvonix\nExec=\"/opt/tarvonix/tarvonix\" -dde\n");
-  for (const char* sIconita : {"scalable/apps/org.tarvonix.Tarvonix.svg", "48x48/apps/org.tarvonix.Tarvonix.png",
-                               "scalable/mimetypes/application-x-tarvonix.svg",
-                               "48x48/mimetypes/application-x-tarvonix.png"}) {
-    EXPECT_FALSE(Citeste(Date() + "/icons/hicolor/" + sIconita).isEmpty()) << sIconita;
-  }
-  EXPECT_EQ(QImage(Date() + "/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png").size(), QSize(48, 48));
-  // One user's registration and the package install the same pictures.
-  for (const char* sPng : {"apps/org.tarvonix.Tarvonix.png", "mimetypes/application-x-tarvonix.png"}) {
-    const QByteArray pachet = Citeste(QStringLiteral(TARVONIX_PNG_DIR "/") + sPng);
-    EXPECT_FALSE(pachet.isEmpty()) << sPng;
-    EXPECT_EQ(Citeste(Date() + "/icons/hicolor/48x48/" + sPng), pachet) << sPng;
+  QStringList iconite = {"apps/org.tarvonix.Tarvonix"};
+  for (const CTip& tip : g_tipuri) iconite << QStringLiteral("mimetypes/") + tip.m_sIconita;
+  for (const QString& sIconita : iconite) {
+    SCOPED_TRACE(sIconita.toStdString());
+    const QString sIconite = Date() + "/icons/hicolor/";
+    EXPECT_FALSE(Citeste(sIconite + "scalable/" + sIconita + ".svg").isEmpty());
+    EXPECT_EQ(QImage(sIconite + "48x48/" + sIconita + ".png").size(), QSize(48, 48));
+    // One user's registration and the package install the same pictures.
+    const QByteArray pachet = Citeste(QStringLiteral(TARVONIX_PNG_DIR "/") + sIconita + ".png");
+    EXPECT_FALSE(pachet.isEmpty());
+    EXPECT_EQ(Citeste(sIconite + "48x48/" + sIconita + ".png"), pachet);
   }
 
   EXPECT_TRUE(inregistrare.Sterge());
-  EXPECT_NE(TipulListei(), "application/x-tarvonix");
+  for (const auto& fisier : fisiere) EXPECT_NE(Tipul(fisier.m_sNume), fisier.m_sTip) << fisier.m_sNume;
   EXPECT_EQ(Urme(), "");
   EXPECT_FALSE(inregistrare.Sterge());
 }
@@ -124,17 +151,23 @@ TEST_F(Inregistrare, TheUsersOwnAssociationsStay) {
   inregistrare.Actualizeaza();
   EXPECT_EQ(Citeste(Asocieri()),
             "[Added Associations]\ntext/plain=editor.desktop;\n\n[Default Applications]\n"
-            "application/x-tarvonix=org.tarvonix.Tarvonix.desktop;\ntext/html=browser.desktop;\n");
+            "application/x-tarvonix=org.tarvonix.Tarvonix.desktop;\n"
+            "application/x-tarvonix-history=org.tarvonix.Tarvonix.desktop;\ntext/html=browser.desktop;\n");
   inregistrare.Sterge();
   EXPECT_EQ(Citeste(Asocieri()), asocieri);
 
-  // Another program chosen for the type: it stays so, registered or not.
-  const QByteArray alegere = "[Default Applications]\napplication/x-tarvonix=altul.desktop;\n";
-  Scrie(Asocieri(), alegere);
-  inregistrare.Actualizeaza();
-  EXPECT_EQ(Citeste(Asocieri()), alegere);
-  inregistrare.Sterge();
-  EXPECT_EQ(Citeste(Asocieri()), alegere);
+  // Another program chosen for one type: it stays so, registered or not,
+  // and the other type is still Tarvonix's until the registration goes.
+  for (const auto& [ales, liber] : {std::pair(g_tipuri[0], g_tipuri[1]), std::pair(g_tipuri[1], g_tipuri[0])}) {
+    SCOPED_TRACE(ales.m_sTip);
+    const QByteArray sectiune = "[Default Applications]\n";
+    const QByteArray alegere = ales.m_sTip + QByteArray("=altul.desktop;\n");
+    Scrie(Asocieri(), sectiune + alegere);
+    inregistrare.Actualizeaza();
+    EXPECT_EQ(Citeste(Asocieri()), sectiune + liber.m_sTip + "=org.tarvonix.Tarvonix.desktop;\n" + alegere);
+    inregistrare.Sterge();
+    EXPECT_EQ(Citeste(Asocieri()), sectiune + alegere);
+  }
 }
 
 TEST_F(Inregistrare, AnInstallGoesBeforeTheUsersRegistrationAndIsNeverRemoved) {

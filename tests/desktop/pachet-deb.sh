@@ -37,7 +37,9 @@ for fisier in bin/tarvonix bin/tarvonix-cli lib/tarvonix/tarvonix \
   share/icons/hicolor/scalable/apps/org.tarvonix.Tarvonix.svg \
   share/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png \
   share/icons/hicolor/scalable/mimetypes/application-x-tarvonix.svg \
-  share/icons/hicolor/48x48/mimetypes/application-x-tarvonix.png; do
+  share/icons/hicolor/48x48/mimetypes/application-x-tarvonix.png \
+  share/icons/hicolor/scalable/mimetypes/application-x-tarvonix-history.svg \
+  share/icons/hicolor/48x48/mimetypes/application-x-tarvonix-history.png; do
   test -e "$fisier" || esec "missing /usr/$fisier"
 done
 test "$(readlink bin/tarvonix)" = ../lib/tarvonix/tarvonix || esec "bin/tarvonix does not lead to the program"
@@ -68,8 +70,9 @@ grep -q '<screenshot type="default">' share/metainfo/org.tarvonix.Tarvonix.metai
 grep -qx 'Exec=/usr/lib/tarvonix/tarvonix -dde' share/dbus-1/services/org.tarvonix.Tarvonix.service ||
   esec "the bus service does not start the installed program"
 file share/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png | grep -q 'PNG image data, 48 x 48' || esec "PNG icon"
-file share/icons/hicolor/48x48/mimetypes/application-x-tarvonix.png | grep -q 'PNG image data, 48 x 48' ||
-  esec "PNG type icon"
+for tip in application-x-tarvonix application-x-tarvonix-history; do
+  file "share/icons/hicolor/48x48/mimetypes/$tip.png" | grep -q 'PNG image data, 48 x 48' || esec "PNG icon of $tip"
+done
 desktop-file-validate share/applications/org.tarvonix.Tarvonix.desktop
 appstreamcli validate --no-net share/metainfo/org.tarvonix.Tarvonix.metainfo.xml
 test "$(bin/tarvonix --version)" = "Tarvonix $(dpkg-deb -f "$deb" Version)" || esec "the program does not run"
@@ -80,7 +83,10 @@ update-mime-database share/mime
 update-desktop-database share/applications
 export XDG_DATA_DIRS="$radacina/usr/share"
 touch "$lucru/lista.trvx"
-test "$(xdg-mime query filetype "$lucru/lista.trvx")" = application/x-tarvonix || esec "the type is not found"
-test "$(xdg-mime query default application/x-tarvonix)" = org.tarvonix.Tarvonix.desktop ||
-  esec "no application for the type"
+echo 'tarvonix-istoric 1' >"$lucru/istoric.trvxh"
+for pereche in lista.trvx=application/x-tarvonix istoric.trvxh=application/x-tarvonix-history; do
+  fisier=${pereche%%=*} tip=${pereche#*=}
+  test "$(xdg-mime query filetype "$lucru/$fisier")" = "$tip" || esec "$fisier is not found to be $tip"
+  test "$(xdg-mime query default "$tip")" = org.tarvonix.Tarvonix.desktop || esec "no application for $tip"
+done
 echo "deb_package: all checks passed"
