@@ -34,6 +34,9 @@ constexpr std::array<QRgb, g_iNumarTipuri> g_aCuloriImplicite{
     qRgb(238, 238, 238),  // Lista
 };
 
+// A deep magenta, far from each default type colour and from black text.
+constexpr QRgb g_culoareSchimbare = qRgb(200, 0, 160);
+
 // Everything a button paints with, made once for all buttons: painting
 // allocates no brush, pen or font.
 struct CTabelCulori {
@@ -43,7 +46,8 @@ struct CTabelCulori {
         m_creionNegru(Qt::black, 0),
         m_creionPunctat(Qt::black, 0, Qt::DotLine),
         m_pensulaAlba(Qt::white),
-        m_pensulaLiberGri(QColor(220, 220, 220)) {
+        m_pensulaLiberGri(QColor(220, 220, 220)),
+        m_creionSchimbare(QColor(g_culoareSchimbare), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) {
     for (int i = 0; i < g_iNumarTipuri; ++i) {
       m_aCulori[i] = QColor(g_aCuloriImplicite[i]);
       m_aPensule[i] = QBrush(m_aCulori[i]);
@@ -88,6 +92,7 @@ struct CTabelCulori {
   QPen m_creionPunctat;
   QBrush m_pensulaAlba;      // grey scale: an occupied cell
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
+  QPen m_creionSchimbare;     // the mark of a cell a past step changed
   mutable QHash<QString, CText> m_texte;
 };
 
@@ -135,7 +140,21 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
   CStilCasuta stil;
   stil.m_bFocus = hasFocus();
   DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
+  if (m_bSchimbata) {
+    // Inside the black outline, which keeps the cells apart.
+    pictor.setPen(s_pTabel->m_creionSchimbare);
+    pictor.setBrush(Qt::NoBrush);
+    pictor.drawRect(QRectF(2.5, 2.5, width() - 5, height() - 5));
+  }
 }
+
+void CButonCasuta::MarcheazaSchimbarea(bool bSchimbata) {
+  if (m_bSchimbata == bSchimbata) return;
+  m_bSchimbata = bSchimbata;
+  update();
+}
+
+QColor CButonCasuta::CuloareaSchimbarii() { return QColor(g_culoareSchimbare); }
 
 void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta& casuta, const CStilCasuta& stil) {
   if (!s_pTabel) return;

@@ -64,6 +64,13 @@ public:
 
   CCasuta* m_pCasuta = nullptr;
 
+  // A thick outline in a colour no type has by default, over the cell as
+  // drawn: the map marks so the cells a past step changed. Repaints when it
+  // changes; an unmarked button looks as it always did.
+  void MarcheazaSchimbarea(bool bSchimbata);
+  bool EsteMarcata() const { return m_bSchimbata; }
+  static QColor CuloareaSchimbarii();
+
   static QColor CuloareaTipului(ETip eTip);
   static void SchimbaCuloarea(ETip eTip, QColor culoare);
 
@@ -87,4 +94,5 @@ private:
   static void Haseaza(QPainter& pictor, const QRect& zona, ETip eTip, double dGrosimeLinie);
 
   int m_iId;
+  bool m_bSchimbata = false;
 };
