@@ -37,6 +37,9 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
   m_pSemn = new QLabel(pContinut);
   m_pSemn->setObjectName(QStringLiteral("semnTrecut"));
   m_pSemn->setWordWrap(true);
+  // Its words wrap to the pane's width rather than widen the pane, and the
+  // map beside it, when it appears.
+  m_pSemn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
   m_pSemn->setMargin(4);
   // Dark text on a warm light ground, bold: it must not pass for the present.
   QFont litera = m_pSemn->font();

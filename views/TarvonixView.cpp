@@ -151,7 +151,11 @@ void CTarvonixView::OnUpdate(int iHint) {
   // The buttons were made in the order of g_butoane.
   for (std::size_t i = 0; i < m_butoane.size(); ++i) {
     const bool bActivat = StareComanda(g_butoane[i].m_iId).m_bActivata;
-    if (m_butoane[i]->isEnabled() != bActivat) m_butoane[i]->setEnabled(bActivat);
+    if (m_butoane[i]->isEnabled() == bActivat) continue;
+    // A button that goes off with the focus would hand it to the next widget
+    // in the window, a cell of the map: the list takes it.
+    if (!bActivat && m_butoane[i]->hasFocus()) m_ctrlLista->setFocus(Qt::OtherFocusReason);
+    m_butoane[i]->setEnabled(bActivat);
   }
   switch (iHint) {
     case CTarvonixDoc::UPDATE_HINT_CLEAR:
