@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -78,6 +79,8 @@ void CMainFrame::ArataIstoricul(bool bArata) {
   if (!m_pPanouIstoric && bArata) {
     auto* pPanou = new CPanouIstoric(*pDocument, this);
     addDockWidget(Qt::RightDockWidgetArea, pPanou);
+    // No wider than a third of the window: the map keeps the most of it.
+    resizeDocks({pPanou}, {std::min(pPanou->LatimePotrivita(), width() / 3)}, Qt::Horizontal);
     // Closed by its own button, it is remembered closed; hidden with the
     // window, it is not.
     connect(pPanou, &QDockWidget::visibilityChanged, pPanou, [pPanou] {

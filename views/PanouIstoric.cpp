@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "doc/TarvonixDoc.h"
@@ -57,6 +58,10 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
   m_pLista->setObjectName(QStringLiteral("listaPasi"));
   // Every row is one line: the view measures one, not thousands.
   m_pLista->setUniformItemSizes(true);
+  // A long line ends in "..." rather than scroll the list sideways; the
+  // words under the list tell the step whole.
+  m_pLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pLista->setTextElideMode(Qt::ElideRight);
   m_pLista->setSelectionMode(QAbstractItemView::SingleSelection);
   m_pLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_pLista->setModel(&m_model);
@@ -107,6 +112,13 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
 }
 
 CPanouIstoric::~CPanouIstoric() { m_document.DezaboneazaSchimbari(m_iAbonament); }
+
+int CPanouIstoric::LatimePotrivita() const {
+  // A usual line whole, with the list's frame and scroll bar.
+  const int iText = m_pLista->fontMetrics().horizontalAdvance(
+      QStringLiteral("00. Aloca aleator element de lista la pagina 0, pozitia 00"));
+  return iText + 2 * m_pLista->frameWidth() + m_pLista->verticalScrollBar()->sizeHint().width() + 24;
+}
 
 void CPanouIstoric::Actualizeaza() {
   m_model.Urmeaza(&m_document.Istoric(), m_document.NumarIstorii());

@@ -45,6 +45,9 @@ public:
   const QTimer& CeasRedare() const { return m_ceas; }
   void PasRedare();
 
+  // The width that shows a usual step's line whole.
+  int LatimePotrivita() const;
+
   // Brings rows, selection, sign, words and buttons up to the document.
   void Actualizeaza();
 

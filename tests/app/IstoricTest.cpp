@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include "model/StatisticiMemorie.h"
 #include "platform/Comenzi.h"
 #include "views/ButonCasuta.h"
+#include "views/ImagineHarta.h"
 #include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
@@ -153,7 +155,10 @@ TEST_F(IstoricInFereastra, AltLeftShowsThePastInBothPanesAndMarksTheCellsItsStep
 TEST_F(IstoricInFereastra, NothingChangesThePastAndTheFileCommandsActOnThePresent) {
   const int iComenzi[] = {Comanda::AlocaIntreg, Comanda::AlocaReal, Comanda::AlocaSir,  Comanda::AlocaTablou,
                           Comanda::AlocaLista,  Comanda::AlocaAleator, Comanda::Modifica, Comanda::Dealoca};
+  const QImage prezent = Harta().Imaginea().Imagine(1);
   Apasa(Qt::ALT | Qt::Key_Left);
+  // What export and print draw.
+  EXPECT_EQ(Harta().Imaginea().Imagine(1), prezent);
   ASSERT_TRUE(Document().ArataTrecutul());
   Lista().SelecteazaRandul(0);
   for (int iComanda : iComenzi) {
