@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ButonCasuta.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -47,7 +48,7 @@ struct CTabelCulori {
         m_creionPunctat(Qt::black, 0, Qt::DotLine),
         m_pensulaAlba(Qt::white),
         m_pensulaLiberGri(QColor(220, 220, 220)),
-        m_creionSchimbare(QColor(g_culoareSchimbare), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) {
+        m_pensulaSchimbare(QColor(g_culoareSchimbare)) {
     for (int i = 0; i < g_iNumarTipuri; ++i) {
       m_aCulori[i] = QColor(g_aCuloriImplicite[i]);
       m_aPensule[i] = QBrush(m_aCulori[i]);
@@ -92,7 +93,7 @@ struct CTabelCulori {
   QPen m_creionPunctat;
   QBrush m_pensulaAlba;      // grey scale: an occupied cell
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
-  QPen m_creionSchimbare;     // the mark of a cell a past step changed
+  QBrush m_pensulaSchimbare;  // the mark of a cell a past step changed
   mutable QHash<QString, CText> m_texte;
 };
 
@@ -139,13 +140,8 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
   QPainter pictor(this);
   CStilCasuta stil;
   stil.m_bFocus = hasFocus();
+  stil.m_bSchimbata = m_bSchimbata;
   DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
-  if (m_bSchimbata) {
-    // Inside the black outline, which keeps the cells apart.
-    pictor.setPen(s_pTabel->m_creionSchimbare);
-    pictor.setBrush(Qt::NoBrush);
-    pictor.drawRect(QRectF(2.5, 2.5, width() - 5, height() - 5));
-  }
 }
 
 void CButonCasuta::MarcheazaSchimbarea(bool bSchimbata) {
@@ -177,6 +173,19 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
   }
   pictor.drawRect(0, 0, w - 1, h - 1);
   if (stil.m_bTonuriDeGri) Haseaza(pictor, QRect(1, 1, w - 2, h - 2), static_cast<ETip>(iTip), stil.m_dGrosimeLinie);
+  if (stil.m_bSchimbata) {
+    // Inside the black outline, which keeps the cells apart; thinner in a
+    // small cell, to leave its text room.
+    const int iGrosime = std::min(w, h) >= 24 ? 3 : 2;
+    for (int i = 1; i <= iGrosime; ++i) {
+      const QRect inel(i, i, w - 2 * i, h - 2 * i);
+      if (inel.isEmpty()) break;
+      pictor.fillRect(QRect(inel.topLeft(), QSize(inel.width(), 1)), tabel.m_pensulaSchimbare);
+      pictor.fillRect(QRect(inel.bottomLeft(), QSize(inel.width(), 1)), tabel.m_pensulaSchimbare);
+      pictor.fillRect(QRect(inel.topLeft(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
+      pictor.fillRect(QRect(inel.topRight(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
+    }
+  }
 
   if (pObiect && pObiect->m_bAfiseazaValoarea) {
     // Strings, arrays and list elements show a different part in each cell;

@@ -38,6 +38,9 @@ struct CStilCasuta {
   // For a picture written as XML: the texts hold only what XML can
   // (TextPentruXml); the screen, a PNG and paper show the bytes as they are.
   bool m_bCaractereXml = false;
+  // The mark of a cell a past step changed (CButonCasuta::MarcheazaSchimbarea),
+  // under the text, which stays readable in a small cell.
+  bool m_bSchimbata = false;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type
