@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include <QDesktopServices>
 #include <QLabel>
+#include <QSettings>
 #include <QStatusBar>
 #include <QSplitter>
 #include <QToolBar>
@@ -16,6 +21,7 @@
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ExportHarta.h"
+#include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 
@@ -29,6 +35,65 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
   DecideStarea(Comanda::ExportaHarta, [this](CStareComanda& stare) {
     stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty();
   });
+
+  TrateazaComanda(Comanda::VedereIstoric, [this] { ArataIstoricul(!m_pPanouIstoric || m_pPanouIstoric->isHidden()); });
+  DecideStarea(Comanda::VedereIstoric, [this](CStareComanda& stare) {
+    stare.m_bActivata = DocumentTarvonix() != nullptr;
+    stare.m_bBifata = m_pPanouIstoric && !m_pPanouIstoric->isHidden();
+  });
+  // The steps a key leads to, from the step shown; none where it leads nowhere.
+  const std::pair<int, std::function<int(const CTarvonixDoc&)>> pasi[] = {
+      {Comanda::IstoricInapoi, [](const CTarvonixDoc& d) { return d.PasulAratat() - 1; }},
+      {Comanda::IstoricInainte, [](const CTarvonixDoc& d) { return d.PasulAratat() + 1; }},
+      {Comanda::IstoricInceput, [](const CTarvonixDoc&) { return 0; }},
+      {Comanda::IstoricPrezent, [](const CTarvonixDoc& d) { return d.Istoric().NumarPasi() - 1; }},
+  };
+  for (const auto& [iComanda, fPas] : pasi) {
+    TrateazaComanda(iComanda, [this, fPas] {
+      if (const CTarvonixDoc* pDocument = DocumentTarvonix()) ArataPasul(fPas(*pDocument));
+    });
+    DecideStarea(iComanda, [this, fPas](CStareComanda& stare) {
+      const CTarvonixDoc* pDocument = DocumentTarvonix();
+      if (!pDocument || !pDocument->m_pMemorie) return;
+      const int iPas = fPas(*pDocument);
+      stare.m_bActivata = iPas >= 0 && iPas < pDocument->Istoric().NumarPasi() && iPas != pDocument->PasulAratat();
+    });
+  }
+}
+
+const QString CMainFrame::s_sCheieIstoric = QStringLiteral("Panouri/Istoric");
+
+CTarvonixDoc* CMainFrame::DocumentTarvonix() const { return dynamic_cast<CTarvonixDoc*>(&Document()); }
+
+namespace {
+void TineMinteIstoricul(bool bArata) {
+  QSettings setari;
+  if (!setari.contains(CMainFrame::s_sCheieIstoric) || setari.value(CMainFrame::s_sCheieIstoric).toBool() != bArata)
+    setari.setValue(CMainFrame::s_sCheieIstoric, bArata);
+}
+}  // namespace
+
+void CMainFrame::ArataIstoricul(bool bArata) {
+  CTarvonixDoc* pDocument = DocumentTarvonix();
+  if (!pDocument) return;
+  if (!m_pPanouIstoric && bArata) {
+    auto* pPanou = new CPanouIstoric(*pDocument, this);
+    addDockWidget(Qt::RightDockWidgetArea, pPanou);
+    // No wider than a third of the window: the map keeps the most of it.
+    resizeDocks({pPanou}, {std::min(pPanou->LatimePotrivita(), width() / 3)}, Qt::Horizontal);
+    // Closed by its own button, it is remembered closed; hidden with the
+    // window, it is not.
+    connect(pPanou, &QDockWidget::visibilityChanged, pPanou, [pPanou] {
+      if (pPanou->isHidden()) TineMinteIstoricul(false);
+    });
+    m_pPanouIstoric = pPanou;
+  }
+  if (m_pPanouIstoric) m_pPanouIstoric->setVisible(bArata);
+  TineMinteIstoricul(bArata);
+}
+
+void CMainFrame::ArataPasul(int iPas) {
+  if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->ArataPasul(iPas);
 }
 
 bool CMainFrame::OnCreate() {
@@ -51,6 +116,7 @@ bool CMainFrame::OnCreate() {
   m_pStatistici->setObjectName(QStringLiteral("statisticiMemorie"));
   statusBar()->addPermanentWidget(m_pStatistici);
   CreeazaBaraStare(IndicatoriBaraStare());
+  if (QSettings().value(s_sCheieIstoric, false).toBool()) ArataIstoricul(true);
   DocumentSchimbat();
   return true;
 }
@@ -94,9 +160,12 @@ void CMainFrame::OnAjutorIndex() {
 
 void CMainFrame::DocumentSchimbat() {
   CFereastraCadru::DocumentSchimbat();
+  const CTarvonixDoc* pDocument = DocumentTarvonix();
+  // The title keeps its usual form and says after it that the past is shown.
+  if (pDocument && pDocument->ArataTrecutul())
+    setWindowTitle(windowTitle() + QStringLiteral(" [") + pDocument->SemnulTrecutului() + QLatin1Char(']'));
   if (!m_pStatistici) return;
-  const auto* pDocument = dynamic_cast<const CTarvonixDoc*>(&Document());
-  const CMemorie* pMemorie = pDocument ? pDocument->m_pMemorie.get() : nullptr;
+  const CMemorie* pMemorie = pDocument ? pDocument->MemoriaAratata() : nullptr;
   const QString sText = pMemorie ? QString::fromStdString(TextStatistici(StatisticiMemorie(*pMemorie))) : QString();
   if (sText == m_pStatistici->text()) return;
   m_pStatistici->setText(sText);

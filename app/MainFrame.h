@@ -4,6 +4,8 @@
 #include "platform/FereastraCadru.h"
 
 class CAplicatie;
+class CPanouIstoric;
+class CTarvonixDoc;
 class CTarvonixView;
 class CVedereGrafica;
 class QLabel;
@@ -14,6 +16,12 @@ class QToolBar;
 // the memory's statistics and the key indicators below, and two panes, the
 // object list (180 pixels) over the memory map (the rest). Help (F1) opens
 // the help index.
+//
+// Beside them the "Istoric" pane (View > Istoric), made the first time it
+// shows; whether it shows is remembered from run to run. Alt+Left and
+// Alt+Right step through the history, Alt+Home and Alt+End go to its start
+// and to the present, whether the pane shows or not. While the past is shown
+// the title says so after the usual one.
 class CMainFrame : public CFereastraCadru {
 public:
   CMainFrame(CAplicatie& aplicatie, CDocument& document);
@@ -24,6 +32,11 @@ public:
   QSplitter* Separator() const { return m_pSeparator; }
   // The status bar's pane with the memory's statistics; empty without a memory.
   QLabel* Statistici() const { return m_pStatistici; }
+  // The history's pane, or none until it first shows.
+  CPanouIstoric* PanouIstoric() const { return m_pPanouIstoric; }
+
+  // Where the pane's visibility is remembered (QSettings).
+  static const QString s_sCheieIstoric;
 
   // After every update of the views: the statistics follow the memory.
   void DocumentSchimbat() override;
@@ -37,10 +50,16 @@ protected:
 
 private:
   void OnAjutorIndex();
+  CTarvonixDoc* DocumentTarvonix() const;
+  // Shows or hides the history's pane, making it first, and remembers it.
+  void ArataIstoricul(bool bArata);
+  // Shows step iPas of the history (see CTarvonixDoc::ArataPasul).
+  void ArataPasul(int iPas);
 
   QSplitter* m_pSeparator = nullptr;
   CTarvonixView* m_pVedereLista = nullptr;
   CVedereGrafica* m_pVedereGrafica = nullptr;
   QToolBar* m_pBaraDialog = nullptr;
   QLabel* m_pStatistici = nullptr;
+  CPanouIstoric* m_pPanouIstoric = nullptr;
 };

@@ -50,6 +50,7 @@ const std::vector<CRandComanda>& TabelComenzi() {
 
       {VedereBaraUnelte, "&View", "&Toolbar"},
       {VedereBaraStare, "&View", "&Status Bar"},
+      {VedereIstoric, "&View", "Istoric", {}, "Arata sau ascunde istoricul memoriei\nIstoric"},
 
       {AjutorIndex, "&Help", "Help\tF1", {Qt::Key_F1}, "Help\\Help"},
       {AplicatieDespre, "&Help", "&About Tarvonix...", {}, nullptr, Resursa::ButonDespre},
@@ -58,6 +59,10 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {Actualizare, nullptr, "Actualizare", {Qt::Key_F5}, "Actualizare (F5)\nActualizare", Resursa::ButonActualizare},
       {PanouUrmator, nullptr, nullptr, {Qt::Key_F6}},
       {PanouAnterior, nullptr, nullptr, {Qt::SHIFT | Qt::Key_F6}},
+      {IstoricInapoi, nullptr, nullptr, {Qt::ALT | Qt::Key_Left}, "Memoria de la pasul anterior din istoric"},
+      {IstoricInainte, nullptr, nullptr, {Qt::ALT | Qt::Key_Right}, "Memoria de la pasul urmator din istoric"},
+      {IstoricInceput, nullptr, nullptr, {Qt::ALT | Qt::Key_Home}, "Memoria de la inceputul istoricului"},
+      {IstoricPrezent, nullptr, nullptr, {Qt::ALT | Qt::Key_End}, "Memoria de acum"},
   };
   return s_tabel;
 }

@@ -15,6 +15,12 @@ inline constexpr int AlocaLista = 32777;
 inline constexpr int AlocaInCasutaAleasa = 32778;
 inline constexpr int AjutorIndex = 32779;
 inline constexpr int ExportaHarta = 32785;
+// The history: its pane, and the steps shown (back, forward, the start, the present).
+inline constexpr int VedereIstoric = 32786;
+inline constexpr int IstoricInapoi = 32787;
+inline constexpr int IstoricInainte = 32788;
+inline constexpr int IstoricInceput = 32789;
+inline constexpr int IstoricPrezent = 32790;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/Adresa.h"
 #include "model/FisierDocument.h"
+#include "model/Istoric.h"
 #include "model/Memorie.h"
 #include "model/Tip.h"
 #include "model/UsaMemorie.h"
@@ -22,6 +26,14 @@ class QWidget;
 // After a file of another version the document has no memory (m_pMemorie
 // none) until the next New or successful Open; every user of m_pMemorie must
 // test for that.
+//
+// The door records every change into the document's history (Istoric); New
+// and Open start it again. The views show the memory of one step of it
+// (MemoriaAratata): the present, m_pMemorie, or the memory as it was after an
+// earlier step, made again from the history and owned by the document until
+// another step is shown. While the past is shown nothing may change the
+// memory: the commands that would are disabled, and whatever saves, prints
+// or exports reads m_pMemorie, the present.
 class CTarvonixDoc : public CDocument {
 public:
   // The hints, besides 0 (objects, values or marks changed).
@@ -30,7 +42,7 @@ public:
   static constexpr int UPDATE_HINT_LAYOUT = 3456;   // the memory map's geometry changed
   static constexpr int UPDATE_HINT_COLORS = 4567;   // a type colour changed
 
-  CTarvonixDoc() = default;
+  CTarvonixDoc();
   ~CTarvonixDoc() override;
 
   const int m_iVersiune = g_iVersiuneDocument;
@@ -62,6 +74,47 @@ public:
   // succeeded, and then nothing is shown.
   bool Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte);
 
+  const CIstoric& Istoric() const { return m_istoric; }
+  // How many histories the document has begun: one that shows the history
+  // knows by it that the steps it showed are gone.
+  std::uint64_t NumarIstorii() const { return m_iIstorii; }
+
+  // The memory the views show: an earlier step's while the past is shown,
+  // else m_pMemorie. None without a memory.
+  CMemorie* MemoriaAratata() const { return m_pTrecut ? m_pTrecut.get() : m_pMemorie.get(); }
+  bool ArataTrecutul() const { return m_pTrecut != nullptr; }
+  // The step shown: the last one (the present) unless the past is shown; -1
+  // without a history.
+  int PasulAratat() const { return m_pTrecut ? m_iPasTrecut : m_istoric.NumarPasi() - 1; }
+  // While the past is shown: the cells its step changed and the step told in
+  // words; empty in the present.
+  const std::vector<CAdresa>& CasuteSchimbate() const { return m_casuteSchimbate; }
+  const std::vector<std::string>& ExplicatiaTrecutului() const { return m_explicatie; }
+  // "Pasul 3 din 12 — trecut; memoria nu se poate schimba aici" while the
+  // past is shown; empty in the present.
+  QString SemnulTrecutului() const;
+
+  // Shows the memory as it was after step iPas (brought into the history's
+  // range; the last step is the present) in every view. The memory does not
+  // change. Costs one step made again and one update of the views.
+  void ArataPasul(int iPas);
+  // Makes the shown past the present, as a new step of the history
+  // ("Revenire la pasul N"); every step stays. The document becomes modified
+  // and the present is shown. False in the present.
+  bool ReiaDeAici();
+
 private:
+  // Starts the door (and with it the history) again from pMemorie.
+  void IncepeIstoricul(CMemorie* pMemorie);
+  // Drops the past shown, after the views have been told to leave it.
+  void UitaTrecutul();
+
+  CIstoric m_istoric;
   CUsaMemorie m_usa;
+  std::uint64_t m_iIstorii = 0;
+  // The past shown, or none (the present).
+  std::unique_ptr<CMemorie> m_pTrecut;
+  int m_iPasTrecut = -1;
+  std::vector<CAdresa> m_casuteSchimbate;
+  std::vector<std::string> m_explicatie;
 };

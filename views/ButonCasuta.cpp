@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ButonCasuta.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ constexpr std::array<QRgb, g_iNumarTipuri> g_aCuloriImplicite{
     qRgb(238, 238, 238),  // Lista
 };
 
+// A deep magenta, far from each default type colour and from black text.
+constexpr QRgb g_culoareSchimbare = qRgb(200, 0, 160);
+
 // Everything a button paints with, made once for all buttons: painting
 // allocates no brush, pen or font.
 struct CTabelCulori {
@@ -43,7 +47,8 @@ struct CTabelCulori {
         m_creionNegru(Qt::black, 0),
         m_creionPunctat(Qt::black, 0, Qt::DotLine),
         m_pensulaAlba(Qt::white),
-        m_pensulaLiberGri(QColor(220, 220, 220)) {
+        m_pensulaLiberGri(QColor(220, 220, 220)),
+        m_pensulaSchimbare(QColor(g_culoareSchimbare)) {
     for (int i = 0; i < g_iNumarTipuri; ++i) {
       m_aCulori[i] = QColor(g_aCuloriImplicite[i]);
       m_aPensule[i] = QBrush(m_aCulori[i]);
@@ -88,6 +93,7 @@ struct CTabelCulori {
   QPen m_creionPunctat;
   QBrush m_pensulaAlba;      // grey scale: an occupied cell
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
+  QBrush m_pensulaSchimbare;  // the mark of a cell a past step changed
   mutable QHash<QString, CText> m_texte;
 };
 
@@ -134,8 +140,17 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
   QPainter pictor(this);
   CStilCasuta stil;
   stil.m_bFocus = hasFocus();
+  stil.m_bSchimbata = m_bSchimbata;
   DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
 }
+
+void CButonCasuta::MarcheazaSchimbarea(bool bSchimbata) {
+  if (m_bSchimbata == bSchimbata) return;
+  m_bSchimbata = bSchimbata;
+  update();
+}
+
+QColor CButonCasuta::CuloareaSchimbarii() { return QColor(g_culoareSchimbare); }
 
 void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta& casuta, const CStilCasuta& stil) {
   if (!s_pTabel) return;
@@ -158,6 +173,19 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
   }
   pictor.drawRect(0, 0, w - 1, h - 1);
   if (stil.m_bTonuriDeGri) Haseaza(pictor, QRect(1, 1, w - 2, h - 2), static_cast<ETip>(iTip), stil.m_dGrosimeLinie);
+  if (stil.m_bSchimbata) {
+    // Inside the black outline, which keeps the cells apart; thinner in a
+    // small cell, to leave its text room.
+    const int iGrosime = std::min(w, h) >= 24 ? 3 : 2;
+    for (int i = 1; i <= iGrosime; ++i) {
+      const QRect inel(i, i, w - 2 * i, h - 2 * i);
+      if (inel.isEmpty()) break;
+      pictor.fillRect(QRect(inel.topLeft(), QSize(inel.width(), 1)), tabel.m_pensulaSchimbare);
+      pictor.fillRect(QRect(inel.bottomLeft(), QSize(inel.width(), 1)), tabel.m_pensulaSchimbare);
+      pictor.fillRect(QRect(inel.topLeft(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
+      pictor.fillRect(QRect(inel.topRight(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
+    }
+  }
 
   if (pObiect && pObiect->m_bAfiseazaValoarea) {
     // Strings, arrays and list elements show a different part in each cell;

@@ -38,6 +38,9 @@ struct CStilCasuta {
   // For a picture written as XML: the texts hold only what XML can
   // (TextPentruXml); the screen, a PNG and paper show the bytes as they are.
   bool m_bCaractereXml = false;
+  // The mark of a cell a past step changed (CButonCasuta::MarcheazaSchimbarea),
+  // under the text, which stays readable in a small cell.
+  bool m_bSchimbata = false;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type
@@ -64,6 +67,13 @@ public:
 
   CCasuta* m_pCasuta = nullptr;
 
+  // A thick outline in a colour no type has by default, over the cell as
+  // drawn: the map marks so the cells a past step changed. Repaints when it
+  // changes; an unmarked button looks as it always did.
+  void MarcheazaSchimbarea(bool bSchimbata);
+  bool EsteMarcata() const { return m_bSchimbata; }
+  static QColor CuloareaSchimbarii();
+
   static QColor CuloareaTipului(ETip eTip);
   static void SchimbaCuloarea(ETip eTip, QColor culoare);
 
@@ -87,4 +97,5 @@ private:
   static void Haseaza(QPainter& pictor, const QRect& zona, ETip eTip, double dGrosimeLinie);
 
   int m_iId;
+  bool m_bSchimbata = false;
 };

@@ -106,8 +106,17 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
   TrateazaComanda(Actualizare, [this] { OnActualizare(); });
   TrateazaComanda(Dealoca, [this] { OnDealoca(); });
   TrateazaComanda(AlocaInCasutaAleasa, [this] { OnAlocaInCasutaAleasa(); });
-  for (int iComanda : {AlocaAleator, Actualizare, AlocaInCasutaAleasa})
-    DecideStarea(iComanda, [](CStareComanda& stare) { stare.m_bActivata = true; });
+  DecideStarea(Actualizare, [](CStareComanda& stare) { stare.m_bActivata = true; });
+  // The past a history shows cannot change; the buttons, the menus of the
+  // map and the keys all ask here, and a command is asked again before it
+  // runs.
+  for (int iComanda : {AlocaIntreg, AlocaReal, AlocaSir, AlocaTablou, AlocaLista, AlocaAleator, AlocaInCasutaAleasa,
+                       Modifica, Dealoca}) {
+    DecideStarea(iComanda, [this](CStareComanda& stare) {
+      const CTarvonixDoc* pDocument = GetDocument();
+      stare.m_bActivata = !pDocument || !pDocument->ArataTrecutul();
+    });
+  }
   TrateazaComanda(FisierImprima, [this] { OnImprima(true); });
   TrateazaComanda(FisierImprimaDirect, [this] { OnImprima(false); });
   TrateazaComanda(FisierPrevizualizare, [this] { OnPrevizualizare(); });
@@ -119,7 +128,7 @@ CTarvonixDoc* CTarvonixView::GetDocument() const { return static_cast<CTarvonixD
 
 CMemorie* CTarvonixView::Memorie() const {
   const CTarvonixDoc* pDocument = GetDocument();
-  return pDocument ? pDocument->m_pMemorie.get() : nullptr;
+  return pDocument ? pDocument->MemoriaAratata() : nullptr;
 }
 
 CButonCasuta* CTarvonixView::ButonLegenda(ETip eTip) const { return m_pLegenda->Buton(eTip); }
@@ -139,6 +148,15 @@ void CTarvonixView::OnInitialUpdate() {
 }
 
 void CTarvonixView::OnUpdate(int iHint) {
+  // The buttons were made in the order of g_butoane.
+  for (std::size_t i = 0; i < m_butoane.size(); ++i) {
+    const bool bActivat = StareComanda(g_butoane[i].m_iId).m_bActivata;
+    if (m_butoane[i]->isEnabled() == bActivat) continue;
+    // A button that goes off with the focus would hand it to the next widget
+    // in the window, a cell of the map: the list takes it.
+    if (!bActivat && m_butoane[i]->hasFocus()) m_ctrlLista->setFocus(Qt::OtherFocusReason);
+    m_butoane[i]->setEnabled(bActivat);
+  }
   switch (iHint) {
     case CTarvonixDoc::UPDATE_HINT_CLEAR:
       m_ctrlLista->clear();

@@ -28,7 +28,8 @@ class QTreeWidget;
 // always, from the menu, keys and tool bar while it is the active pane, and
 // from the memory map's context menus. Each command collects what the user
 // gives in its type's dialog, asks the document's door for the change, shows
-// a refusal, sets the modified flag and updates all views.
+// a refusal, sets the modified flag and updates all views. While the
+// document shows the past those commands are disabled, buttons included.
 //
 // The view is the document's second view: the frame attaches the memory map
 // first. The map selects rows here (SelecteazaRandul) and records the chosen
@@ -77,6 +78,8 @@ private:
   };
   static const CDialogTip s_dialoguri[];
 
+  // The memory the document shows. The commands that change the memory run
+  // only in the present, where this is the document's own.
   CMemorie* Memorie() const;
   void InsereazaColoanele();
   void UitaCasutaAleasa() { m_pAdresaAleasa.reset(); }

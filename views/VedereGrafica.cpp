@@ -49,6 +49,9 @@ int CasutePePagina(const CMemorie* pMemorie) {
   return pMemorie && pMemorie->m_iNumarPagini > 0 ? pMemorie->m_pPagini[0].m_iNumarCasute : 0;
 }
 
+// Pages by cells per page.
+QSize Forma(const CMemorie* pMemorie) { return {pMemorie->m_iNumarPagini, CasutePePagina(pMemorie)}; }
+
 struct CComandaMeniu {
   int m_iComanda;  // 0: a separator
   const char* m_sText;
@@ -105,7 +108,7 @@ CTarvonixDoc* CVedereGrafica::GetDocument() const { return static_cast<CTarvonix
 
 CMemorie* CVedereGrafica::Memorie() const {
   const CTarvonixDoc* pDocument = GetDocument();
-  return pDocument ? pDocument->m_pMemorie.get() : nullptr;
+  return pDocument ? pDocument->MemoriaAratata() : nullptr;
 }
 
 CAsezareHarta CVedereGrafica::Asezarea() const {
@@ -119,8 +122,12 @@ CImagineHarta CVedereGrafica::Imaginea() const {
   infatisare.m_fundal = Formular()->palette().color(Formular()->backgroundRole());
   infatisare.m_iPunctePeTolX = logicalDpiX();
   infatisare.m_iPunctePeTolY = logicalDpiY();
-  // A map not built shows nothing, as on the screen.
-  return {m_pButoane.empty() ? nullptr : Memorie(), QSize(m_iLatime, m_iInaltime), infatisare};
+  // A map not built shows nothing, as on the screen. A file or a page
+  // always holds the present, even while the pane shows the past (of the
+  // same shape).
+  const CTarvonixDoc* pDocument = GetDocument();
+  const CMemorie* pPrezent = pDocument ? pDocument->m_pMemorie.get() : nullptr;
+  return {m_pButoane.empty() ? nullptr : pPrezent, QSize(m_iLatime, m_iInaltime), infatisare};
 }
 
 CTarvonixView* CVedereGrafica::VedereaLista() const {
@@ -147,9 +154,14 @@ void CVedereGrafica::OnUpdate(int iHint) {
 }
 
 void CVedereGrafica::Construieste() {
-  DistrugeFerestrele();
   CMemorie* pMemorie = Memorie();
+  if (pMemorie && !m_pButoane.empty() && m_forma == Forma(pMemorie)) {
+    Releaga(*pMemorie);
+    return;
+  }
+  DistrugeFerestrele();
   if (!pMemorie) return;
+  m_forma = Forma(pMemorie);
   {
     CCursorAsteptare asteptare;
     QWidget* pFormular = Formular();
@@ -174,7 +186,40 @@ void CVedereGrafica::Construieste() {
       pFormular->setMinimumSize(UnitatiDialog(g_marimeFormular).expandedTo(Asezarea().MarimeMinima()));
     pFormular->setUpdatesEnabled(true);
   }
+  MarcheazaSchimbarile();
   ActualizeazaToateVederile(CTarvonixDoc::UPDATE_HINT_LAYOUT);
+}
+
+void CVedereGrafica::Releaga(CMemorie& memorie) {
+  // Every cell may show something else: the form is repainted once, whole,
+  // when its updates come back on.
+  QWidget* pFormular = Formular();
+  pFormular->setUpdatesEnabled(false);
+  for (CCadruObiect* pCadru : m_listaCadre) delete pCadru;
+  m_listaCadre.clear();
+  std::size_t i = 0;
+  for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+    CPaginaMemorie& pagina = memorie.m_pPagini[p];
+    for (int k = 0; k < pagina.m_iNumarCasute && i < m_pButoane.size(); ++k, ++i)
+      m_pButoane[i]->m_pCasuta = &pagina.m_pCasute[k];
+  }
+  MarcheazaSchimbarile();
+  SincronizeazaCadrele();
+  pFormular->setUpdatesEnabled(true);
+}
+
+void CVedereGrafica::MarcheazaSchimbarile() {
+  const CTarvonixDoc* pDocument = GetDocument();
+  std::vector<bool> marcate(m_pButoane.size(), false);
+  if (pDocument) {
+    const int iPePagina = m_forma.height();
+    for (const CAdresa& adresa : pDocument->CasuteSchimbate()) {
+      const long long i = static_cast<long long>(adresa.m_iPagina) * iPePagina + adresa.m_iPozitie;
+      if (adresa.m_iPozitie >= 0 && adresa.m_iPozitie < iPePagina && i >= 0 && i < static_cast<long long>(marcate.size()))
+        marcate[static_cast<std::size_t>(i)] = true;
+    }
+  }
+  for (std::size_t i = 0; i < m_pButoane.size(); ++i) m_pButoane[i]->MarcheazaSchimbarea(marcate[i]);
 }
 
 void CVedereGrafica::DistrugeFerestrele() {
@@ -191,6 +236,7 @@ void CVedereGrafica::DistrugeFerestrele() {
   m_listaCadre.clear();
   for (CButonCasuta* pButon : m_pButoane) delete pButon;
   m_pButoane.clear();
+  m_forma = {};
   pFormular->setMinimumSize(UnitatiDialog(g_marimeFormular));
   pFormular->setUpdatesEnabled(true);
 }
@@ -378,7 +424,12 @@ void CVedereGrafica::OnCasutaClicDreapta(int nID) {
     QAction* pMod = meniu.actions().front();
     pMod->setCheckable(true);
     pMod->setChecked(pLista->m_bAlocaInCasutaAleasa);
-    if (pLista->m_bAlocaInCasutaAleasa) pLista->m_pAdresaAleasa = std::make_unique<CAdresa>(adresa);
+    if (pLista->m_bAlocaInCasutaAleasa && pLista->StareComanda(Comanda::AlocaInCasutaAleasa).m_bActivata)
+      pLista->m_pAdresaAleasa = std::make_unique<CAdresa>(adresa);
+  }
+  // Shown as the list would carry them out now: none while the past is shown.
+  for (QAction* pActiune : meniu.actions()) {
+    if (!pActiune->isSeparator()) pActiune->setEnabled(pLista->StareComanda(pActiune->data().toInt()).m_bActivata);
   }
 
   const QAction* pAles = meniu.exec(QCursor::pos());

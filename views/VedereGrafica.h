@@ -33,6 +33,11 @@ class QPrinter;
 // While the map is the active pane, Print and Print Preview print the map
 // (ImprimaPagina).
 //
+// The map shows the memory the document shows, the past included; the cells
+// the past step shown changed are marked (CButonCasuta::MarcheazaSchimbarea).
+// Moving to another memory of the same shape rebinds the buttons in place
+// rather than make them again. Print and export always show the present.
+//
 // The view is the document's first view; the object list is the second. The
 // buttons and frames are children of the form, made and destroyed here; they
 // point into the memory and go at UPDATE_HINT_CLEAR, which the document
@@ -59,8 +64,8 @@ public:
   // Where the cells and frames of the document's memory stand in this pane
   // at its present size.
   CAsezareHarta Asezarea() const;
-  // The map as this pane shows it, for export and print; it reads the
-  // document's memory, which must outlive it.
+  // The map of the document's present memory as laid out in this pane, for
+  // export and print; it reads that memory, which must outlive it.
   CImagineHarta Imaginea() const;
 
   // The address of the cell shown by the button with id nID (nil outside the
@@ -88,6 +93,11 @@ protected:
 private:
   CMemorie* Memorie() const;
   void Construieste();
+  // Points the buttons at the cells of memorie, of the map's shape, with
+  // frames for its objects.
+  void Releaga(CMemorie& memorie);
+  // Marks the buttons of the cells the document's shown step changed.
+  void MarcheazaSchimbarile();
   void Aseaza();
   void DistrugeFerestrele();
   void SincronizeazaCadrele();
@@ -103,6 +113,7 @@ private:
 
   int m_iLatime = 0;
   int m_iInaltime = 0;
+  QSize m_forma;  // of the memory the buttons were made for: pages by cells per page
   std::vector<CButonCasuta*> m_pButoane;  // children of the form, destroyed here
   std::list<CCadruObiect*> m_listaCadre;  // the same
 };

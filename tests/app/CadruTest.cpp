@@ -71,7 +71,7 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
             (QStringList{"Aloca Intreg", "Aloca Real", "Aloca SirDeCaractere", "Aloca Tablou", "Aloca Lista", "-",
                          "Aloca tip aleator\tAlt+A"}));
   EXPECT_EQ(Articole(Submeniu(pEditare, "Obiect")), (QStringList{"Modifica", "Dealoca\tAlt+D"}));
-  EXPECT_EQ(Articole(Meniu(pBara, "&View")), (QStringList{"&Toolbar", "&Status Bar"}));
+  EXPECT_EQ(Articole(Meniu(pBara, "&View")), (QStringList{"&Toolbar", "&Status Bar", "Istoric"}));
   EXPECT_EQ(Articole(Meniu(pBara, "&Help")), (QStringList{"Help\tF1", "&About Tarvonix..."}));
 }
 
@@ -83,7 +83,8 @@ TEST_F(Cadru, KeysOfTheAcceleratorTable) {
   QStringList asteptate{"57600:Ctrl+N", "57601:Ctrl+O",        "57603:Ctrl+S", "57607:Ctrl+P",    "57665:F4",
                         "57643:Ctrl+Z", "57643:Alt+Backspace", "57635:Ctrl+X", "57635:Shift+Del", "57634:Ctrl+C",
                         "57634:Ctrl+Ins", "57637:Ctrl+V",      "57637:Shift+Ins", "32772:Alt+A",  "1008:Alt+D",
-                        "32779:F1",     "32773:F5",            "57680:F6",     "57681:Shift+F6"};
+                        "32779:F1",     "32773:F5",            "57680:F6",     "57681:Shift+F6",
+                        "32787:Alt+Left", "32788:Alt+Right",   "32789:Alt+Home", "32790:Alt+End"};
   asteptate.sort();
   EXPECT_EQ(taste, asteptate);
 }
