@@ -36,6 +36,13 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
     stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty();
   });
 
+  TrateazaComanda(Comanda::SalveazaIstoricul, [this] {
+    if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->SalveazaIstoricul();
+  });
+  DecideStarea(Comanda::SalveazaIstoricul, [this](CStareComanda& stare) {
+    const CTarvonixDoc* pDocument = DocumentTarvonix();
+    stare.m_bActivata = pDocument && !pDocument->Istoric().EsteGol();
+  });
   TrateazaComanda(Comanda::VedereIstoric, [this] { ArataIstoricul(!m_pPanouIstoric || m_pPanouIstoric->isHidden()); });
   DecideStarea(Comanda::VedereIstoric, [this](CStareComanda& stare) {
     stare.m_bActivata = DocumentTarvonix() != nullptr;

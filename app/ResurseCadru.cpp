@@ -17,6 +17,8 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {FisierDeschide, "&File", "&Open...\tCtrl+O", {Qt::CTRL | Qt::Key_O}, nullptr, Resursa::ButonDeschide},
       {FisierSalveaza, "&File", "&Save\tCtrl+S", {Qt::CTRL | Qt::Key_S}, nullptr, Resursa::ButonSalveaza},
       {FisierSalveazaCa, "&File", "Save &As..."},
+      {SalveazaIstoricul, "&File", "Salveaza &istoricul...", {},
+       "Scrie istoricul memoriei intr-un fisier .trvxh\nSalveaza istoricul"},
       {ExportaHarta, "&File", "&Exporta harta...", {},
        "Salveaza harta memoriei ca imagine PNG sau SVG\nExporta harta"},
       {0, "&File"},

@@ -65,14 +65,16 @@ bool CTarvonixApp::InitInstance() {
   SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
   LoadStdProfileSettings(6);
 
-  AddDocTemplate(std::make_unique<CSablonDocument>(
+  auto pSablon = std::make_unique<CSablonDocument>(
       QString::fromUtf8(g_sSablonDocument), [] { return std::make_unique<CTarvonixDoc>(); },
       [this](CDocument& document) -> CFereastraCadru* {
         auto* pCadru = new CMainFrame(*this, document);
         if (pCadru->Creeaza()) return pCadru;
         delete pCadru;
         return nullptr;
-      }));
+      });
+  pSablon->AdaugaFiltru(QStringLiteral("Istoric Tarvonix (*.trvxh)"));
+  AddDocTemplate(std::move(pSablon));
 
   return ProceseazaLiniaDeComanda(CLinieComanda(m_argumente));
 }
@@ -157,7 +159,7 @@ bool CTarvonixApp::ProceseazaLiniaDeComanda(const CLinieComanda& linie) {
     // A box nobody can see would keep the caller waiting for ever.
     std::optional<CMesajePeIesireaDeEroare> mesaje;
     if (!FerestreleSeVad()) mesaje.emplace();
-    AfiseazaMesajAplicatie(nullptr, linie.Eroare() + QStringLiteral("\n\nUsage: tarvonix [document.trvx]\n"
+    AfiseazaMesajAplicatie(nullptr, linie.Eroare() + QStringLiteral("\n\nUsage: tarvonix [DOCUMENT.trvx | HISTORY.trvxh]\n"
                                                                     "tarvonix --help tells more."));
     return false;
   }

@@ -21,6 +21,7 @@ inline constexpr int IstoricInapoi = 32787;
 inline constexpr int IstoricInainte = 32788;
 inline constexpr int IstoricInceput = 32789;
 inline constexpr int IstoricPrezent = 32790;
+inline constexpr int SalveazaIstoricul = 32791;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

@@ -3,11 +3,27 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "doc/DialogDocumentNou.h"
 #include "model/FisierDocument.h"
+#include "model/FisierIstoric.h"
+#include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/ScriereFisier.h"
+
+namespace {
+
+const QString g_sSufixIstoric = QStringLiteral("trvxh");
+const QString g_sFiltruIstoric = QStringLiteral("Istoric Tarvonix (*.trvxh)");
+
+bool EsteNumeDeIstoric(const QString& sCale) {
+  return QFileInfo(sCale).suffix().compare(g_sSufixIstoric, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
 
 CTarvonixDoc::CTarvonixDoc() { m_usa.Inregistreaza(&m_istoric); }
 
@@ -32,6 +48,12 @@ bool CTarvonixDoc::OnNewDocument() {
 }
 
 bool CTarvonixDoc::OnOpenDocument(const QString& sCale) {
+  {
+    QFile fisier(sCale);
+    if (QFileInfo(sCale).isFile() && fisier.open(QIODevice::ReadOnly) &&
+        EsteIstoric(fisier.read(static_cast<qint64>(g_sAntetIstoric.size()) + 3).toStdString()))
+      return DeschideIstoricul(sCale);
+  }
   if (!CDocument::OnOpenDocument(sCale)) return false;
   QFile fisier(sCale);
   if (fisier.open(QIODevice::ReadOnly) && fisier.size() == 0) {
@@ -90,6 +112,89 @@ CObiect* CTarvonixDoc::ObiectulDeLaAdresa(CAdresa adresa) const {
 CUsaMemorie& CTarvonixDoc::Usa() {
   if (m_usa.Memorie() != m_pMemorie.get()) IncepeIstoricul(m_pMemorie.get());
   return m_usa;
+}
+
+bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
+  const QString sAfisat = QDir::toNativeSeparators(sCale);
+  QFile fisier(sCale);
+  if (!fisier.open(QIODevice::ReadOnly)) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QStringLiteral("Failed to open document.\n\n%1\n%2").arg(sAfisat, fisier.errorString()));
+    return false;
+  }
+  // A history is text of a few hundred kilobytes at most; a larger file is
+  // refused by its size before it is read.
+  const qint64 iMaxim = static_cast<qint64>(g_iMarimeMaximaCitita);
+  const QByteArray octeti = fisier.size() > iMaxim ? QByteArray() : fisier.readAll();
+  CRezultatCitireIstoric citit;
+  if (fisier.size() > iMaxim) {
+    citit.m_sMotiv = "fisierul are mai mult de " + std::to_string(g_iMarimeMaximaCitita >> 20) + " MiB";
+  } else if (fisier.error() != QFileDevice::NoError) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("An unexpected error occurred while reading %1.\n%2")
+                                                      .arg(sAfisat, fisier.errorString()));
+    return false;
+  } else {
+    citit = CitesteIstoric(std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));
+  }
+  if (!citit.m_bCitit) {
+    // Nothing was given up: the document stays as it was.
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QString::fromUtf8("Istoricul nu se poate deschide.\n\n%1\n%2")
+                               .arg(sAfisat, QString::fromStdString(citit.Mesaj())));
+    return false;
+  }
+  DeleteContents();
+  m_pMemorie = std::move(citit.m_pMemorie);
+  m_istoric = std::move(citit.m_istoric);
+  m_usa.Preia(m_pMemorie.get());
+  ++m_iIstorii;
+  SetModifiedFlag(false);
+  UpdateAllViews(UPDATE_HINT_REBUILD);
+  UpdateAllViews(0);
+  return true;
+}
+
+bool CTarvonixDoc::OnSaveDocument(const QString& sCale) {
+  if (!EsteNumeDeIstoric(sCale)) return CDocument::OnSaveDocument(sCale);
+  QString sMotiv;
+  if (!ScrieIstoricul(sCale, sMotiv)) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QStringLiteral("Failed to save document.\n\n%1\n%2\n\nThe file on the disk was not changed.")
+                               .arg(QDir::toNativeSeparators(sCale), sMotiv));
+    return false;
+  }
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CTarvonixDoc::ScrieIstoricul(const QString& sCale, QString& sMotiv) const {
+  const std::string sText = ScrieIstoric(m_istoric);
+  return ScrieFisierIntreg(sCale, QByteArrayView(sText.data(), static_cast<qsizetype>(sText.size())), sMotiv);
+}
+
+bool CTarvonixDoc::SalveazaIstoricul() {
+  if (m_istoric.EsteGol()) return false;
+  QString sPropus = GetPathName().isEmpty() ? GetTitle() : GetPathName();
+  if (!EsteNumeDeIstoric(sPropus)) sPropus = QFileInfo(sPropus).completeBaseName() + QStringLiteral(".trvxh");
+  if (!GetPathName().isEmpty()) sPropus = QFileInfo(GetPathName()).dir().filePath(QFileInfo(sPropus).fileName());
+  CCerereFisier cerere;
+  cerere.m_pParinte = FereastraPrincipala();
+  cerere.m_bDeschidere = false;
+  cerere.m_sTitlu = QStringLiteral("Salveaza istoricul");
+  cerere.m_filtre = {g_sFiltruIstoric, QStringLiteral("All Files (*)")};
+  cerere.m_sSufixImplicit = g_sSufixIstoric;
+  cerere.m_sNumePropus = sPropus;
+  const QString sCale = AlegeFisier(cerere);
+  if (sCale.isEmpty()) return false;
+  QString sMotiv;
+  if (!ScrieIstoricul(sCale, sMotiv)) {
+    AfiseazaMesajAplicatie(FereastraPrincipala(),
+                           QString::fromUtf8("Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+                               .arg(QDir::toNativeSeparators(sCale), sMotiv));
+    return false;
+  }
+  AfiseazaMesajStare(QString::fromUtf8("Istoricul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
+  return true;
 }
 
 void CTarvonixDoc::IncepeIstoricul(CMemorie* pMemorie) {

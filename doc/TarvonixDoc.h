@@ -50,8 +50,14 @@ public:
 
   // Asks the memory's shape in the "Document nou" dialog and makes it.
   bool OnNewDocument() override;
-  // An empty file becomes a new memory under that file's name.
+  // An empty file becomes a new memory under that file's name. A history
+  // file (known by its first line, whatever its name) rebuilds the memory
+  // and its whole history; one that cannot be read is refused with its line
+  // and reason before anything is discarded.
   bool OnOpenDocument(const QString& sCale) override;
+  // A name ending in ".trvxh" gets the history (ScrieIstoric), any other the
+  // document: a history opened and saved stays a history.
+  bool OnSaveDocument(const QString& sCale) override;
   void Serialize(CArhivaDocument& ar) override;
   void DeleteContents() override;
   void OnCloseDocument() override;
@@ -103,9 +109,19 @@ public:
   // and the present is shown. False in the present.
   bool ReiaDeAici();
 
+  // File > "Salveaza istoricul...": asks for a name and writes the history
+  // there, or says why it could not; the document keeps its own name and
+  // modified flag. False when nothing was written.
+  bool SalveazaIstoricul();
+  // Writes the history to sCale whole or not at all; sMotiv says why not.
+  bool ScrieIstoricul(const QString& sCale, QString& sMotiv) const;
+
 private:
   // Starts the door (and with it the history) again from pMemorie.
   void IncepeIstoricul(CMemorie* pMemorie);
+  // Opens a history file: its bytes, read and checked before the document
+  // gives up what it holds.
+  bool DeschideIstoricul(const QString& sCale);
   // Drops the past shown, after the views have been told to leave it.
   void UitaTrecutul();
 

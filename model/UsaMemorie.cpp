@@ -79,6 +79,12 @@ void CUsaMemorie::Incepe(CMemorie* pMemorie) {
   }
 }
 
+void CUsaMemorie::Preia(CMemorie* pMemorie) {
+  m_pMemorie = pMemorie;
+  ++m_iSchimbari;
+  ++m_iInceputuri;
+}
+
 void CUsaMemorie::Inregistreaza(CIstoric* pIstoric) {
   m_pIstoric = pIstoric;
   if (!m_pIstoric) return;

@@ -78,6 +78,11 @@ public:
 
   CMemorie* Memorie() const { return m_pMemorie; }
 
+  // A start whose history is already there: pMemorie was made from the
+  // history the door records into (a history file read), which goes on from
+  // its last step rather than beginning again.
+  void Preia(CMemorie* pMemorie);
+
   // From now on every change is recorded in pIstoric (none: nothing is).
   // The history starts again from the memory the door holds.
   void Inregistreaza(CIstoric* pIstoric);

@@ -114,9 +114,12 @@ public:
   // Save As with the name proposed from the document (sCale empty), or under sCale.
   bool DoSave(const QString& sCale, bool bInlocuieste = true);
 
+protected:
+  // The window over which the document's messages and file choices appear.
+  QWidget* FereastraPrincipala() const;
+
 private:
   void AnuntaSchimbarea();
-  QWidget* FereastraPrincipala() const;
 
   std::vector<CVedereDocument*> m_vederi;
   std::vector<std::pair<int, std::function<void()>>> m_abonamente;

@@ -19,7 +19,7 @@ QString CSablonDocument::TitluImplicit() const {
 QStringList CSablonDocument::Filtre() const {
   QStringList filtre;
   if (!Filtru().isEmpty()) filtre << Filtru();
-  filtre << QStringLiteral("All Files (*)");
+  filtre << m_filtreAlte << QStringLiteral("All Files (*)");
   return filtre;
 }
 

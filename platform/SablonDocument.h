@@ -34,7 +34,10 @@ public:
   QString TitluImplicit() const;           // a new document's title
   QString Filtru() const { return Text(3); }
   QString Extensie() const { return Text(4); }  // with its dot
-  QStringList Filtre() const;              // the filter, then "All Files"
+  QStringList Filtre() const;              // the filter, the other kinds, then "All Files"
+  // Another kind of file the document opens and saves ("Istoric (*.x)"),
+  // offered after the document's own.
+  void AdaugaFiltru(const QString& sFiltru) { m_filtreAlte << sFiltru; }
 
   // Where the document's saved files go: the program's recent files.
   void SeteazaFisiereRecente(std::function<void(const QString&)> fAdauga) { m_fAdaugaFisierRecent = std::move(fAdauga); }
@@ -61,4 +64,5 @@ private:
   std::function<void(const QString&)> m_fAdaugaFisierRecent;
   std::unique_ptr<CDocument> m_pDocument;
   QPointer<CFereastraCadru> m_pCadru;
+  QStringList m_filtreAlte;
 };

@@ -105,7 +105,7 @@ TEST_F(Aplicatie, SaveAsksANameAddsTheExtensionAndRemembersTheFile) {
   const CCerereFisier& cerere = m_fisiere.m_cereri[0];
   EXPECT_FALSE(cerere.m_bDeschidere);
   EXPECT_EQ(cerere.m_sTitlu, "Save As");
-  EXPECT_EQ(cerere.m_filtre, (QStringList{"Tarvonix Files (*.trvx)", "All Files (*)"}));
+  EXPECT_EQ(cerere.m_filtre, (QStringList{"Tarvonix Files (*.trvx)", "Istoric Tarvonix (*.trvxh)", "All Files (*)"}));
   EXPECT_EQ(cerere.m_sSufixImplicit, "trvx");
   EXPECT_EQ(cerere.m_sNumePropus, "Untitled.trvx");
 
@@ -130,7 +130,7 @@ TEST_F(Aplicatie, TheRealSaveDialogAddsTheExtension) {
     auto* pDialog = dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->defaultSuffix(), "trvx");
-    EXPECT_EQ(pDialog->nameFilters(), (QStringList{"Tarvonix Files (*.trvx)", "All Files (*)"}));
+    EXPECT_EQ(pDialog->nameFilters(), (QStringList{"Tarvonix Files (*.trvx)", "Istoric Tarvonix (*.trvxh)", "All Files (*)"}));
     pDialog->setDirectory(m_dosar.path());
     pDialog->selectFile(m_dosar.filePath("fara_extensie"));
     static_cast<QDialog*>(pDialog)->accept();
