@@ -15,17 +15,17 @@
 #include "model/SirDeCaractere.h"
 #include "model/UsaMemorie.h"
 
-// A long history at the largest shape, as a class would make one over many
-// lessons: a seeded walk that keeps the memory about two thirds full and
-// makes every kind of step (placements of every type, some from a chosen
-// cell, frees, values, a string's new text, array components, list inserts
-// and, now and then, a step back). memorie receives the present.
-inline void FaIstoricLung(CMemorie& memorie, CIstoric& istoric, int iPasi, std::uint32_t iSamanta = 20261215) {
+// A long history, as a class would make one over many lessons: a seeded walk
+// through usa (a recording door of an empty memory) that keeps the memory
+// about two thirds full and makes every kind of step (placements of every
+// type, some from a chosen cell, frees, values, a string's new text, array
+// components, list inserts and, now and then, a step back), until the
+// history has iPasi steps after its start.
+inline void FaIstoricLung(CUsaMemorie& usa, int iPasi, std::uint32_t iSamanta = 20261215) {
   InitializeazaAleator(iSamanta);
   std::mt19937 gen(iSamanta);
-  memorie.Creaza(16, 32);
-  CUsaMemorie usa(&memorie);
-  usa.Inregistreaza(&istoric);
+  CMemorie& memorie = *usa.Memorie();
+  CIstoric& istoric = *usa.Istoric();
   const auto Alege = [&gen](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
   while (istoric.NumarPasi() <= iPasi) {
     const int n = memorie.NumarObiecte();
@@ -53,4 +53,12 @@ inline void FaIstoricLung(CMemorie& memorie, CIstoric& istoric, int iPasi, std::
       usa.Elibereaza(iObiect);
     }
   }
+}
+
+// The same at the largest shape, 16 x 32, into memorie and istoric.
+inline void FaIstoricLung(CMemorie& memorie, CIstoric& istoric, int iPasi, std::uint32_t iSamanta = 20261215) {
+  memorie.Creaza(16, 32);
+  CUsaMemorie usa(&memorie);
+  usa.Inregistreaza(&istoric);
+  FaIstoricLung(usa, iPasi, iSamanta);
 }

@@ -107,6 +107,10 @@ for dim in 16/32 64/256 256/1024 1024/4096; do
   rand "model ${dim/\// x } (one round)" "$(valoare model/tarvonix/$dim)" "$(valoare model/baza/$dim)" \
     "$(unitate model/tarvonix/$dim)" 3
 done
+for loc in inceput:100 mijloc:5000 sfarsit:9900; do
+  rand "history: jump near step ${loc#*:}" "$(valoare istoric/salt/${loc%%:*})" "$(valoare istoric/actualizare)" \
+    "$(unitate istoric/actualizare)" 2
+done
 rand "history: replay 10,000 steps" "$(valoare istoric/reluare)" "$(valoare istoric/model)" \
   "$(unitate istoric/reluare)" 3
 jq -r '.benchmarks[] | select(.run_name | startswith("istoric/memorie")) | .octeti' "$out/bench_model.json" |
