@@ -153,6 +153,9 @@ protected:
   void AsteaptaIntrebarea();
   void VerificaIntrebarile();
   void VerificaScrierile();
+  // The history leads to the present memory, and so does its file read back.
+  std::string VerificaIstoricul();
+  int m_iIstoriiVerificate = 0;
   std::string VerificaFisierulSalvat();
   std::string VerificaPasul();
 

@@ -9,6 +9,7 @@
 #include "Soak.h"
 #include "doc/ComenziTarvonix.h"
 #include "model/FisierDocument.h"
+#include "model/FisierIstoric.h"
 
 // The step is about to leave the document: the question whether to save
 // it comes exactly when it is modified.
@@ -96,6 +97,22 @@ std::string Soak::VerificaFisierulSalvat() {
   return {};
 }
 
+std::string Soak::VerificaIstoricul() {
+  const CIstoric& istoric = Document().Istoric();
+  if (!Memorie()) return istoric.EsteGol() ? std::string() : "a history without a memory";
+  if (istoric.EsteGol()) return "a memory without a history";
+  const std::string sPrezent = ScrieDocument(*Memorie());
+  if (ScrieDocument(*istoric.Memoria(istoric.NumarPasi() - 1)) != sPrezent)
+    return "the history's last step does not make the present memory again";
+  // The file costs the whole history: now and then.
+  if (++m_iIstoriiVerificate % 97 == 0) {
+    const CRezultatCitireIstoric citit = CitesteIstoric(ScrieIstoric(istoric));
+    if (!citit.m_bCitit) return "the history file does not read back: " + citit.Mesaj();
+    if (ScrieDocument(*citit.m_pMemorie) != sPrezent) return "the history file does not lead to the present memory";
+  }
+  return {};
+}
+
 // The run's checks of one step, in order; the first failure is the step's.
 std::string Soak::VerificaPasul() {
   if (!m_sEroareFatala.empty()) return m_sEroareFatala;
@@ -114,5 +131,6 @@ std::string Soak::VerificaPasul() {
   optiuni.m_pObservator = &m_observator;
   optiuni.m_bFaraMemorie = !Memorie();
   if (std::string sEroare = VerificaFereastra(*m_pCadru, optiuni); !sEroare.empty()) return sEroare;
+  if (std::string sEroare = VerificaIstoricul(); !sEroare.empty()) return sEroare;
   return VerificaFisierulSalvat();
 }
