@@ -153,6 +153,10 @@ std::vector<std::string> Cuvinte(std::string_view sLinie) {
       continue;
     }
     if (c == '#') break;
+    // Before the word is kept: a line of words without end would take time
+    // and memory without end.
+    if (cuvinte.size() == static_cast<std::size_t>(g_iMaximCuvinte))
+      throw CGreseala{"linia are mai mult de " + std::to_string(g_iMaximCuvinte) + " de cuvinte"};
     if (c != '"') {
       const std::size_t iCapat = sLinie.find_first_of(" \t\r", i);
       cuvinte.emplace_back(sLinie.substr(i, iCapat == std::string_view::npos ? std::string_view::npos : iCapat - i));
@@ -453,6 +457,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
   std::unique_ptr<CUsaMemorie> pUsa;
   std::size_t iInceputLinie = 0;
   int iLinie = 0;
+  int iReveniri = 0;
   try {
     while (iInceputLinie < sText.size()) {
       const std::size_t iCapat = std::min(sText.find('\n', iInceputLinie), sText.size());
@@ -502,6 +507,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
           const CLiniePas linie = DesparteLinia(std::move(cuvinte));
           if (linie.m_cuvinte.empty()) throw CGreseala{"lipseste comanda"};
           const CPasIstoric pas = PasulLiniei(linie, *rezultat.m_pMemorie, rezultat.m_istoric.NumarPasi());
+          if (pas.m_eFel == EFelPas::Revenire && ++iReveniri > g_iMaximReveniri)
+            throw CGreseala{"istoricul revine de mai mult de " + std::to_string(g_iMaximReveniri) + " de ori"};
           if (linie.m_asteptat.m_bCunoscut && !pas.Plaseaza())
             throw CGreseala{"doar o alocare sau un sir nou are un rezultat dupa ->"};
           const int iPas = rezultat.m_istoric.NumarPasi();
