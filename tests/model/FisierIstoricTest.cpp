@@ -82,6 +82,7 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
       {h + "alloc Cal 1\n", "linia 3: tip necunoscut \"Cal\""},
       {h + "alloc Intreg 1x\n", "linia 3: valoarea trebuie sa fie un numar intreg, nu \"1x\""},
       {h + "alloc Intreg 99999999999\n", "linia 3: valoarea trebuie sa fie un numar intreg, nu \"99999999999\""},
+      {h + "alloc Real \"2\\x2C5\"\n", "linia 3: valoarea trebuie sa fie un numar real, nu \"2,5\""},
       {h + "alloc SirDeCaractere \"ab\n", "linia 3: ghilimelele nu se inchid"},
       {h + "alloc SirDeCaractere \"\\q\"\n", "linia 3: secventa necunoscuta \\q"},
       {h + "alloc SirDeCaractere \"\xE2\x82\xAC\xE2\x98\x83\"\n", nullptr},
@@ -118,8 +119,11 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
   for (const Caz& caz : cazuri) {
     const CRezultatCitireIstoric citit = CitesteIstoric(caz.sText);
     EXPECT_FALSE(citit.m_bCitit) << caz.sText;
-    if (caz.sMesaj) EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText;
-    if (!caz.sMesaj) EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
+    if (caz.sMesaj) {
+      EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText.substr(0, 200);
+    } else {
+      EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
+    }
   }
 }
 
