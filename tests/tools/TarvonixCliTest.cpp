@@ -901,4 +901,24 @@ TEST_F(TarvonixCli, ReplayAndExplainNameTheStepsThereAre) {
   EXPECT_EQ(Reuseste({"list", "r.trvx"}), "0\tIntreg\t0\t0\t5\n");
 }
 
+// The block of docs/history-format.md that follows the marker line.
+std::string BlocDupa(const std::string& sDocument, const std::string& sMarcaj) {
+  const std::size_t iMarcaj = sDocument.find("<!-- " + sMarcaj);
+  const std::size_t iInceput = sDocument.find("```\n", iMarcaj);
+  const std::size_t iSfarsit = sDocument.find("\n```\n", iInceput);
+  if (iMarcaj == std::string::npos || iInceput == std::string::npos || iSfarsit == std::string::npos) return {};
+  return sDocument.substr(iInceput + 4, iSfarsit + 1 - (iInceput + 4));
+}
+
+// The complete example of the history format replays as the page says.
+TEST_F(TarvonixCli, TheHistoryFormatsExampleReplays) {
+  const std::string sPagina = Continut(fs::path(TARVONIX_DOCS) / "history-format.md");
+  const std::string sExemplu = BlocDupa(sPagina, "exemplu-istoric");
+  ASSERT_FALSE(sExemplu.empty());
+  Scrie("fragmentare.trvxh", sExemplu);
+  EXPECT_EQ(Reuseste({"explain", "fragmentare.trvxh", "5"}), BlocDupa(sPagina, "exemplu-explica"));
+  Reuseste({"replay", "fragmentare.trvxh", "final.trvx"});
+  EXPECT_EQ(Reuseste({"list", "final.trvx"}), BlocDupa(sPagina, "exemplu-lista"));
+}
+
 }  // namespace
