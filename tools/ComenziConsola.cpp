@@ -151,7 +151,8 @@ CRezultat Salveaza(CDocumentConsola& document, std::optional<CIstoricConsola>& i
   if (!istoric || rezultat.m_eCod != CRezultat::Reusit) return rezultat;
   std::string sMesaj;
   if (!istoric->Scrie(sMesaj))
-    return CRezultat::Refuz(sMesaj + "\n" + document.Cale() + ": documentul a fost scris, dar pasul lui lipseste din istoric");
+    return CRezultat::Refuz(sMesaj + "\n" + document.Cale() +
+                            ": documentul a fost scris, dar pasul lui lipseste din istoric");
   return rezultat;
 }
 
@@ -474,7 +475,8 @@ int CodDeIesire(CRezultatComanda::ECod eCod) {
 
 CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   const std::string& s = linie.m_sComanda;
-  if (linie.m_bForta && s != "new" && s != "replay") return CRezultat::Greseala("--force este doar pentru new si replay");
+  if (linie.m_bForta && s != "new" && s != "replay")
+    return CRezultat::Greseala("--force este doar pentru new si replay");
   if (linie.m_sPana && s != "replay") return CRezultat::Greseala("--until este doar pentru replay");
   if (linie.m_sIstoric) {
     if (s != "new" && s != "alloc" && s != "set" && s != "free")
