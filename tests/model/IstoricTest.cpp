@@ -60,8 +60,12 @@ protected:
         if (pObiect) m_usa.Elibereaza(iObiect);
         break;
       case 3:
-        if (pObiect && pObiect->m_eTip == ETip::SirDeCaractere) m_usa.SchimbaValoarea(iObiect, std::string("yz"));
-        if (pObiect && pObiect->m_eTip == ETip::Intreg) m_usa.SchimbaValoarea(iObiect, static_cast<int>(gen() % 99));
+        // A string that gets a new text is freed: it is not looked at again.
+        if (pObiect && pObiect->m_eTip == ETip::SirDeCaractere) {
+          m_usa.SchimbaValoarea(iObiect, std::string("yz"));
+        } else if (pObiect && pObiect->m_eTip == ETip::Intreg) {
+          m_usa.SchimbaValoarea(iObiect, static_cast<int>(gen() % 99));
+        }
         break;
       case 4:
         if (pObiect && pObiect->m_eTip == ETip::Tablou) m_usa.SchimbaComponenta(iObiect, 1, -4);
