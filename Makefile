@@ -4,7 +4,8 @@
 #   make test             build and run every test
 #   make run              build and start the application
 #   make test-sanitizers  the same tests built with ASan and UBSan
-#   make fuzz             a bounded libFuzzer run of the document reader
+#   make fuzz             a bounded libFuzzer run of the document reader, then
+#                         one of the history reader (FUZZ_SECONDS each)
 #   make deb              the .deb package, in $(BUILD)
 #   make soak             a long random run of user commands in the main window
 #                         (SOAK_STEPS, SOAK_SEED; the seed is printed to replay it)
@@ -56,16 +57,20 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
 	bash bench/ruleaza.sh $(BUILD)
 
-# The fuzzer works on a copy of the seed corpus so that the tree stays clean.
-# A failing input lands in build-fuzz/artifacts/; keep it in fuzz/regressions/.
+# Each fuzzer works on a copy of its seed corpus so that the tree stays clean.
+# A failing input lands in build-fuzz/artifacts/; keep it in fuzz/regressions/
+# (documents) or fuzz/regressions-istoric/ (histories).
+FUZZ_OPTIONS = -seed=1 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 	  -DTARVONIX_BUILD_FUZZ=ON -DTARVONIX_BUILD_TESTS=OFF -DTARVONIX_BUILD_APP=OFF
-	cmake --build build-fuzz -j $(JOBS) --target citeste_document_fuzz
-	rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	cmake --build build-fuzz -j $(JOBS) --target citeste_document_fuzz citeste_istoric_fuzz
+	rm -rf build-fuzz/corpus build-fuzz/corpus-istoric && mkdir -p build-fuzz/corpus build-fuzz/corpus-istoric build-fuzz/artifacts
 	cp fuzz/corpus/* build-fuzz/corpus/
-	build-fuzz/fuzz/citeste_document_fuzz -seed=1 -max_total_time=$(FUZZ_SECONDS) -max_len=2048 \
-	  -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/regressions
+	cp fuzz/corpus-istoric/* build-fuzz/corpus-istoric/
+	build-fuzz/fuzz/citeste_document_fuzz $(FUZZ_OPTIONS) -max_len=2048 build-fuzz/corpus fuzz/regressions
+	build-fuzz/fuzz/citeste_istoric_fuzz $(FUZZ_OPTIONS) -max_len=4096 -timeout=10 \
+	  -dict=fuzz/istoric.dict build-fuzz/corpus-istoric fuzz/regressions-istoric
 
 clean:
 	rm -rf $(BUILD) build-sanitizers build-fuzz

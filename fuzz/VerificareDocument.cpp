@@ -26,6 +26,8 @@ bool ClasaPotrivita(const CObiect& obiect) {
   return false;
 }
 
+}  // namespace
+
 std::string VerificaMemoria(const CMemorie& memorie) {
   long long iCasuteOcupate = 0;
   for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
@@ -58,8 +60,6 @@ std::string VerificaMemoria(const CMemorie& memorie) {
   if (iMarimi != iCasuteOcupate) return "occupied cells do not add up to the objects' sizes";
   return {};
 }
-
-}  // namespace
 
 std::string VerificaCitireaDocumentului(std::string_view octeti) {
   FunctieRaportare fVechi = InstaleazaRaportor([](const std::string&, ETitluMesaj) {});

@@ -154,6 +154,10 @@ std::vector<std::string> Cuvinte(std::string_view sLinie) {
       continue;
     }
     if (c == '#') break;
+    // Before the word is kept: a line of words without end would take time
+    // and memory without end.
+    if (cuvinte.size() == static_cast<std::size_t>(g_iMaximCuvinte))
+      throw CGreseala{"linia are mai mult de " + std::to_string(g_iMaximCuvinte) + " de cuvinte"};
     if (c != '"') {
       const std::size_t iCapat = sLinie.find_first_of(" \t\r", i);
       cuvinte.emplace_back(sLinie.substr(i, iCapat == std::string_view::npos ? std::string_view::npos : iCapat - i));
@@ -214,12 +218,18 @@ std::vector<std::string> Cuvinte(std::string_view sLinie) {
 
 bool EsteCitat(const std::string& s) { return !s.empty() && s.front() == '"'; }
 
+// A word as the file wrote it, for a message: in quotes, a quoted one's
+// bytes back in UTF-8 rather than behind the mark it is kept with.
+std::string Scris(const std::string& s) {
+  return "\"" + (EsteCitat(s) ? Utf8DinCp1250(std::string_view(s).substr(1)) : s) + "\"";
+}
+
 int Numar(const std::string& s, std::string_view sCe) {
   int i = 0;
   const auto r = EsteCitat(s) ? std::from_chars_result{s.data(), std::errc::invalid_argument}
                               : std::from_chars(s.data(), s.data() + s.size(), i);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-    throw CGreseala{std::string(sCe) + " trebuie sa fie un numar intreg, nu \"" + s + "\""};
+    throw CGreseala{std::string(sCe) + " trebuie sa fie un numar intreg, nu " + Scris(s)};
   return i;
 }
 
@@ -236,7 +246,7 @@ double Real(const std::string& s) {
   const auto r = EsteCitat(s) ? std::from_chars_result{s.data(), std::errc::invalid_argument}
                               : std::from_chars(s.data(), s.data() + s.size(), d);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-    throw CGreseala{"valoarea trebuie sa fie un numar real, nu \"" + s + "\""};
+    throw CGreseala{"valoarea trebuie sa fie un numar real, nu " + Scris(s)};
   return d;
 }
 
@@ -344,7 +354,7 @@ CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNu
   if (sComanda == "alloc") {
     if (c.size() < 2) throw CGreseala{"alloc cere TIP"};
     const std::optional<ETip> eTip = TipDinNume(c[1]);
-    if (!eTip) throw CGreseala{"tip necunoscut \"" + c[1] + "\""};
+    if (!eTip) throw CGreseala{"tip necunoscut " + Scris(c[1])};
     pas.m_eFel = EFelPas::Aloca;
     pas.m_eTip = *eTip;
     pas.m_bAleator = linie.m_bAleator;
@@ -361,7 +371,7 @@ CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNu
     }
     if (linie.m_sLa) {
       const std::size_t iVirgula = linie.m_sLa->find(',');
-      if (iVirgula == std::string::npos) throw CGreseala{"--at cere PAGINA,POZITIE, nu \"" + *linie.m_sLa + "\""};
+      if (iVirgula == std::string::npos) throw CGreseala{"--at cere PAGINA,POZITIE, nu " + Scris(*linie.m_sLa)};
       pas.m_sugestie = CAdresa(Numar(linie.m_sLa->substr(0, iVirgula), "PAGINA"),
                                Numar(linie.m_sLa->substr(iVirgula + 1), "POZITIE"));
     }
@@ -411,7 +421,7 @@ CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNu
     pas.m_iPasRevenire = NumarIntre(c[1], "PAS", 0, iNumarPasi - 1);
     return pas;
   }
-  throw CGreseala{"comanda necunoscuta \"" + sComanda + "\""};
+  throw CGreseala{"comanda necunoscuta " + Scris(sComanda)};
 }
 
 std::string TextRezultat(const CPasIstoric::CRezultat& rezultat) {
@@ -457,6 +467,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
   std::unique_ptr<CUsaMemorie> pUsa;
   std::size_t iInceputLinie = 0;
   int iLinie = 0;
+  int iReveniri = 0;
   try {
     while (iInceputLinie < sText.size()) {
       const std::size_t iCapat = std::min(sText.find('\n', iInceputLinie), sText.size());
@@ -506,6 +517,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
           const CLiniePas linie = DesparteLinia(std::move(cuvinte));
           if (linie.m_cuvinte.empty()) throw CGreseala{"lipseste comanda"};
           const CPasIstoric pas = PasulLiniei(linie, *rezultat.m_pMemorie, rezultat.m_istoric.NumarPasi());
+          if (pas.m_eFel == EFelPas::Revenire && ++iReveniri > g_iMaximReveniri)
+            throw CGreseala{"istoricul revine de mai mult de " + std::to_string(g_iMaximReveniri) + " de ori"};
           if (linie.m_asteptat.m_bCunoscut && !pas.Plaseaza())
             throw CGreseala{"doar o alocare sau un sir nou are un rezultat dupa ->"};
           const int iPas = rezultat.m_istoric.NumarPasi();

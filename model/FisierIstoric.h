@@ -18,6 +18,15 @@ inline constexpr int g_iVersiuneIstoric = 1;
 // where its placement landed.
 std::string ScrieIstoric(const CIstoric& istoric);
 
+// Limits of a history file, beyond what any sequence a person makes needs,
+// so that a hostile file can take neither memory nor time without end. A
+// line holds at most g_iMaximCuvinte words (the longest step, an array of
+// 32 components with every option and its outcome, has 42). At most
+// g_iMaximReveniri steps go back: each makes a whole memory again, and ten
+// thousand of them on a full memory take about two seconds.
+inline constexpr int g_iMaximCuvinte = 64;
+inline constexpr int g_iMaximReveniri = 10000;
+
 // What reading a history file came to. On success m_pMemorie is the memory
 // after the last step and m_istoric the history that leads to it; on failure
 // both are left as the reading got them and m_sMotiv says why, naming the line.
@@ -36,8 +45,9 @@ struct CRezultatCitireIstoric {
 // the window or the command line would, checking that every placement lands
 // where the file says it did. The text is hostile input: a line that cannot
 // be followed, a step that cannot be carried out, a placement that lands
-// elsewhere, a text over g_iMarimeMaximaCitita or more than
-// CIstoric::g_iMaximPasi steps end the reading with the reason.
+// elsewhere, a text over g_iMarimeMaximaCitita, more than
+// CIstoric::g_iMaximPasi steps or beyond the limits above end the reading
+// with the reason.
 CRezultatCitireIstoric CitesteIstoric(std::string_view sText);
 
 // Whether the bytes look like a history file (its first line), so that a

@@ -156,43 +156,80 @@ void CIstoric::Incepe(const CMemorie& memorie) {
   pas.m_eFel = EFelPas::Inceput;
   pas.m_iPagini = memorie.m_iNumarPagini;
   pas.m_iCasute = memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
-  const std::string sOcteti = Octeti(memorie);
+  std::string sOcteti = Octeti(memorie);
   // An empty memory is said by its shape alone.
   if (memorie.NumarObiecte() > 0) pas.m_sDocument = sOcteti;
   m_pasi.clear();
+  m_noduri.clear();
   m_copii.clear();
   m_pasi.push_back(std::move(pas));
-  m_copii.push_back(sOcteti);
+  m_noduri.push_back({0, -1, 0});
+  m_copii.push_back(std::move(sOcteti));
   ++m_iVersiune;
 }
 
 void CIstoric::Goleste() {
   m_pasi.clear();
+  m_noduri.clear();
   m_copii.clear();
   ++m_iVersiune;
 }
 
-void CIstoric::Adauga(CPasIstoric pas, const CMemorie& memorie) {
+// The memory the step leaves is made again from the steps before it; the one
+// the door passes in is not needed.
+void CIstoric::Adauga(CPasIstoric pas, const CMemorie&) {
   if (m_pasi.empty()) return;
   m_pasi.push_back(std::move(pas));
-  if ((m_pasi.size() - 1) % g_iPasiIntreCopii == 0) m_copii.push_back(Octeti(memorie));
+  Leaga();
   ++m_iVersiune;
 }
 
-void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie) {
+// The copies lie above the last step, never on it, so its new form leaves
+// them as they are.
+void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie&) {
   if (m_pasi.size() < 2) return;
   m_pasi.back() = std::move(pas);
-  if ((m_pasi.size() - 1) % g_iPasiIntreCopii == 0) m_copii.back() = Octeti(memorie);
+  m_noduri.pop_back();
+  Leaga();
   ++m_iVersiune;
+}
+
+void CIstoric::Leaga() {
+  const int i = NumarPasi() - 1;
+  const CPasIstoric& pas = m_pasi.back();
+  CNod nod;
+  if (pas.m_eFel == EFelPas::Revenire) {
+    nod.m_iBaza = m_noduri[static_cast<std::size_t>(std::clamp(pas.m_iPasRevenire, 0, i - 1))].m_iBaza;
+    m_noduri.push_back(nod);
+    return;
+  }
+  nod.m_iBaza = i;
+  nod.m_iParinte = m_noduri.back().m_iBaza;
+  m_noduri.push_back(nod);
+  const std::vector<int> drum = Drumul(i);
+  if (static_cast<int>(drum.size()) <= g_iPasiIntreCopii) return;
+  const int iMijloc = drum[g_iPasiIntreCopii / 2];
+  std::string sOcteti = Octeti(*Memoria(iMijloc));
+  m_noduri[static_cast<std::size_t>(iMijloc)].m_iCopie = static_cast<int>(m_copii.size());
+  m_copii.push_back(std::move(sOcteti));
+}
+
+std::vector<int> CIstoric::Drumul(int i) const {
+  std::vector<int> drum;
+  for (int k = i;; k = m_noduri[static_cast<std::size_t>(k)].m_iParinte) {
+    drum.push_back(k);
+    if (m_noduri[static_cast<std::size_t>(k)].m_iCopie >= 0) return drum;
+  }
 }
 
 std::unique_ptr<CMemorie> CIstoric::Memoria(int i) const {
   auto pMemorie = std::make_unique<CMemorie>();
   if (i < 0 || i >= NumarPasi()) return pMemorie;
-  const int iCopie = i / g_iPasiIntreCopii;
-  CitesteDocument(m_copii[static_cast<std::size_t>(iCopie)], *pMemorie);
+  const std::vector<int> drum = Drumul(m_noduri[static_cast<std::size_t>(i)].m_iBaza);
+  CitesteDocument(m_copii[static_cast<std::size_t>(m_noduri[static_cast<std::size_t>(drum.back())].m_iCopie)],
+                  *pMemorie);
   CUsaMemorie usa(pMemorie.get());
-  for (int k = iCopie * g_iPasiIntreCopii + 1; k <= i; ++k) AplicaPasul(usa, Pas(k), this);
+  for (auto it = drum.rbegin() + 1; it != drum.rend(); ++it) AplicaPasul(usa, Pas(*it), this);
   return pMemorie;
 }
 

@@ -82,11 +82,14 @@ struct CDetaliiPas {
 // numbered from 0 (the start). Steps are only ever added; going back to an
 // earlier state is a step of its own (Revenire).
 //
-// Any step's memory can be made again: the history keeps a copy of the memory
-// (its document bytes) every g_iPasiIntreCopii steps and carries out the
-// steps after the nearest copy, so the cost does not grow with the step's
-// number. Carrying out a step never draws a random number: every value is
-// the one it became.
+// Any step's memory can be made again: the history keeps copies of the
+// memory (its document bytes) and carries out the steps after the nearest
+// one, never more than g_iPasiIntreCopii - 1 of them, so the cost does not
+// grow with the step's number. A going back is never carried out again: its
+// memory is the memory of the step it went back to, so a chain of them costs
+// nothing, however a hand-written file strings them. There is at most one
+// copy for every g_iPasiIntreCopii / 2 steps besides the start. Carrying out
+// a step never draws a random number: every value is the one it became.
 //
 // The history is Qt-free. The memory's door records into it (see
 // CUsaMemorie::Inregistreaza); the document and the command line read it.
@@ -133,8 +136,24 @@ public:
   std::string LiniaScurta(int i) const;
 
 private:
+  // Where the memory after a step comes from. Following m_iParinte from a
+  // step reaches a kept copy in fewer than g_iPasiIntreCopii links and
+  // passes no going back.
+  struct CNod {
+    int m_iBaza = 0;      // the step, not a going back, whose memory this step's memory is
+    int m_iParinte = -1;  // a step that is not a going back: the m_iBaza of the step before it
+    int m_iCopie = -1;    // the index in m_copii of the memory after this step, or -1
+  };
+
+  // Links the last step in and, when it lies g_iPasiIntreCopii links from
+  // the nearest copy, keeps a copy halfway along: each copy then serves the
+  // g_iPasiIntreCopii / 2 steps below it, whatever branches a file makes.
+  void Leaga();
+  // The steps from i (itself first) up its parents to the first one with a copy.
+  std::vector<int> Drumul(int i) const;
+
   std::vector<CPasIstoric> m_pasi;
-  // m_copii[j]: the document bytes of the memory after step j * g_iPasiIntreCopii.
+  std::vector<CNod> m_noduri;
   std::vector<std::string> m_copii;
   std::uint64_t m_iVersiune = 0;
 };

@@ -92,12 +92,14 @@ std::string SirPeUnRand(std::string_view sOcteti) {
   return s;
 }
 
-std::string ArgumentPeUnRand(std::string_view sUtf8) {
+namespace {
+
+std::string PeUnRand(std::string_view sUtf8, bool bBackslash) {
   std::string s;
   for (std::size_t i = 0; i < sUtf8.size();) {
     const auto [cod, n] = CaracterUtf8(sUtf8, i);
     const std::size_t iLungime = std::max<std::size_t>(n, 1);
-    if (n == 0 || cod < 0x20 || (cod >= 0x7F && cod < 0xA0) || cod == '\\') {
+    if (n == 0 || cod < 0x20 || (cod >= 0x7F && cod < 0xA0) || (cod == '\\' && bBackslash)) {
       for (std::size_t k = 0; k < iLungime; ++k) AdaugaEscapat(s, static_cast<unsigned char>(sUtf8[i + k]));
     } else {
       s += sUtf8.substr(i, n);
@@ -106,6 +108,12 @@ std::string ArgumentPeUnRand(std::string_view sUtf8) {
   }
   return s;
 }
+
+}  // namespace
+
+std::string ArgumentPeUnRand(std::string_view sUtf8) { return PeUnRand(sUtf8, true); }
+
+std::string MesajPeUnRand(std::string_view sUtf8) { return PeUnRand(sUtf8, false); }
 
 std::string TextCasuta(const CMemorie& memorie, int iPagina, int iPozitie) {
   const CObiect* pObj = memorie.m_pPagini[iPagina].m_pCasute[iPozitie].m_pObiect;

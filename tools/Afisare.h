@@ -23,6 +23,10 @@ std::string SirPeUnRand(std::string_view sOcteti);
 // of anything else as \xHH.
 std::string ArgumentPeUnRand(std::string_view sUtf8);
 
+// A message that quotes a file's words, kept to one line and harmless to a
+// terminal: as ArgumentPeUnRand, but a backslash stays as it is.
+std::string MesajPeUnRand(std::string_view sUtf8);
+
 // An array's components without the dimension: "[7, -1]".
 std::string TextComponente(const CTablou& tablou);
 

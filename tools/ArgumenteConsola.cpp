@@ -29,6 +29,8 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie
       if (sArgument == "--at") pOptiune = &linie.m_sLa;
       if (sArgument == "--before") pOptiune = &linie.m_sInainte;
       if (sArgument == "--after") pOptiune = &linie.m_sDupa;
+      if (sArgument == "--until") pOptiune = &linie.m_sPana;
+      if (sArgument == "--history") pOptiune = &linie.m_sIstoric;
       if (!pOptiune && sArgument.starts_with("--")) {
         sEroare = "optiune necunoscuta " + sArgument;
         return false;
@@ -63,11 +65,14 @@ const char* TextFolosire() {
          "  tarvonix-cli set FISIER INDEX VALOARE\n"
          "  tarvonix-cli set FISIER INDEX K VALOARE\n"
          "  tarvonix-cli free FISIER INDEX\n"
+         "  tarvonix-cli (new | alloc | set | free) ... --history ISTORIC\n"
          "  tarvonix-cli list FISIER\n"
          "  tarvonix-cli map FISIER\n"
          "  tarvonix-cli check FISIER\n"
          "  tarvonix-cli json FISIER\n"
          "  tarvonix-cli diff FISIER_A FISIER_B\n"
+         "  tarvonix-cli replay ISTORIC FISIER [--until PAS] [--force]\n"
+         "  tarvonix-cli explain ISTORIC [PAS]\n"
          "  tarvonix-cli --help | -h\n"
          "  tarvonix-cli --version\n";
 }
@@ -78,13 +83,20 @@ const char* TextAjutor() {
          "DIMENSIUNE: 1..32; un Tablou primeste cel mult atatea componente.\n"
          "K: componenta (1..dimensiune) a unui Tablou pe care o schimba set.\n"
          "Numerele negative sunt valori; dupa \"--\" orice argument este o valoare.\n"
-         "new nu inlocuieste un fisier care exista decat cu --force.\n"
+         "ISTORIC: un fisier de istoric, text cu cate un pas pe linie (tarvonix-cli(1)).\n"
+         "PAS: un pas al istoricului, de la 0 (inceputul).\n"
+         "new si replay nu inlocuiesc un fisier care exista decat cu --force.\n"
+         "--history ISTORIC: schimbarea devine un pas adaugat la ISTORIC; new il incepe,\n"
+         "celelalte il citesc si cer ca el sa duca exact la FISIER, sau il incep de la\n"
+         "FISIER daca nu exista. Se scrie intai FISIER, apoi ISTORIC.\n"
+         "replay scrie in FISIER memoria de dupa pasul PAS (implicit ultimul);\n"
+         "explain scrie fiecare pas (sau doar pasul PAS) si explicatia lui.\n"
          "alloc scrie \"INDEX PAGINA POZITIE\" al obiectului nou; list, map, check si json\n"
-         "descriu fisierul; celelalte comenzi nu scriu nimic daca reusesc.\n"
-         "In list, map si diff un sir are \\\\, \\t, \\n, \\r si \\xHH in locul lui \\,\n"
+         "descriu fisierul, explain istoricul; celelalte comenzi nu scriu nimic daca reusesc.\n"
+         "In list, map, diff si explain un sir are \\\\, \\t, \\n, \\r si \\xHH in locul lui \\,\n"
          "al caracterelor tab, linie noua, retur de car si al celorlalte coduri de control.\n"
          "Cod de iesire: 0 reusit, 1 refuzat (mesajul pe stderr, fisierul neschimbat),\n"
-         "2 linie de comanda gresita.\n"
+         "2 linie de comanda gresita (si un PAS in afara istoricului).\n"
          "check: 0 documentul se citeste exact, 1 cu abateri (pe stdout, dupa \"ok:\"),\n"
          "2 un fisier care nu poate fi citit (mesajul pe stderr).\n"
          "diff compara doua documente obiect cu obiect si casuta cu casuta: 0 la fel,\n"

@@ -7,16 +7,18 @@
 #include <vector>
 
 // The command line of tarvonix-cli, split but not yet checked against its
-// command. Only the exact words --at, --before, --after, --force, --help, -h,
-// --version and -- are options; every other argument, "-5" included, is
-// positional, and after -- every argument is.
+// command. Only the exact words --at, --before, --after, --until, --history,
+// --force, --help, -h, --version and -- are options; every other argument,
+// "-5" included, is positional, and after -- every argument is.
 struct CArgumenteConsola {
   std::string m_sComanda;                 // the first positional argument
   std::vector<std::string> m_argumente;   // the positional arguments after it
   std::optional<std::string> m_sLa;       // --at PAGE,POS
   std::optional<std::string> m_sInainte;  // --before INDEX
   std::optional<std::string> m_sDupa;     // --after INDEX
-  bool m_bForta = false;                  // --force: new may replace a file
+  std::optional<std::string> m_sPana;     // --until N: replay stops after step N
+  std::optional<std::string> m_sIstoric;  // --history FILE: the change becomes a step of it
+  bool m_bForta = false;                  // --force: new or replay may replace a file
   bool m_bAjutor = false;                 // --help or -h
   bool m_bVersiune = false;               // --version
 };

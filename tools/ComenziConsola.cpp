@@ -3,20 +3,25 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "Afisare.h"
 #include "Comparatie.h"
 #include "DocumentConsola.h"
 #include "FisierPeDisc.h"
+#include "IstoricConsola.h"
 #include "model/CodareCp1250.h"
 #include "model/EditorLista.h"
 #include "model/FisierDocument.h"
 #include "model/Intrare.h"
+#include "model/Intreg.h"
 #include "model/Lista.h"
 #include "model/Memorie.h"
 #include "model/Mesaje.h"
+#include "model/Real.h"
 #include "model/SirDeCaractere.h"
 #include "model/Tablou.h"
 #include "model/UsaMemorie.h"
@@ -110,6 +115,70 @@ CObiect* ObiectulDinDocument(CDocumentConsola& document, const std::string& sInd
   return pObj;
 }
 
+// An integer, a real or a list element made with its value, so that the
+// step that places it has the value.
+std::unique_ptr<CObiect> ObiectCuValoarea(ETip eTip, const CValoare& valoare) {
+  if (eTip == ETip::Real) return std::make_unique<CReal>(std::get<double>(valoare));
+  if (eTip == ETip::Lista) return std::make_unique<CLista>(std::get<int>(valoare));
+  return std::make_unique<CIntreg>(std::get<int>(valoare));
+}
+
+// The history the command keeps (--history), when it keeps one.
+std::optional<CIstoricConsola> IstoriculComenzii(const CArgumenteConsola& linie) {
+  if (!linie.m_sIstoric) return std::nullopt;
+  return CIstoricConsola(*linie.m_sIstoric);
+}
+
+// Reads the history the command keeps, when it keeps one, checks it against
+// the document as read, and records every change of usa from now on. Called
+// just before the change, once the arguments are known to be good.
+bool DeschideIstoricul(std::optional<CIstoricConsola>& istoric, CDocumentConsola& document, CUsaMemorie& usa,
+                       CRezultat& rRefuz) {
+  if (!istoric) return true;
+  if (!istoric->Deschide(document.m_memorie, document.Cale(), rRefuz)) return false;
+  istoric->Inregistreaza(usa);
+  return true;
+}
+
+// Writes the document, then the history the command keeps with its new
+// step. The history is made and checked first, so that nothing is written
+// when it could not be; it is written last, so that it never holds a step
+// its document lacks.
+CRezultat Salveaza(CDocumentConsola& document, std::optional<CIstoricConsola>& istoric, std::string sIesire = {}) {
+  CRezultat refuz;
+  if (istoric && !istoric->Pregateste(document.m_memorie, refuz)) return refuz;
+  CRezultat rezultat = document.Salveaza(std::move(sIesire));
+  if (!istoric || rezultat.m_eCod != CRezultat::Reusit) return rezultat;
+  std::string sMesaj;
+  if (!istoric->Scrie(sMesaj))
+    return CRezultat::Refuz(sMesaj + "\n" + document.Cale() +
+                            ": documentul a fost scris, dar pasul lui lipseste din istoric");
+  return rezultat;
+}
+
+// Whether two names, as given, name the same file, or would once written.
+bool AcelasiFisier(const std::string& sA, const std::string& sB) {
+  namespace fs = std::filesystem;
+  std::error_code eroare;
+  if (fs::equivalent(sA, sB, eroare) && !eroare) return true;
+  std::error_code eroareA, eroareB;
+  const fs::path a = fs::weakly_canonical(sA, eroareA);
+  const fs::path b = fs::weakly_canonical(sB, eroareB);
+  return !eroareA && !eroareB && a == b;
+}
+
+// A step number of the command line (--until, explain's PAS), in 0..iUltimul.
+std::optional<int> PasulDin(const std::string& sPas, int iUltimul, CRezultat& rGreseala) {
+  const std::optional<int> iPas = NumarStrict(sPas);
+  if (!iPas) {
+    rGreseala = CRezultat::Greseala("PAS trebuie sa fie un numar intreg, nu \"" + sPas + "\"");
+  } else if (*iPas < 0 || *iPas > iUltimul) {
+    rGreseala = CRezultat::Greseala("PAS trebuie sa fie intre 0 si " + std::to_string(iUltimul) + ", nu " + sPas);
+    return std::nullopt;
+  }
+  return iPas;
+}
+
 CRezultat ComandaNoua(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 3 || AreOptiuni(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
@@ -124,13 +193,19 @@ CRezultat ComandaNoua(const CArgumenteConsola& linie) {
   if (!linie.m_bForta && NumeleExista(a[0]))
     return CRezultat::Refuz(a[0] + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
 
+  std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
+  CRezultat refuz;
+  if (istoric && !istoric->PoateIncepe(linie.m_bForta, refuz)) return refuz;
+
   CDocumentConsola document(a[0]);
   document.m_memorie.Creaza(*iPagini, *iCasute);
-  return document.Salveaza();
+  CUsaMemorie usa(&document.m_memorie);
+  if (istoric) istoric->Inregistreaza(usa);
+  return Salveaza(document, istoric);
 }
 
-// alloc Lista [VALUE] --before/--after INDEX: the list dialog's insert, then
-// its value change.
+// alloc Lista [VALUE] --before/--after INDEX: the list dialog's insert, the
+// element made with its value.
 CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (TipDinNume(a[1]) != ETip::Lista) return CRezultat::Greseala("--before si --after sunt doar pentru Lista");
@@ -145,19 +220,28 @@ CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
   if (pObj->m_eTip != ETip::Lista)
     return CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnElementSelectat));
 
-  CUsaMemorie usa(&document.m_memorie);
   CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
   const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
   const int iRandNou = linie.m_sInainte ? iRand : iRand + 1;
-  const CRezultatUsa rezultat = linie.m_sInainte ? usa.AdaugaInainte(editor, iRand) : usa.AdaugaDupa(editor, iRand);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
-  if (a.size() == 3) {
-    std::string sMesaj;
-    const std::optional<int> iValoare = Intreg("VALOARE", a[2], sMesaj);
-    if (!iValoare) return CRezultat::Refuz(sMesaj);
-    usa.ModificaValoarea(editor, iRandNou, *iValoare);
+  const auto Adauga = [&](CUsaMemorie& usa, std::optional<int> iValoare) {
+    return linie.m_sInainte ? usa.AdaugaInainte(editor, iRand, iValoare) : usa.AdaugaDupa(editor, iRand, iValoare);
+  };
+  std::optional<int> iValoare;
+  std::string sMesaj;
+  if (a.size() == 3 && !(iValoare = Intreg("VALOARE", a[2], sMesaj))) {
+    // The list dialog asks for the value once the element is in: a memory
+    // with no room says so before a value the dialog would refuse. Nothing
+    // is written either way.
+    CUsaMemorie incercare(&document.m_memorie);
+    return CRezultat::Refuz(Adauga(incercare, std::nullopt).Reusit() ? sMesaj : g_sMesajMemorieInsuficienta);
   }
-  return document.Salveaza(document.Locul(*editor.ElementulDinRand(iRandNou)));
+
+  std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
+  CUsaMemorie usa(&document.m_memorie);
+  if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
+  const CRezultatUsa rezultat = Adauga(usa, iValoare);
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  return Salveaza(document, istoric, document.Locul(*editor.ElementulDinRand(iRandNou)));
 }
 
 CRezultat ComandaAloca(const CArgumenteConsola& linie) {
@@ -182,8 +266,8 @@ CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   }
 
   // The entry an array or a string needs comes before the allocation, as in
-  // their dialogs; integers, reals and list elements are placed first and
-  // given their value after.
+  // their dialogs; an integer's, a real's or a list element's dialog asks
+  // for the value once the object is placed.
   std::string sMesaj;
   std::optional<int> iDimensiune;
   if (*eTip == ETip::Tablou) {
@@ -197,30 +281,39 @@ CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   CRezultat refuz;
   if (!document.Deschide(refuz)) return refuz;
 
-  std::unique_ptr<CObiect> pObj = CreazaObiectDeTipul(*eTip);
+  const CAdresa* pSugestie = sugestie ? &*sugestie : nullptr;
+  std::unique_ptr<CObiect> pObj;
+  if (*eTip == ETip::Tablou || *eTip == ETip::SirDeCaractere || valori.empty()) pObj = CreazaObiectDeTipul(*eTip);
   if (*eTip == ETip::Tablou) {
     if (!iDimensiune) return CRezultat::Refuz(sMesaj);
     auto& tablou = static_cast<CTablou&>(*pObj);
     tablou.Dimensioneaza(*iDimensiune);
     for (std::size_t j = 1; j < valori.size(); ++j) tablou.m_pComponente[j] = Atoi(valori[j]);
-  }
-  if (*eTip == ETip::SirDeCaractere && !valori.empty()) {
-    const std::optional<std::string> octeti = TextAcceptat("VALOARE", valori[0], sMesaj);
-    if (!octeti) return CRezultat::Refuz(sMesaj);
-    static_cast<CSirDeCaractere&>(*pObj).SetSir(*octeti);
-  }
-
-  CUsaMemorie usa(&document.m_memorie);
-  const CRezultatUsa rezultat = usa.Plaseaza(std::move(pObj), sugestie ? &*sugestie : nullptr);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
-  CObiect& obiect = *rezultat.m_pObiect;
-
-  if (!valori.empty() && (*eTip == ETip::Intreg || *eTip == ETip::Real || *eTip == ETip::Lista)) {
+  } else if (*eTip == ETip::SirDeCaractere) {
+    if (!valori.empty()) {
+      const std::optional<std::string> octeti = TextAcceptat("VALOARE", valori[0], sMesaj);
+      if (!octeti) return CRezultat::Refuz(sMesaj);
+      static_cast<CSirDeCaractere&>(*pObj).SetSir(*octeti);
+    }
+  } else if (!valori.empty()) {
     const std::optional<CValoare> valoare = CitesteValoarea(*eTip, valori[0], sMesaj);
-    if (!valoare) return CRezultat::Refuz(sMesaj);
-    usa.SchimbaValoarea(document.m_memorie.IndexObiect(&obiect), *valoare);
+    if (!valoare) {
+      // A memory with no room says so before a value the dialog would
+      // refuse. Nothing is written either way.
+      CUsaMemorie incercare(&document.m_memorie);
+      return CRezultat::Refuz(incercare.Plaseaza(CreazaObiectDeTipul(*eTip), pSugestie).Reusit()
+                                  ? sMesaj
+                                  : g_sMesajMemorieInsuficienta);
+    }
+    pObj = ObiectCuValoarea(*eTip, *valoare);
   }
-  return document.Salveaza(document.Locul(obiect));
+
+  std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
+  CUsaMemorie usa(&document.m_memorie);
+  if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
+  const CRezultatUsa rezultat = usa.Plaseaza(std::move(pObj), pSugestie);
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  return Salveaza(document, istoric, document.Locul(*rezultat.m_pObiect));
 }
 
 CRezultat ComandaModifica(const CArgumenteConsola& linie) {
@@ -238,20 +331,23 @@ CRezultat ComandaModifica(const CArgumenteConsola& linie) {
                                             : "set cere o singura valoare pentru acest obiect");
   const std::string& sValoare = a.back();
   const int iObiect = document.m_memorie.IndexObiect(pObj);
+  std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
   CUsaMemorie usa(&document.m_memorie);
   if (pObj->m_eTip == ETip::Tablou) {
     const std::optional<int> iComponenta = NumarStrict(a[2]);
     if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
+    if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
     const CRezultatUsa rezultat = usa.SchimbaComponenta(iObiect, *iComponenta, Atoi(sValoare));
     if (!rezultat.Reusit()) return CRezultat::Refuz(MesajArgument("K", a[2], rezultat.Mesaj()));
-    return document.Salveaza();
+    return Salveaza(document, istoric);
   }
   std::string sMesaj;
   const std::optional<CValoare> valoare = CitesteValoarea(pObj->m_eTip, sValoare, sMesaj);
   if (!valoare) return CRezultat::Refuz(sMesaj);
+  if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.SchimbaValoarea(iObiect, *valoare);
   if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
-  return document.Salveaza();
+  return Salveaza(document, istoric);
 }
 
 CRezultat ComandaElibereaza(const CArgumenteConsola& linie) {
@@ -264,10 +360,13 @@ CRezultat ComandaElibereaza(const CArgumenteConsola& linie) {
   if (!pObj) return refuz;
 
   // A list element leaves its list as the list dialog removes it.
+  const int iObiect = document.m_memorie.IndexObiect(pObj);
+  std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
   CUsaMemorie usa(&document.m_memorie);
-  const CRezultatUsa rezultat = usa.Elibereaza(document.m_memorie.IndexObiect(pObj));
+  if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
+  const CRezultatUsa rezultat = usa.Elibereaza(iObiect);
   if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
-  return document.Salveaza();
+  return Salveaza(document, istoric);
 }
 
 // list, map, check and json: read the file and print.
@@ -308,6 +407,59 @@ CRezultat ComandaCompara(const CArgumenteConsola& linie) {
   return {CRezultat::Diferit, {}, std::move(sDiferente)};
 }
 
+// replay HISTORY FILE [--until N]: the memory after step N (the last one
+// unless given) written as a document, as new writes one.
+CRezultat ComandaReia(const CArgumenteConsola& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.size() != 2 || AreOptiuni(linie)) return CRezultat::Greseala("replay cere ISTORIC FISIER");
+  if (linie.m_sPana && !NumarStrict(*linie.m_sPana))
+    return CRezultat::Greseala("PAS trebuie sa fie un numar intreg, nu \"" + *linie.m_sPana + "\"");
+  CRezultatCitireIstoric citit;
+  CRezultat refuz;
+  if (!CitesteIstoricul(a[0], citit, refuz)) return refuz;
+  const int iUltimul = citit.m_istoric.NumarPasi() - 1;
+  const std::optional<int> iPas = PasulDin(linie.m_sPana.value_or(std::to_string(iUltimul)), iUltimul, refuz);
+  if (!iPas) return refuz;
+  if (!linie.m_bForta && NumeleExista(a[1]))
+    return CRezultat::Refuz(a[1] + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
+
+  const std::unique_ptr<CMemorie> pMemorie =
+      *iPas == iUltimul ? std::move(citit.m_pMemorie) : citit.m_istoric.Memoria(*iPas);
+  std::string sMesaj;
+  if (!ScrieFisierAtomic(a[1], ScrieDocument(*pMemorie), sMesaj)) return CRezultat::Refuz(sMesaj);
+  return CRezultat::Succes();
+}
+
+// explain HISTORY [N]: every step (or step N) in one line, then what it did,
+// indented; a blank line between steps.
+CRezultat ComandaExplica(const CArgumenteConsola& linie) {
+  const auto& a = linie.m_argumente;
+  if (a.empty() || a.size() > 2 || AreOptiuni(linie)) return CRezultat::Greseala("explain cere ISTORIC [PAS]");
+  if (a.size() == 2 && !NumarStrict(a[1]))
+    return CRezultat::Greseala("PAS trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
+  CRezultatCitireIstoric citit;
+  CRezultat refuz;
+  if (!CitesteIstoricul(a[0], citit, refuz)) return refuz;
+  const CIstoric& istoric = citit.m_istoric;
+  const int iUltimul = istoric.NumarPasi() - 1;
+  int iPrimul = 0;
+  int iCapat = iUltimul;
+  if (a.size() == 2) {
+    const std::optional<int> iPas = PasulDin(a[1], iUltimul, refuz);
+    if (!iPas) return refuz;
+    iPrimul = iCapat = *iPas;
+  }
+
+  std::string s;
+  for (int i = iPrimul; i <= iCapat; ++i) {
+    if (i > iPrimul) s += "\n";
+    s += MesajPeUnRand(istoric.LiniaScurta(i)) + "\n";
+    // A string's text is quoted in the explanation: escaped as list shows it.
+    for (const std::string& sLinie : istoric.Detalii(i).m_explicatie) s += "  " + ArgumentPeUnRand(sLinie) + "\n";
+  }
+  return CRezultat::Succes(std::move(s));
+}
+
 }  // namespace
 
 int CodDeIesire(CRezultatComanda::ECod eCod) {
@@ -323,12 +475,23 @@ int CodDeIesire(CRezultatComanda::ECod eCod) {
 
 CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   const std::string& s = linie.m_sComanda;
-  if (linie.m_bForta && s != "new") return CRezultat::Greseala("--force este doar pentru new");
+  if (linie.m_bForta && s != "new" && s != "replay")
+    return CRezultat::Greseala("--force este doar pentru new si replay");
+  if (linie.m_sPana && s != "replay") return CRezultat::Greseala("--until este doar pentru replay");
+  if (linie.m_sIstoric) {
+    if (s != "new" && s != "alloc" && s != "set" && s != "free")
+      return CRezultat::Greseala("--history este doar pentru new, alloc, set si free");
+    // Written after the document, the history would take its place.
+    if (!linie.m_argumente.empty() && AcelasiFisier(linie.m_argumente[0], *linie.m_sIstoric))
+      return CRezultat::Greseala("--history cere alt fisier decat documentul");
+  }
   if (s == "new") return ComandaNoua(linie);
   if (s == "alloc") return ComandaAloca(linie);
   if (s == "set") return ComandaModifica(linie);
   if (s == "free") return ComandaElibereaza(linie);
   if (s == "list" || s == "map" || s == "check" || s == "json") return ComandaAfiseaza(linie);
   if (s == "diff") return ComandaCompara(linie);
+  if (s == "replay") return ComandaReia(linie);
+  if (s == "explain") return ComandaExplica(linie);
   return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
 }

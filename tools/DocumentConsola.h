@@ -27,6 +27,8 @@ public:
   // "INDEX PAGE POS" of an allocated object, as alloc prints it.
   std::string Locul(const CObiect& obiect) const;
 
+  const std::string& Cale() const { return m_sCale; }
+
   CMemorie m_memorie;
   CRezultatCitire m_rezultat;  // what reading the file did
 

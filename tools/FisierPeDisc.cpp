@@ -39,7 +39,7 @@ private:
 
 }  // namespace
 
-bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& sMesaj) {
+bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& sMesaj, std::size_t iMaxim) {
   // A named pipe with no writer would keep the open waiting for ever: it is
   // opened without waiting, then read as anything else, so that it ends at
   // once when nobody writes into it.
@@ -48,13 +48,12 @@ bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& 
     sMesaj = Eroare(sCale, "fisierul nu poate fi deschis", errno);
     return false;
   }
-  // In pieces, up to the most the application reads: a pipe or a device
-  // tells no size, and may never end.
+  // In pieces, up to the most the caller reads: a pipe or a device tells no
+  // size, and may never end.
   sOcteti.clear();
   char sBucata[65536];
-  while (sOcteti.size() < g_iMarimeMaximaCitita) {
-    const ssize_t iCitite =
-        ::read(fisier.Fd(), sBucata, std::min(sizeof sBucata, g_iMarimeMaximaCitita - sOcteti.size()));
+  while (sOcteti.size() < iMaxim) {
+    const ssize_t iCitite = ::read(fisier.Fd(), sBucata, std::min(sizeof sBucata, iMaxim - sOcteti.size()));
     if (iCitite < 0) {
       if (errno == EINTR) continue;
       sMesaj = Eroare(sCale, "fisierul nu poate fi citit", errno);

@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/FisierDocument.h"
+
 // Whole-file reading and writing for the command-line companion.
 
-// Reads the file at sCale into sOcteti, up to g_iMarimeMaximaCitita bytes,
-// the part of it the application reads. False, with a message naming the
-// file, when it cannot be opened or read.
-bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& sMesaj);
+// Reads the file at sCale into sOcteti, up to iMaxim bytes: by default
+// g_iMarimeMaximaCitita, the part of a document the application reads. False,
+// with a message naming the file, when it cannot be opened or read.
+bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& sMesaj,
+                   std::size_t iMaxim = g_iMarimeMaximaCitita);
 
 // True when something is under the name sCale, whatever it is: a file, a
 // folder, a pipe, a device, a symbolic link even one that names nothing.

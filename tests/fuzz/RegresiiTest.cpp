@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "VerificareDocument.h"
+#include "VerificareIstoric.h"
 
 namespace {
 
@@ -17,17 +20,25 @@ std::string Continut(const fs::path& cale) {
   return {std::istreambuf_iterator<char>(fisier), std::istreambuf_iterator<char>()};
 }
 
-// Every seed and every input the fuzzer ever found failing, read again.
-TEST(FuzzRegresii, EveryKeptInputKeepsTheReadersPromises) {
+// Every file of the folders given, read by verifica: each must keep its
+// reader's promises. Returns how many were read.
+int Verifica(std::initializer_list<const char*> foldere, std::string (*verifica)(std::string_view)) {
   int iCitite = 0;
-  for (const char* sFolder : {"corpus", "regressions"}) {
+  for (const char* sFolder : foldere) {
     for (const fs::directory_entry& intrare : fs::directory_iterator(fs::path(TARVONIX_FUZZ_DIR) / sFolder)) {
       if (!intrare.is_regular_file() || intrare.path().extension() == ".md") continue;
-      EXPECT_EQ(VerificaCitireaDocumentului(Continut(intrare.path())), "") << intrare.path();
+      EXPECT_EQ(verifica(Continut(intrare.path())), "") << intrare.path();
       ++iCitite;
     }
   }
-  EXPECT_GT(iCitite, 0) << "the seed corpus is missing";
+  return iCitite;
+}
+
+// Every seed and every input the fuzzers ever found failing, read again.
+TEST(FuzzRegresii, EveryKeptInputKeepsTheReadersPromises) {
+  EXPECT_GT(Verifica({"corpus", "regressions"}, VerificaCitireaDocumentului), 0) << "the seed corpus is missing";
+  EXPECT_GT(Verifica({"corpus-istoric", "regressions-istoric"}, VerificaCitireaIstoricului), 0)
+      << "the history seed corpus is missing";
 }
 
 }  // namespace

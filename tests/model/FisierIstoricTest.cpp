@@ -82,6 +82,7 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
       {h + "alloc Cal 1\n", "linia 3: tip necunoscut \"Cal\""},
       {h + "alloc Intreg 1x\n", "linia 3: valoarea trebuie sa fie un numar intreg, nu \"1x\""},
       {h + "alloc Intreg 99999999999\n", "linia 3: valoarea trebuie sa fie un numar intreg, nu \"99999999999\""},
+      {h + "alloc Real \"2\\x2C5\"\n", "linia 3: valoarea trebuie sa fie un numar real, nu \"2,5\""},
       {h + "alloc SirDeCaractere \"ab\n", "linia 3: ghilimelele nu se inchid"},
       {h + "alloc SirDeCaractere \"\\q\"\n", "linia 3: secventa necunoscuta \\q"},
       {h + "alloc SirDeCaractere \"\xE2\x82\xAC\xE2\x98\x83\"\n", nullptr},
@@ -101,16 +102,43 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
        "linia 3: pasul 1 a dat nu incape, dar fisierul spune obiectul 0 la pagina 0, pozitia 0; istoricul nu duce "
        "la aceeasi memorie"},
       {h + "alloc Intreg 1 -> 7\n", "linia 3: dupa -> vine INDEX PAGINA POZITIE sau \"nu incape\""},
+      // Each extra word costs time: a line of them is refused as it is split.
+      {h + "alloc Intreg 1" + std::string(2 * g_iMaximCuvinte, ' ') + [] {
+         std::string s;
+         for (int i = 0; i < 100000; ++i) s += " --random";
+         return s;
+       }(),
+       "linia 3: linia are mai mult de 64 de cuvinte"},
+      {h + [] {
+         std::string s;
+         for (int i = 0; i <= g_iMaximReveniri; ++i) s += "revert 0\n";
+         return s;
+       }(),
+       "linia 10003: istoricul revine de mai mult de 10000 de ori"},
   };
   for (const Caz& caz : cazuri) {
     const CRezultatCitireIstoric citit = CitesteIstoric(caz.sText);
     EXPECT_FALSE(citit.m_bCitit) << caz.sText;
     if (caz.sMesaj) {
-      EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText;
+      EXPECT_EQ(citit.Mesaj(), caz.sMesaj) << caz.sText.substr(0, 200);
     } else {
       EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
     }
   }
+}
+
+// Each going back in a chain goes back to the one before: its memory is
+// the start's, found without carrying the chain out again.
+TEST(FisierIstoric, AChainOfGoingsBackReadsAtOnce) {
+  std::string sText = "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 5\n";
+  for (int i = 2; i < 200; ++i) sText += "revert " + std::to_string(i - 1) + "\n";
+  sText += "alloc Intreg 6 -> 1 0 2\n";
+  const CRezultatCitireIstoric citit = CitesteIstoric(sText);
+  ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+  EXPECT_EQ(citit.m_pMemorie->NumarObiecte(), 2);
+  EXPECT_EQ(citit.m_istoric.Memoria(150)->NumarObiecte(), 1);
+  EXPECT_EQ(citit.m_istoric.Detalii(199).m_explicatie.front(),
+            "Memoria revine la starea de dupa pasul 198. Pasii de dupa el raman in istoric.");
 }
 
 // More steps than a history may hold are refused as they are read, before

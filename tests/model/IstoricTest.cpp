@@ -60,8 +60,12 @@ protected:
         if (pObiect) m_usa.Elibereaza(iObiect);
         break;
       case 3:
-        if (pObiect && pObiect->m_eTip == ETip::SirDeCaractere) m_usa.SchimbaValoarea(iObiect, std::string("yz"));
-        if (pObiect && pObiect->m_eTip == ETip::Intreg) m_usa.SchimbaValoarea(iObiect, static_cast<int>(gen() % 99));
+        // A string that gets a new text is freed: it is not looked at again.
+        if (pObiect && pObiect->m_eTip == ETip::SirDeCaractere) {
+          m_usa.SchimbaValoarea(iObiect, std::string("yz"));
+        } else if (pObiect && pObiect->m_eTip == ETip::Intreg) {
+          m_usa.SchimbaValoarea(iObiect, static_cast<int>(gen() % 99));
+        }
         break;
       case 4:
         if (pObiect && pObiect->m_eTip == ETip::Tablou) m_usa.SchimbaComponenta(iObiect, 1, -4);
@@ -105,6 +109,35 @@ TEST_F(Istoric, EveryStepIsMadeAgainAsItWas) {
     EXPECT_EQ(Octeti(*m_istoric.Memoria(i)), m_dupaFiecare[static_cast<std::size_t>(i)]) << m_istoric.LiniaScurta(i);
   }
   EXPECT_TRUE(bRevenire);
+}
+
+// Going back to deep steps again and again makes branches: every branch's
+// memory is made again as it was, however far it lies from the start. Each
+// change changes the memory, so that a step carried out twice or left out
+// shows.
+TEST_F(Istoric, BranchesMadeByGoingBackAreMadeAgainAsTheyWere) {
+  std::mt19937 gen(4242);
+  const auto Schimba = [&] {
+    const int n = m_memorie.NumarObiecte();
+    if (n > 12 || (n > 0 && gen() % 3 == 0)) {
+      m_usa.Elibereaza(static_cast<int>(gen() % static_cast<unsigned>(n)));
+    } else {
+      const CAdresa sugestie(static_cast<int>(gen() % 4), static_cast<int>(gen() % 16));
+      m_usa.Plaseaza(std::make_unique<CIntreg>(static_cast<int>(gen() % 1000)), &sugestie);
+    }
+    Noteaza();
+  };
+  while (m_istoric.NumarPasi() < 2 * CIstoric::g_iPasiIntreCopii) Schimba();
+  while (m_istoric.NumarPasi() < 12 * CIstoric::g_iPasiIntreCopii) {
+    // Mostly to one of the last steps, so that the branches grow deep.
+    const int n = m_istoric.NumarPasi();
+    const int iInapoi = static_cast<int>(gen() % (gen() % 4 ? 8u : static_cast<unsigned>(n)));
+    m_usa.Revino(std::max(0, n - 1 - iInapoi));
+    Noteaza();
+    for (unsigned k = 1 + gen() % 4; k > 0; --k) Schimba();
+  }
+  for (int i = 0; i < m_istoric.NumarPasi(); ++i)
+    EXPECT_EQ(Octeti(*m_istoric.Memoria(i)), m_dupaFiecare[static_cast<std::size_t>(i)]) << m_istoric.LiniaScurta(i);
 }
 
 // A history written to its file reads back to the same steps and the same

@@ -420,6 +420,18 @@ TEST_F(TarvonixCli, WrongCommandLinesPrintTheUsage) {
       {"set", "f.trvx", "0", "5", "6"},
       {"free", "f.trvx"},
       {"free", "f.trvx", "0", "1"},
+      {"replay", "h.trvxh"},
+      {"replay", "h.trvxh", "g.trvx", "--until", "unu"},
+      {"replay", "h.trvxh", "g.trvx", "--at", "0,0"},
+      {"explain"},
+      {"explain", "h.trvxh", "1", "2"},
+      {"explain", "h.trvxh", "--force"},
+      {"alloc", "f.trvx", "Intreg", "--until", "1"},
+      {"list", "f.trvx", "--history", "h.trvxh"},
+      {"alloc", "f.trvx", "Intreg", "--history"},
+      // The history is written after the document: it would take its place.
+      {"alloc", "f.trvx", "Intreg", "--history", "f.trvx"},
+      {"free", "f.trvx", "0", "--history", "./f.trvx"},
   };
   for (const std::vector<std::string>& argumente : greseli) {
     const CIesire iesire = Ruleaza(argumente);
@@ -441,7 +453,8 @@ TEST_F(TarvonixCli, HelpAndVersion) {
   const CIesire ajutor = Ruleaza({"--help"});
   EXPECT_EQ(ajutor.iCod, 0);
   EXPECT_EQ(ajutor.sEroare, "");
-  for (const char* sOptiune : {"[--force]", "--version", "| -h", "--help", "--at", "--before", "--after"})
+  for (const char* sOptiune : {"[--force]", "--version", "| -h", "--help", "--at", "--before", "--after", "--history",
+                               "--until", "replay ISTORIC", "explain ISTORIC"})
     EXPECT_NE(ajutor.sIesire.find(sOptiune), std::string::npos) << sOptiune;
 
   struct Caz {
@@ -646,6 +659,266 @@ TEST_F(TarvonixCli, AFailedWriteLeavesTheOldFileWhole) {
   fs::create_directory(m_director / "d.trvx");
   EXPECT_EQ(Ruleaza({"new", "d.trvx", "1", "1", "--force"}).iCod, 1);
   EXPECT_EQ(Fisiere(), (std::vector<std::string>{"d.trvx", "f.trvx"}));
+}
+
+// Counts the lines of a history file that are steps: not the version line,
+// not the start, not a comment or a blank.
+int PasiInIstoric(const std::string& sText) {
+  int iLinii = 0;
+  std::size_t i = 0;
+  while (i < sText.size()) {
+    const std::size_t iCapat = std::min(sText.find('\n', i), sText.size());
+    const std::string sLinie = sText.substr(i, iCapat - i);
+    if (!sLinie.empty() && sLinie[0] != '#') ++iLinii;
+    i = iCapat + 1;
+  }
+  return iLinii - 2;
+}
+
+// Each writing command with --history adds exactly one step, which holds
+// the value it was given; the history replays to the document after every
+// one of them.
+TEST_F(TarvonixCli, EachCommandBecomesOneStepThatReplays) {
+  struct Caz {
+    std::vector<std::string> argumente;
+    std::string sLinie;  // the step's line, as the history file keeps it
+  };
+  const Caz cazuri[] = {
+      {{"alloc", "d.trvx", "Intreg", "42"}, "alloc Intreg 42 -> 0 0 0"},
+      {{"alloc", "d.trvx", "Real", "0.1"}, "alloc Real 0.1 -> 1 0 2"},
+      {{"alloc", "d.trvx", "Lista", "-7"}, "alloc Lista -7 -> 2 0 10"},
+      {{"alloc", "d.trvx", "Lista", "8", "--after", "2"}, "alloc Lista 8 --after 2 -> 3 0 16"},
+      {{"alloc", "d.trvx", "Lista", "--before", "2"}, ""},  // a drawn value, as drawn
+      {{"alloc", "d.trvx", "SirDeCaractere", "a\tb"}, "alloc SirDeCaractere \"a\\x09b\" -> 5 0 28"},
+      {{"alloc", "d.trvx", "Tablou", "3", "5", "6", "--at", "1,6"}, "alloc Tablou 3 5 6 3 --at 1,6 -> 6 1 6"},
+      {{"set", "d.trvx", "0", "43"}, "set 0 43"},
+      {{"set", "d.trvx", "1", "2.5"}, "set 1 2.5"},
+      {{"set", "d.trvx", "3", "9"}, "set 3 9"},
+      {{"set", "d.trvx", "6", "2", "-1"}, "set 6 2 -1"},
+      {{"set", "d.trvx", "5", "xyz"}, "set 5 \"xyz\" -> 6 1 0"},
+      {{"free", "d.trvx", "2"}, "free 2"},
+      {{"free", "d.trvx", "0"}, "free 0"},
+  };
+  Reuseste({"new", "d.trvx", "2", "32", "--history", "d.trvxh"});
+  EXPECT_EQ(Citeste("d.trvxh"), "tarvonix-istoric 1\nmemorie 2 32\n");
+  std::vector<std::string> dupaFiecare{Citeste("d.trvx")};
+  for (const Caz& caz : cazuri) {
+    std::vector<std::string> argumente = caz.argumente;
+    argumente.insert(argumente.end(), {"--history", "d.trvxh"});
+    const CIesire iesire = Ruleaza(argumente);
+    const std::string sComanda = caz.argumente[0] + " " + caz.argumente[2];
+    ASSERT_EQ(iesire.iCod, 0) << sComanda << ": " << iesire.sEroare;
+    const std::string sIstoric = Citeste("d.trvxh");
+    EXPECT_EQ(PasiInIstoric(sIstoric), static_cast<int>(dupaFiecare.size())) << sComanda;
+    if (!caz.sLinie.empty()) {
+      EXPECT_TRUE(sIstoric.ends_with("\n" + caz.sLinie + "\n")) << sComanda << "\n" << sIstoric;
+    }
+    dupaFiecare.push_back(Citeste("d.trvx"));
+  }
+  // The step of a list element given no value holds the value it drew.
+  EXPECT_NE(Citeste("d.trvxh").find("\nalloc Lista "), std::string::npos);
+
+  for (std::size_t k = 0; k < dupaFiecare.size(); ++k) {
+    Reuseste({"replay", "d.trvxh", "r.trvx", "--until", std::to_string(k), "--force"});
+    EXPECT_EQ(Citeste("r.trvx"), dupaFiecare[k]) << "step " << k;
+  }
+  Reuseste({"replay", "d.trvxh", "r.trvx", "--force"});
+  EXPECT_EQ(Citeste("r.trvx"), dupaFiecare.back());
+}
+
+// A document made without a history starts one: the history begins with
+// the document as it was, and the next command finds it leads there.
+TEST_F(TarvonixCli, AHistoryStartsFromTheDocumentItIsFirstGiven) {
+  Reuseste({"new", "d.trvx", "1", "16"});
+  Reuseste({"alloc", "d.trvx", "Intreg", "5"});
+  const std::string sInainte = Citeste("d.trvx");
+  EXPECT_EQ(Reuseste({"alloc", "d.trvx", "Real", "1.5", "--history", "h.trvxh"}), "1 0 2\n");
+  const std::string sIstoric = Citeste("h.trvxh");
+  EXPECT_EQ(sIstoric.rfind("tarvonix-istoric 1\ndocument ", 0), 0u) << sIstoric;
+  EXPECT_TRUE(sIstoric.ends_with("\nalloc Real 1.5 -> 1 0 2\n")) << sIstoric;
+
+  // A teacher's comments and a last line without its newline are kept.
+  Scrie("h.trvxh", sIstoric + "# mai departe\n#fara linie noua");
+  Reuseste({"free", "d.trvx", "0", "--history", "h.trvxh"});
+  EXPECT_EQ(Citeste("h.trvxh"), sIstoric + "# mai departe\n#fara linie noua\nfree 0\n");
+
+  Reuseste({"replay", "h.trvxh", "r.trvx", "--until", "0"});
+  EXPECT_EQ(Citeste("r.trvx"), sInainte);
+  Reuseste({"replay", "h.trvxh", "r.trvx", "--force"});
+  EXPECT_EQ(Citeste("r.trvx"), Citeste("d.trvx"));
+}
+
+// A history that does not lead to the document as it is now, or that is
+// there already for new, is refused; nothing is written.
+TEST_F(TarvonixCli, AHistoryThatDoesNotLeadToTheDocumentIsRefused) {
+  Reuseste({"new", "d.trvx", "1", "16", "--history", "h.trvxh"});
+  Reuseste({"alloc", "d.trvx", "Intreg", "5", "--history", "h.trvxh"});
+  Reuseste({"set", "d.trvx", "0", "6"});  // changed behind the history's back
+  const std::string sDocument = Citeste("d.trvx");
+  const std::string sIstoric = Citeste("h.trvxh");
+
+  struct Caz {
+    std::vector<std::string> argumente;
+    std::string sMesaj;
+  };
+  const std::string sNuDuce = "h.trvxh: istoricul nu duce la documentul d.trvx asa cum este acum; nu s-a scris nimic\n";
+  const Caz cazuri[] = {
+      {{"alloc", "d.trvx", "Intreg", "1", "--history", "h.trvxh"}, sNuDuce},
+      {{"set", "d.trvx", "0", "7", "--history", "h.trvxh"}, sNuDuce},
+      {{"free", "d.trvx", "0", "--history", "h.trvxh"}, sNuDuce},
+      {{"new", "e.trvx", "1", "8", "--history", "h.trvxh"},
+       "h.trvxh: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste\n"},
+  };
+  for (const Caz& caz : cazuri) {
+    const CIesire iesire = Ruleaza(caz.argumente);
+    EXPECT_EQ(iesire.iCod, 1) << caz.argumente[0];
+    EXPECT_EQ(iesire.sIesire, "") << caz.argumente[0];
+    EXPECT_EQ(iesire.sEroare.substr(0, caz.sMesaj.size()), caz.sMesaj) << iesire.sEroare;
+    EXPECT_EQ(Citeste("d.trvx"), sDocument) << caz.argumente[0];
+    EXPECT_EQ(Citeste("h.trvxh"), sIstoric) << caz.argumente[0];
+  }
+  EXPECT_EQ(Fisiere(), (std::vector<std::string>{"d.trvx", "h.trvxh"}));
+
+  Reuseste({"new", "e.trvx", "1", "8", "--history", "h.trvxh", "--force"});
+  EXPECT_EQ(Citeste("h.trvxh"), "tarvonix-istoric 1\nmemorie 1 8\n");
+}
+
+// The document is written first; when the history cannot be written after
+// it, the command fails and says that the document was written.
+TEST_F(TarvonixCli, AHistoryThatCannotBeWrittenAfterItsDocumentIsAFailure) {
+  Reuseste({"new", "d.trvx", "1", "16", "--history", "h.trvxh"});
+  // Comments make the history longer than the disk takes; the document is not.
+  Scrie("h.trvxh", Citeste("h.trvxh") + "#" + std::string(1000, 'x') + "\n");
+  const std::string sIstoric = Citeste("h.trvxh");
+  const CIesire iesire = Ruleaza({"alloc", "d.trvx", "Intreg", "5", "--history", "h.trvxh"}, 600);
+  EXPECT_EQ(iesire.iCod, 1);
+  EXPECT_EQ(iesire.sIesire, "");
+  EXPECT_EQ(iesire.sEroare.rfind("h.trvxh: fisierul nu poate fi scris; a ramas cum era (", 0), 0u) << iesire.sEroare;
+  EXPECT_TRUE(iesire.sEroare.ends_with(")\nd.trvx: documentul a fost scris, dar pasul lui lipseste din istoric\n"))
+      << iesire.sEroare;
+  EXPECT_EQ(Citeste("h.trvxh"), sIstoric);
+  EXPECT_EQ(Reuseste({"list", "d.trvx"}), "0\tIntreg\t0\t0\t5\n");
+}
+
+// A history file that cannot be followed is refused by every command that
+// reads one, with the line at fault; nothing is written.
+TEST_F(TarvonixCli, DamagedHistoriesAreRefusedWithTheirLine) {
+  Reuseste({"new", "d.trvx", "1", "8"});
+  const std::string sDocument = Citeste("d.trvx");
+  const std::string h = "tarvonix-istoric 1\nmemorie 1 8\n";
+  struct Caz {
+    const char* sNume;
+    std::string sText;
+    std::string sMesaj;  // after "x.trvxh: "
+  };
+  const Caz cazuri[] = {
+      {"an unreadable line", h + "alloc Intreg 1\nfly 0\n", "linia 4: comanda necunoscuta \"fly\""},
+      {"a divergent outcome", h + "alloc Intreg 1 -> 0 0 4\n",
+       "linia 3: pasul 1 a dat obiectul 0 la pagina 0, pozitia 0, dar fisierul spune obiectul 0 la pagina 0, "
+       "pozitia 4; istoricul nu duce la aceeasi memorie"},
+      {"a wrong version", "tarvonix-istoric 2\nmemorie 1 8\n",
+       "linia 1: versiunea istoricului (2) nu este cunoscuta; se citeste versiunea 1"},
+      {"an empty file", "", "fisierul este gol: nu este un istoric Tarvonix"},
+      {"a document", sDocument, "linia 1: linia are un octet 0; nu este text"},
+      {"an embedded document of another version", "tarvonix-istoric 1\ndocument AgAAAA==\n",
+       "linia 2: documentul din istoric nu se poate citi"},
+      {"terminal controls in a word", h + "alloc \x1b[2J\n", "linia 3: tip necunoscut \"\\x1B[2J\""},
+      {"more than 16 MiB", h + std::string(16u << 20, '\n'),
+       "fisierul are mai mult de 16 MiB; un istoric nu este atat de mare"},
+  };
+  for (const Caz& caz : cazuri) {
+    Scrie("x.trvxh", caz.sText);
+    const std::string sMesaj = "x.trvxh: " + caz.sMesaj + "\n";
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"replay", "x.trvxh", "r.trvx"}, std::vector<std::string>{"explain", "x.trvxh"},
+          std::vector<std::string>{"alloc", "d.trvx", "Intreg", "1", "--history", "x.trvxh"}}) {
+      const CIesire iesire = Ruleaza(argumente);
+      EXPECT_EQ(iesire.iCod, 1) << caz.sNume << ", " << argumente[0];
+      EXPECT_EQ(iesire.sEroare, sMesaj) << caz.sNume << ", " << argumente[0];
+      EXPECT_EQ(iesire.sIesire, "") << caz.sNume << ", " << argumente[0];
+    }
+    EXPECT_EQ(Citeste("d.trvx"), sDocument) << caz.sNume;
+    EXPECT_EQ(Citeste("x.trvxh"), caz.sText) << caz.sNume;
+  }
+  EXPECT_EQ(Fisiere(), (std::vector<std::string>{"d.trvx", "x.trvxh"})) << "replay wrote nothing";
+
+  const CIesire lipsa = Ruleaza({"explain", "lipsa.trvxh"});
+  EXPECT_EQ(lipsa.iCod, 1);
+  EXPECT_EQ(lipsa.sEroare, "lipsa.trvxh: fisierul nu poate fi deschis (No such file or directory)\n");
+}
+
+// explain tells each step in its line and its explanation, indented, with a
+// blank line between steps; a string's text is escaped as list shows it.
+TEST_F(TarvonixCli, ExplainTellsEachStep) {
+  Scrie("h.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 5\nalloc SirDeCaractere \"a\\nb\"\nfree 0\n");
+  EXPECT_EQ(Reuseste({"explain", "h.trvxh", "0"}),
+            "0. Memorie noua, 1 x 8\n"
+            "  Memorie noua: 1 pagina de 8 casute.\n"
+            "  De aici incepe istoricul; fiecare schimbare a memoriei este un pas.\n");
+  EXPECT_EQ(Reuseste({"explain", "h.trvxh", "3"}),
+            "3. Elibereaza intreg 0\n"
+            "  Se elibereaza obiectul 0 (intreg la pagina 0, pozitia 0, 2 casute); casutele lui devin libere.\n"
+            "  Obiectele de dupa el in lista obiectelor coboara cu un loc.\n");
+
+  const std::string sTot = Reuseste({"explain", "h.trvxh"});
+  EXPECT_EQ(sTot.rfind(Reuseste({"explain", "h.trvxh", "0"}) + "\n1. Adauga intreg la pagina 0, pozitia 0\n", 0), 0u)
+      << sTot;
+  EXPECT_TRUE(sTot.ends_with("\n\n" + Reuseste({"explain", "h.trvxh", "3"}))) << sTot;
+  std::size_t iPasi = 0;
+  for (std::size_t i = sTot.find("\n\n"); i != std::string::npos; i = sTot.find("\n\n", i + 1)) ++iPasi;
+  EXPECT_EQ(iPasi, 3u) << "four steps, three blank lines";
+  EXPECT_NE(sTot.find("\n2. Adauga sir de caractere la pagina 0, pozitia 2\n"), std::string::npos) << sTot;
+
+  Scrie("s.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc SirDeCaractere x\nset 0 \"a\\nb\\\\\"\n");
+  EXPECT_NE(Reuseste({"explain", "s.trvxh", "2"}).find(" primeste textul \"a\\nb\\\\\". "), std::string::npos);
+}
+
+// A step outside the history is a wrong command line that names the range;
+// replay writes over nothing without --force.
+TEST_F(TarvonixCli, ReplayAndExplainNameTheStepsThereAre) {
+  Scrie("h.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 5\nfree 0\n");
+  for (const std::vector<std::string>& argumente :
+       {std::vector<std::string>{"replay", "h.trvxh", "r.trvx", "--until", "3"},
+        std::vector<std::string>{"replay", "h.trvxh", "r.trvx", "--until", "-1"},
+        std::vector<std::string>{"explain", "h.trvxh", "3"}}) {
+    const CIesire iesire = Ruleaza(argumente);
+    EXPECT_EQ(iesire.iCod, 2) << argumente.back();
+    EXPECT_EQ(iesire.sEroare.rfind("tarvonix-cli: PAS trebuie sa fie intre 0 si 2, nu " + argumente.back() +
+                                       "\nFolosire:\n",
+                                   0),
+              0u)
+        << iesire.sEroare;
+    EXPECT_EQ(iesire.sIesire, "");
+  }
+  EXPECT_EQ(Fisiere(), std::vector<std::string>{"h.trvxh"});
+
+  Scrie("r.trvx", "al cuiva");
+  const CIesire refuz = Ruleaza({"replay", "h.trvxh", "r.trvx", "--until", "1"});
+  EXPECT_EQ(refuz.iCod, 1);
+  EXPECT_EQ(refuz.sEroare, "r.trvx: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste\n");
+  EXPECT_EQ(Citeste("r.trvx"), "al cuiva");
+  Reuseste({"replay", "h.trvxh", "r.trvx", "--until", "1", "--force"});
+  EXPECT_EQ(Reuseste({"list", "r.trvx"}), "0\tIntreg\t0\t0\t5\n");
+}
+
+// The block of docs/history-format.md that follows the marker line.
+std::string BlocDupa(const std::string& sDocument, const std::string& sMarcaj) {
+  const std::size_t iMarcaj = sDocument.find("<!-- " + sMarcaj);
+  const std::size_t iInceput = sDocument.find("```\n", iMarcaj);
+  const std::size_t iSfarsit = sDocument.find("\n```\n", iInceput);
+  if (iMarcaj == std::string::npos || iInceput == std::string::npos || iSfarsit == std::string::npos) return {};
+  return sDocument.substr(iInceput + 4, iSfarsit + 1 - (iInceput + 4));
+}
+
+// The complete example of the history format replays as the page says.
+TEST_F(TarvonixCli, TheHistoryFormatsExampleReplays) {
+  const std::string sPagina = Continut(fs::path(TARVONIX_DOCS) / "history-format.md");
+  const std::string sExemplu = BlocDupa(sPagina, "exemplu-istoric");
+  ASSERT_FALSE(sExemplu.empty());
+  Scrie("fragmentare.trvxh", sExemplu);
+  EXPECT_EQ(Reuseste({"explain", "fragmentare.trvxh", "5"}), BlocDupa(sPagina, "exemplu-explica"));
+  Reuseste({"replay", "fragmentare.trvxh", "final.trvx"});
+  EXPECT_EQ(Reuseste({"list", "final.trvx"}), BlocDupa(sPagina, "exemplu-lista"));
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "IstoricConsola.h"
+
+#include "Afisare.h"
+#include "FisierPeDisc.h"
+#include "model/FisierDocument.h"
+#include "model/Raportare.h"
+#include "model/UsaMemorie.h"
+
+namespace {
+
+// A document that a history holds (its start) may be of another version:
+// the reader says so in the history's reason, not in a message of its own.
+CRezultatCitireIstoric CitesteFaraMesaje(std::string_view sText) {
+  FunctieRaportare fVechi = InstaleazaRaportor([](const std::string&, ETitluMesaj) {});
+  CRezultatCitireIstoric citit = CitesteIstoric(sText);
+  InstaleazaRaportor(std::move(fVechi));
+  return citit;
+}
+
+bool Citeste(const std::string& sCale, CRezultatCitireIstoric& rCitit, std::string* pText, CRezultatComanda& rRefuz) {
+  std::string sText;
+  std::string sMesaj;
+  if (!CitesteFisier(sCale, sText, sMesaj, g_iMarimeMaximaCitita + 1)) {
+    rRefuz = CRezultatComanda::Refuz(sMesaj);
+    return false;
+  }
+  rCitit = CitesteFaraMesaje(sText);
+  if (!rCitit.m_bCitit) {
+    rRefuz = CRezultatComanda::Refuz(sCale + ": " + MesajPeUnRand(rCitit.Mesaj()));
+    return false;
+  }
+  if (pText) *pText = std::move(sText);
+  return true;
+}
+
+}  // namespace
+
+bool CitesteIstoricul(const std::string& sCale, CRezultatCitireIstoric& rCitit, CRezultatComanda& rRefuz) {
+  return Citeste(sCale, rCitit, nullptr, rRefuz);
+}
+
+bool CIstoricConsola::PoateIncepe(bool bForta, CRezultatComanda& rRefuz) const {
+  if (bForta || !NumeleExista(m_sCale)) return true;
+  rRefuz = CRezultatComanda::Refuz(m_sCale + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
+  return false;
+}
+
+bool CIstoricConsola::Deschide(CMemorie& memorie, const std::string& sDocument, CRezultatComanda& rRefuz) {
+  if (!NumeleExista(m_sCale)) return true;
+  CRezultatCitireIstoric citit;
+  std::string sText;
+  if (!Citeste(m_sCale, citit, &sText, rRefuz)) return false;
+  // Compared as the document would be written: a history that leads to the
+  // same memory leads to the same bytes.
+  if (ScrieDocument(*citit.m_pMemorie) != ScrieDocument(memorie)) {
+    rRefuz = CRezultatComanda::Refuz(m_sCale + ": istoricul nu duce la documentul " + sDocument +
+                                     " asa cum este acum; nu s-a scris nimic");
+    return false;
+  }
+  m_sCitit = std::move(sText);
+  return true;
+}
+
+void CIstoricConsola::Inregistreaza(CUsaMemorie& usa) { usa.Inregistreaza(&m_pasi); }
+
+bool CIstoricConsola::Pregateste(CMemorie& memorie, CRezultatComanda& rRefuz) {
+  const std::string sPasi = ScrieIstoric(m_pasi);
+  if (!m_sCitit) {
+    m_sText = sPasi;
+  } else {
+    // The steps' lines follow the version line and the start.
+    std::size_t iInceput = sPasi.find('\n');
+    iInceput = iInceput == std::string::npos ? sPasi.size() : sPasi.find('\n', iInceput + 1);
+    m_sText = *m_sCitit;
+    if (!m_sText.empty() && m_sText.back() != '\n') m_sText += '\n';
+    if (iInceput != std::string::npos) m_sText.append(sPasi, iInceput + 1);
+  }
+  // What is written must read back to the document: a history that grew
+  // past what a history may hold is refused before anything is written.
+  const CRezultatCitireIstoric citit = CitesteFaraMesaje(m_sText);
+  if (!citit.m_bCitit || ScrieDocument(*citit.m_pMemorie) != ScrieDocument(memorie)) {
+    rRefuz = CRezultatComanda::Refuz(
+        m_sCale + ": pasul nu poate fi adaugat" +
+        (citit.m_bCitit ? std::string() : " (" + MesajPeUnRand(citit.Mesaj()) + ")") + "; nu s-a scris nimic");
+    return false;
+  }
+  return true;
+}
+
+bool CIstoricConsola::Scrie(std::string& sMesaj) const { return ScrieFisierAtomic(m_sCale, m_sText, sMesaj); }
