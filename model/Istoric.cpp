@@ -163,7 +163,7 @@ void CIstoric::Incepe(const CMemorie& memorie) {
   m_noduri.clear();
   m_copii.clear();
   m_pasi.push_back(std::move(pas));
-  m_noduri.push_back({0, -1, 0});
+  m_noduri.push_back({0, -1, 0, 0});
   m_copii.push_back(std::move(sOcteti));
   ++m_iVersiune;
 }
@@ -175,26 +175,25 @@ void CIstoric::Goleste() {
   ++m_iVersiune;
 }
 
-// The memory the step leaves is made again from the steps before it; the one
-// the door passes in is not needed.
-void CIstoric::Adauga(CPasIstoric pas, const CMemorie&) {
+void CIstoric::Adauga(CPasIstoric pas, const CMemorie& memorie) {
   if (m_pasi.empty()) return;
   m_pasi.push_back(std::move(pas));
-  Leaga();
+  Leaga(memorie);
   ++m_iVersiune;
 }
 
-// The copies lie above the last step, never on it, so its new form leaves
-// them as they are.
-void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie&) {
+void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie) {
   if (m_pasi.size() < 2) return;
   m_pasi.back() = std::move(pas);
+  // A copy of the memory the old form left is the last copy; the new form
+  // takes its own.
+  if (m_noduri.back().m_iCopie >= 0) m_copii.pop_back();
   m_noduri.pop_back();
-  Leaga();
+  Leaga(memorie);
   ++m_iVersiune;
 }
 
-void CIstoric::Leaga() {
+void CIstoric::Leaga(const CMemorie& memorie) {
   const int i = NumarPasi() - 1;
   const CPasIstoric& pas = m_pasi.back();
   CNod nod;
@@ -205,13 +204,13 @@ void CIstoric::Leaga() {
   }
   nod.m_iBaza = i;
   nod.m_iParinte = m_noduri.back().m_iBaza;
+  nod.m_iDistanta = m_noduri[static_cast<std::size_t>(nod.m_iParinte)].m_iDistanta + 1;
+  if (nod.m_iDistanta >= g_iPasiIntreCopii) {
+    nod.m_iCopie = static_cast<int>(m_copii.size());
+    nod.m_iDistanta = 0;
+    m_copii.push_back(Octeti(memorie));
+  }
   m_noduri.push_back(nod);
-  const std::vector<int> drum = Drumul(i);
-  if (static_cast<int>(drum.size()) <= g_iPasiIntreCopii) return;
-  const int iMijloc = drum[g_iPasiIntreCopii / 2];
-  std::string sOcteti = Octeti(*Memoria(iMijloc));
-  m_noduri[static_cast<std::size_t>(iMijloc)].m_iCopie = static_cast<int>(m_copii.size());
-  m_copii.push_back(std::move(sOcteti));
 }
 
 std::vector<int> CIstoric::Drumul(int i) const {

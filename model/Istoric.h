@@ -87,9 +87,10 @@ struct CDetaliiPas {
 // one, never more than g_iPasiIntreCopii - 1 of them, so the cost does not
 // grow with the step's number. A going back is never carried out again: its
 // memory is the memory of the step it went back to, so a chain of them costs
-// nothing, however a hand-written file strings them. There is at most one
-// copy for every g_iPasiIntreCopii / 2 steps besides the start. Carrying out
-// a step never draws a random number: every value is the one it became.
+// nothing, however a hand-written file strings them. A copy is taken from
+// the memory a step leaves, as it is recorded, at most one for every
+// g_iPasiIntreCopii steps besides the start. Carrying out a step never draws
+// a random number: every value is the one it became.
 //
 // The history is Qt-free. The memory's door records into it (see
 // CUsaMemorie::Inregistreaza); the document and the command line read it.
@@ -143,12 +144,12 @@ private:
     int m_iBaza = 0;      // the step, not a going back, whose memory this step's memory is
     int m_iParinte = -1;  // a step that is not a going back: the m_iBaza of the step before it
     int m_iCopie = -1;    // the index in m_copii of the memory after this step, or -1
+    int m_iDistanta = 0;  // links from m_iBaza up to the nearest copy
   };
 
-  // Links the last step in and, when it lies g_iPasiIntreCopii links from
-  // the nearest copy, keeps a copy halfway along: each copy then serves the
-  // g_iPasiIntreCopii / 2 steps below it, whatever branches a file makes.
-  void Leaga();
+  // Links the last step in; memorie holds what it left. A step that would
+  // lie g_iPasiIntreCopii links from the nearest copy gets a copy of its own.
+  void Leaga(const CMemorie& memorie);
   // The steps from i (itself first) up its parents to the first one with a copy.
   std::vector<int> Drumul(int i) const;
 
