@@ -8,6 +8,7 @@
 
 #include "PornireAplicatie.h"
 #include "doc/ComenziTarvonix.h"
+#include "model/Aleator.h"
 #include "model/FisierIstoric.h"
 
 namespace {
@@ -29,7 +30,16 @@ constexpr const char* g_sScrisDeMana =
     "alloc Real 2.5 --at 0,0\n"
     "set 0 2 -5\n";
 
-class FisierIstoricInFereastra : public AplicatiePornita {};
+// The program seeds its random values from the clock; a test's own seed keeps
+// "Aloca aleator" from ever meeting a full memory.
+class FisierIstoricInFereastra : public AplicatiePornita {
+protected:
+  bool PornesteCuSamanta(QStringList argumente = {}) {
+    const bool bPornit = Porneste(std::move(argumente));
+    InitializeazaAleator(5);
+    return bPornit;
+  }
+};
 
 // A hand-written history opens to the memory its replay gives, with every
 // step; Save writes it back as a history, the new steps included.
@@ -37,16 +47,15 @@ TEST_F(FisierIstoricInFereastra, AHistoryOpensWithEveryStepAndSavesBackAsAHistor
   const QString sCale = Fisier("pasi.trvxh", g_sScrisDeMana);
   const CRezultatCitireIstoric asteptat = CitesteIstoric(g_sScrisDeMana);
   ASSERT_TRUE(asteptat.m_bCitit);
-  ASSERT_TRUE(Porneste({sCale}));
+  ASSERT_TRUE(PornesteCuSamanta({sCale}));
   EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
   EXPECT_EQ(Octeti(*Document().m_pMemorie), Octeti(*asteptat.m_pMemorie));
   EXPECT_EQ(Document().Istoric().NumarPasi(), 7);
   EXPECT_EQ(Document().GetTitle(), "pasi.trvxh");
   EXPECT_FALSE(Document().IsModified());
 
-  Apasa(Qt::ALT | Qt::Key_A);  // placed or refused for want of room: a step either way
+  Apasa(Qt::ALT | Qt::Key_A);
   ASSERT_EQ(Document().Istoric().NumarPasi(), 8);
-  m_casete.m_casete.clear();
   Apasa(Qt::CTRL | Qt::Key_S);
   EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
   const CRezultatCitireIstoric salvat = CitesteIstoric(Citeste(sCale));
@@ -59,7 +68,7 @@ TEST_F(FisierIstoricInFereastra, AHistoryOpensWithEveryStepAndSavesBackAsAHistor
 // A history that cannot be read names its line and reason, and the document
 // open until then stays as it was, history and all.
 TEST_F(FisierIstoricInFereastra, ABadHistoryNamesItsLineAndTheOpenDocumentStays) {
-  ASSERT_TRUE(Porneste());
+  ASSERT_TRUE(PornesteCuSamanta());
   Apasa(Qt::ALT | Qt::Key_A);
   const std::string sInainte = Octeti(*Document().m_pMemorie);
   const QString sRau = Fisier("rau.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nfly 0\n");
@@ -78,7 +87,7 @@ TEST_F(FisierIstoricInFereastra, ABadHistoryNamesItsLineAndTheOpenDocumentStays)
 // and state alone; a place that cannot be written is said, and nothing is
 // left there.
 TEST_F(FisierIstoricInFereastra, SavingTheHistoryLeavesTheDocumentAsItIs) {
-  ASSERT_TRUE(Porneste());
+  ASSERT_TRUE(PornesteCuSamanta());
   Apasa(Qt::ALT | Qt::Key_A);
   Apasa(Qt::ALT | Qt::Key_A);
   const bool bModificat = Document().IsModified();
