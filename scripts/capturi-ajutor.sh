@@ -218,6 +218,43 @@ sleep 1
 convert "$lucru/harta-export.png" -resize '800x>' -strip -colors 128 PNG8:"$imagini/harta-export.png"
 opreste_app
 
+# --- the history ---------------------------------------------------------------------
+# A lesson written by hand, opened with the Istoric pane shown (the setting
+# the View menu remembers). The pane's rows are 14 pixels apart from y = 86;
+# its buttons sit at the bottom right.
+istoric=$lucru/lectie.trvxh
+cat >"$istoric" <<'LECTIE'
+tarvonix-istoric 1
+# O lectie: fiecare tip, un sir care se muta, o eliberare si o casuta aleasa.
+memorie 4 24
+alloc Intreg 42
+alloc Real 2.5
+alloc SirDeCaractere "salut"
+alloc Tablou 3 7 8 9
+alloc Lista 10 --at 1,0
+alloc Lista 20 --after 4
+free 1
+alloc Intreg 5 --at 0,2
+set 1 "buna ziua"
+alloc Tablou 6 --at 1,20
+LECTIE
+mkdir -p "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications"
+printf '[Panouri]\nIstoric=true\n' >"$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tarvonix.conf"
+rand_pas() { clic 1100 $((86 + 14 * $1)); }
+
+porneste 'lectie.trvxh - Tarvonix' "$istoric"
+umple_ecranul "$fereastra"
+captura root "$imagini/istoric-fisier.png" "" 800
+# The present step: a chosen cell too close to the end of its page.
+captura root "$imagini/istoric-panou.png" "275x725+1005+50"
+# Step 8 in the past: both panes as they were, its cells marked.
+rand_pas 8
+captura root "$imagini/istoric-trecut.png" "" 800
+clic 1230 757   # Reia de aici
+captura root "$imagini/istoric-reia.png" "275x725+1005+50"
+opreste_app
+rm -f "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tarvonix.conf"
+
 # --- the new-memory dialog ----------------------------------------------------------
 porneste 'Document nou'
 captura "$fereastra" "$imagini/document-nou.png"
