@@ -11,6 +11,7 @@
 #include "FisierDocument.h"
 #include "Intrare.h"
 #include "Lista.h"
+#include "Raportare.h"
 #include "Tablou.h"
 
 namespace {
@@ -499,10 +500,16 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
           } else if (cuvinte[0] == "document" && cuvinte.size() == 2) {
             const std::optional<std::string> octeti = DinBaza64(cuvinte[1]);
             if (!octeti) throw CGreseala{"documentul nu este scris corect in base64"};
+            // The document reader would tell a wrong version in a message of
+            // its own; here it belongs in the history's reason.
+            FunctieRaportare fVechi = InstaleazaRaportor([](const std::string&, ETitluMesaj) {});
             const CRezultatCitire citire = CitesteDocument(*octeti, *rezultat.m_pMemorie);
+            InstaleazaRaportor(std::move(fVechi));
+            std::string sMotiv = citire.m_eStare == EStareCitire::VersiuneIncorecta
+                                     ? std::string("Versiunea fisierului este incorecta")
+                                     : citire.m_sMotiv;
             if (citire.m_eStare != EStareCitire::Citit || rezultat.m_pMemorie->m_iNumarPagini == 0)
-              throw CGreseala{"documentul din istoric nu se poate citi" +
-                              (citire.m_sMotiv.empty() ? std::string() : ": " + citire.m_sMotiv)};
+              throw CGreseala{"documentul din istoric nu se poate citi" + (sMotiv.empty() ? std::string() : ": " + sMotiv)};
           } else {
             throw CGreseala{"dupa versiune vine \"memorie PAGINI CASUTE\" sau \"document BASE64\""};
           }

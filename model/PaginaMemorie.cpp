@@ -30,7 +30,9 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
       pUrma->m_pasi.push_back({eFel, m_pMemorie ? m_pMemorie->IndexPagina(this) : -1, iPozitie, iLungime});
   };
   // Each free run that starts from iDe to before iPana, passed over as too
-  // short.
+  // short. First fit lands at the start of a free run (or at iStart), so the
+  // runs before its landing place are exactly those it passed over: they are
+  // written down after the search, which stays as tight as without a trace.
   const auto NoteazaZonele = [&](int iDe, int iPana) {
     if (!pUrma) return;
     for (int i = iDe; i < iPana; ++i) {
@@ -49,8 +51,7 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
     return std::nullopt;
   }
 
-  int s = iStart;
-  for (; s <= m_iNumarCasute - n; ++s) {
+  for (int s = iStart; s <= m_iNumarCasute - n; ++s) {
     int iOcupata = -1;
     for (int i = s + n - 1; i >= s; --i) {
       if (m_pCasute[i].m_pObiect) {
@@ -61,7 +62,6 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
     // Every candidate up to the occupied cell would contain it too; skipping
     // them gives the same run as trying each, in time linear in the page.
     if (iOcupata != -1) {
-      NoteazaZonele(s, iOcupata);
       s = iOcupata;
       continue;
     }
@@ -72,6 +72,7 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
                       ETitluMesaj::Gol);
       return std::nullopt;
     }
+    NoteazaZonele(iStart, s);
     for (int i = s; i < s + n; ++i) {
       m_pCasute[i].m_pObiect = pObj;
       m_pCasute[i].m_bModificat = true;
@@ -79,8 +80,7 @@ std::optional<CAdresa> CPaginaMemorie::AlocaObiect(CObiect* pObj, const CAdresa*
     Noteaza(CPasCautare::EFel::Gasit, s, n);
     return CAdresa(iPagina, s);
   }
-  // The page's last free runs, if any, are shorter than the object.
-  NoteazaZonele(s, m_iNumarCasute);
+  NoteazaZonele(iStart, m_iNumarCasute);
   return std::nullopt;
 }
 

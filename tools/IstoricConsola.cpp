@@ -4,19 +4,10 @@
 #include "Afisare.h"
 #include "FisierPeDisc.h"
 #include "model/FisierDocument.h"
-#include "model/Raportare.h"
 #include "model/UsaMemorie.h"
 
 namespace {
 
-// A document that a history holds (its start) may be of another version:
-// the reader says so in the history's reason, not in a message of its own.
-CRezultatCitireIstoric CitesteFaraMesaje(std::string_view sText) {
-  FunctieRaportare fVechi = InstaleazaRaportor([](const std::string&, ETitluMesaj) {});
-  CRezultatCitireIstoric citit = CitesteIstoric(sText);
-  InstaleazaRaportor(std::move(fVechi));
-  return citit;
-}
 
 bool Citeste(const std::string& sCale, CRezultatCitireIstoric& rCitit, std::string* pText, CRezultatComanda& rRefuz) {
   std::string sText;
@@ -25,7 +16,7 @@ bool Citeste(const std::string& sCale, CRezultatCitireIstoric& rCitit, std::stri
     rRefuz = CRezultatComanda::Refuz(sMesaj);
     return false;
   }
-  rCitit = CitesteFaraMesaje(sText);
+  rCitit = CitesteIstoric(sText);
   if (!rCitit.m_bCitit) {
     rRefuz = CRezultatComanda::Refuz(sCale + ": " + MesajPeUnRand(rCitit.Mesaj()));
     return false;
@@ -78,7 +69,7 @@ bool CIstoricConsola::Pregateste(CMemorie& memorie, CRezultatComanda& rRefuz) {
   }
   // What is written must read back to the document: a history that grew
   // past what a history may hold is refused before anything is written.
-  const CRezultatCitireIstoric citit = CitesteFaraMesaje(m_sText);
+  const CRezultatCitireIstoric citit = CitesteIstoric(m_sText);
   if (!citit.m_bCitit || ScrieDocument(*citit.m_pMemorie) != ScrieDocument(memorie)) {
     rRefuz = CRezultatComanda::Refuz(
         m_sCale + ": pasul nu poate fi adaugat" +

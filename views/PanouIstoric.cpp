@@ -165,6 +165,12 @@ void CPanouIstoric::showEvent(QShowEvent* pEveniment) {
   ActualizeazaExplicatia();
 }
 
+void CPanouIstoric::hideEvent(QHideEvent* pEveniment) {
+  QDockWidget::hideEvent(pEveniment);
+  // Out of sight, nothing would show the replay going on or stop it.
+  OpresteRedarea();
+}
+
 void CPanouIstoric::LaRandulCurent(int iRand) {
   if (m_bUrmeaza || iRand < 0) return;
   m_document.ArataPasul(iRand);

@@ -53,6 +53,7 @@ public:
 
 protected:
   void showEvent(QShowEvent* pEveniment) override;
+  void hideEvent(QHideEvent* pEveniment) override;
 
 private:
   void LaRandulCurent(int iRand);

@@ -264,6 +264,14 @@ TEST_F(IstoricInFereastra, PlayReplaysToThePresentAndStopsWhenPressedAgain) {
   EXPECT_FALSE(Panou().CeasRedare().isActive());
   EXPECT_FALSE(Panou().ButonReda()->isChecked());
   EXPECT_FALSE(Panou().ButonReda()->isEnabled());
+
+  // Closing the pane stops a replay that nothing would show any more.
+  Apasa(Qt::ALT | Qt::Key_Home);
+  QTest::mouseClick(Panou().ButonReda(), Qt::LeftButton);
+  ASSERT_TRUE(Panou().CeasRedare().isActive());
+  m_pCadru->Actiune(Comanda::VedereIstoric)->trigger();
+  EXPECT_FALSE(Panou().CeasRedare().isActive());
+  EXPECT_FALSE(Panou().ButonReda()->isChecked());
 }
 
 // The pane follows a growing history by adding rows, never by starting its

@@ -7,6 +7,7 @@
 #include "model/FisierIstoric.h"
 #include "model/Istoric.h"
 #include "model/Memorie.h"
+#include "MesajeInregistrate.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
       {"tarvonix-istoric 2\n", "linia 1: versiunea istoricului (2) nu este cunoscuta; se citeste versiunea 1"},
       {"tarvonix-istoric 1\n", "istoricul nu spune de la ce memorie porneste"},
       {"tarvonix-istoric 1\nmemorie 17 8\n", "linia 2: PAGINI trebuie sa fie intre 1 si 16, nu 17"},
+      {"tarvonix-istoric 1\ndocument AgAAAA==\n",
+       "linia 2: documentul din istoric nu se poate citi: Versiunea fisierului este incorecta"},
       {"tarvonix-istoric 1\ndocument @@@@\n", "linia 2: documentul nu este scris corect in base64"},
       {"tarvonix-istoric 1\ndocument AAAA\n", "linia 2: documentul din istoric nu se poate citi: fisierul se termina in mijlocul datelor (octetul 3)"},
       {h + "alloc Intreg 1\nfly 0\n", "linia 4: comanda necunoscuta \"fly\""},
@@ -116,6 +119,8 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
        }(),
        "linia 10003: istoricul revine de mai mult de 10000 de ori"},
   };
+  // The reason is the history's; the model reports nothing of its own.
+  CMesajeInregistrate mesaje;
   for (const Caz& caz : cazuri) {
     const CRezultatCitireIstoric citit = CitesteIstoric(caz.sText);
     EXPECT_FALSE(citit.m_bCitit) << caz.sText;
@@ -125,6 +130,7 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
       EXPECT_EQ(citit.m_iLinie, 3) << citit.Mesaj();
     }
   }
+  EXPECT_TRUE(mesaje.m_mesaje.empty());
 }
 
 // Each going back in a chain goes back to the one before: its memory is

@@ -821,7 +821,7 @@ TEST_F(TarvonixCli, DamagedHistoriesAreRefusedWithTheirLine) {
       {"an empty file", "", "fisierul este gol: nu este un istoric Tarvonix"},
       {"a document", sDocument, "linia 1: linia are un octet 0; nu este text"},
       {"an embedded document of another version", "tarvonix-istoric 1\ndocument AgAAAA==\n",
-       "linia 2: documentul din istoric nu se poate citi"},
+       "linia 2: documentul din istoric nu se poate citi: Versiunea fisierului este incorecta"},
       {"terminal controls in a word", h + "alloc \x1b[2J\n", "linia 3: tip necunoscut \"\\x1B[2J\""},
       {"more than 16 MiB", h + std::string(16u << 20, '\n'),
        "fisierul are mai mult de 16 MiB; un istoric nu este atat de mare"},
