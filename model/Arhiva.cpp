@@ -33,10 +33,7 @@ std::uint64_t CArhiva::CitesteLittleEndian(int iOcteti) {
 }
 
 void CArhiva::ScrieLittleEndian(std::uint64_t iValoare, int iOcteti) {
-  // One append: a history copies the whole memory this way every so many steps.
-  char octeti[8];
-  for (int i = 0; i < iOcteti; ++i) octeti[i] = static_cast<char>((iValoare >> (8 * i)) & 0xFF);
-  m_scriere.append(octeti, static_cast<std::size_t>(iOcteti));
+  for (int i = 0; i < iOcteti; ++i) m_scriere.push_back(static_cast<char>((iValoare >> (8 * i)) & 0xFF));
 }
 
 void CArhiva::Int32(int& iValoare) {
