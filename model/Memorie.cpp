@@ -7,6 +7,7 @@
 #include "Obiect.h"
 #include "Raportare.h"
 #include "SirDeCaractere.h"
+#include "StrategiePlasare.h"
 
 CMemorie::CMemorie() = default;
 
@@ -22,6 +23,15 @@ void CMemorie::Creaza(int iNumarPagini, int iNumarCasute) {
 }
 
 bool CMemorie::AlocaObiect(CObiect* pObj, const CAdresa* pAdresa, CUrmaCautare* pUrma) {
+  // Another rule picks the start of a free run that holds the object; first
+  // fit from that cell lands exactly there, through the same registry.
+  CAdresa ales;
+  if (m_pStrategie) {
+    const std::optional<CAdresa> loc = m_pStrategie->Alege(*this, pObj->m_iNumarOcteti, pAdresa);
+    if (!loc) return false;
+    ales = *loc;
+    pAdresa = &ales;
+  }
   const int iPrimaPagina = pAdresa ? pAdresa->m_iPagina : 0;
   if (pUrma) {
     pUrma->m_iMarime = pObj->m_iNumarOcteti;

@@ -10,6 +10,7 @@
 
 class CArhiva;
 class CObiect;
+class CStrategiePlasare;
 
 // The shapes a user can give a memory, and so the only ones a file may hold.
 inline constexpr int g_iMinimPagini = 1;
@@ -45,6 +46,10 @@ public:
   int m_iNumarPagini = 0;
   std::unique_ptr<CPaginaMemorie[]> m_pPagini;  // m_iNumarPagini pages, or null
   std::vector<std::unique_ptr<CObiect>> m_listaObiecte;
+  // Not owned; null in every memory but a comparison's own copy, where it
+  // says where each placement goes (see CStrategiePlasare). Null keeps the
+  // document's first fit below.
+  CStrategiePlasare* m_pStrategie = nullptr;
 
   CMemorie();
   virtual ~CMemorie();

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "Adresa.h"
+#include "StrategiePlasare.h"
+
+class CIstoric;
+
+// How one rule stands after a step: its requests so far, and how its
+// memory's free cells lie.
+struct CCifreStrategie {
+  int m_iServite = 0;
+  int m_iRefuzate = 0;
+  int m_iSarite = 0;     // steps that named an object this rule had refused
+  int m_iLibere = 0;
+  int m_iZone = 0;       // free runs (inside one page)
+  int m_iCeaMaiLunga = 0;
+  double m_dFragmentare = 0;  // 1 - longest / free; 0 when nothing is free
+  long long m_iCasuteExaminate = 0;
+};
+
+// What one step came to under one rule.
+struct CPasStrategie {
+  enum class EFel {
+    Schimbare,  // the step places nothing (a value, a component, a free, a going back)
+    Plasat,     // m_adresa: where the object went
+    Refuzat,    // no room under this rule
+    Sarit,      // the step names an object this rule had refused
+  };
+  EFel m_eFel = EFel::Schimbare;
+  CAdresa m_adresa;
+  CCifreStrategie m_cifre;  // after the step
+};
+
+struct CComparatieStrategii {
+  std::vector<EStrategie> m_strategii;
+  // m_pasi[i][j]: step i of the history (from 1) under m_strategii[j];
+  // m_pasi[0] is the start.
+  std::vector<std::vector<CPasStrategie>> m_pasi;
+};
+
+// Carries out the history's steps again under each rule, each on its own
+// copy of the start. A step that frees or changes a value is carried out as
+// it is under every rule; a placement lands where the rule says, and a
+// request the history refused may be served. A step that names an object
+// (to change, free, or join a list element to) which the rule had refused is
+// skipped under that rule and counted. When a string's new text found room
+// in the history but not under a rule, the old string keeps its text and
+// stands for the new one in later steps. A going back makes the rule's
+// memory as it was after the step gone back to; its counts go on.
+CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vector<EStrategie>& strategii);
