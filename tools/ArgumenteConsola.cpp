@@ -26,6 +26,11 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie
         linie.m_bForta = true;
         continue;
       }
+      if (sArgument == "--json") {
+        linie.m_bJson = true;
+        continue;
+      }
+      if (sArgument == "--strategies") pOptiune = &linie.m_sStrategii;
       if (sArgument == "--at") pOptiune = &linie.m_sLa;
       if (sArgument == "--before") pOptiune = &linie.m_sInainte;
       if (sArgument == "--after") pOptiune = &linie.m_sDupa;
@@ -73,6 +78,7 @@ const char* TextFolosire() {
          "  tarvonix-cli diff FISIER_A FISIER_B\n"
          "  tarvonix-cli replay ISTORIC FISIER [--until PAS] [--force]\n"
          "  tarvonix-cli explain ISTORIC [PAS]\n"
+         "  tarvonix-cli compare ISTORIC [--strategies STRATEGII] [--json]\n"
          "  tarvonix-cli --help | -h\n"
          "  tarvonix-cli --version\n";
 }
@@ -91,6 +97,9 @@ const char* TextAjutor() {
          "FISIER daca nu exista. Se scrie intai FISIER, apoi ISTORIC.\n"
          "replay scrie in FISIER memoria de dupa pasul PAS (implicit ultimul);\n"
          "explain scrie fiecare pas (sau doar pasul PAS) si explicatia lui.\n"
+         "compare reia ISTORIC cu fiecare strategie de plasare (STRATEGII: first, next,\n"
+         "best, worst, despartite prin virgula; implicit toate) si scrie unde a plasat\n"
+         "fiecare obiectul (PAGINA,POZITIE sau - daca l-a refuzat), apoi cifrele finale.\n"
          "alloc scrie \"INDEX PAGINA POZITIE\" al obiectului nou; list, map, check si json\n"
          "descriu fisierul, explain istoricul; celelalte comenzi nu scriu nimic daca reusesc.\n"
          "In list, map, diff si explain un sir are \\\\, \\t, \\n, \\r si \\xHH in locul lui \\,\n"

@@ -8,7 +8,7 @@
 
 // The command line of tarvonix-cli, split but not yet checked against its
 // command. Only the exact words --at, --before, --after, --until, --history,
-// --force, --help, -h, --version and -- are options; every other argument,
+// --force, --strategies, --json, --help, -h, --version and -- are options; every other argument,
 // "-5" included, is positional, and after -- every argument is.
 struct CArgumenteConsola {
   std::string m_sComanda;                 // the first positional argument
@@ -18,7 +18,9 @@ struct CArgumenteConsola {
   std::optional<std::string> m_sDupa;     // --after INDEX
   std::optional<std::string> m_sPana;     // --until N: replay stops after step N
   std::optional<std::string> m_sIstoric;  // --history FILE: the change becomes a step of it
+  std::optional<std::string> m_sStrategii;  // --strategies first,next,...: what compare compares
   bool m_bForta = false;                  // --force: new or replay may replace a file
+  bool m_bJson = false;                   // --json: compare writes one JSON object
   bool m_bAjutor = false;                 // --help or -h
   bool m_bVersiune = false;               // --version
 };

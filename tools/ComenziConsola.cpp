@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Afisare.h"
+#include "ComparaConsola.h"
 #include "Comparatie.h"
 #include "DocumentConsola.h"
 #include "FisierPeDisc.h"
@@ -478,6 +479,8 @@ CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   if (linie.m_bForta && s != "new" && s != "replay")
     return CRezultat::Greseala("--force este doar pentru new si replay");
   if (linie.m_sPana && s != "replay") return CRezultat::Greseala("--until este doar pentru replay");
+  if ((linie.m_sStrategii || linie.m_bJson) && s != "compare")
+    return CRezultat::Greseala("--strategies si --json sunt doar pentru compare");
   if (linie.m_sIstoric) {
     if (s != "new" && s != "alloc" && s != "set" && s != "free")
       return CRezultat::Greseala("--history este doar pentru new, alloc, set si free");
@@ -493,5 +496,6 @@ CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   if (s == "diff") return ComandaCompara(linie);
   if (s == "replay") return ComandaReia(linie);
   if (s == "explain") return ComandaExplica(linie);
+  if (s == "compare") return ComandaComparaStrategiile(linie);
   return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
 }
