@@ -454,7 +454,8 @@ TEST_F(TarvonixCli, HelpAndVersion) {
   EXPECT_EQ(ajutor.iCod, 0);
   EXPECT_EQ(ajutor.sEroare, "");
   for (const char* sOptiune : {"[--force]", "--version", "| -h", "--help", "--at", "--before", "--after", "--history",
-                               "--until", "replay ISTORIC", "explain ISTORIC"})
+                               "--until", "replay ISTORIC", "explain ISTORIC", "compare ISTORIC", "--strategies",
+                               "--json"})
     EXPECT_NE(ajutor.sIesire.find(sOptiune), std::string::npos) << sOptiune;
 
   struct Caz {
@@ -922,3 +923,39 @@ TEST_F(TarvonixCli, TheHistoryFormatsExampleReplays) {
 }
 
 }  // namespace
+
+// compare: one row per placing step, "-" for a refusal, "sarit" for a step
+// naming an object the strategy refused; the figures; the same as JSON;
+// the usual refusals.
+TEST_F(TarvonixCli, CompareStrategies) {
+  // One page of 7: a 3-run and a 2-run; a request of 2 lands in the 3-run by
+  // first fit and in the 2-run by best fit; then a 3 fits under best alone.
+  // The value change places nothing and is left out.
+  Scrie("h.trvxh",
+        "tarvonix-istoric 1\nmemorie 1 7\n"
+        "alloc SirDeCaractere \"aa\"\nalloc Intreg 1\nalloc SirDeCaractere \"a\"\n"
+        "free 0\nfree 1\nalloc SirDeCaractere \"b\"\nalloc SirDeCaractere \"cc\"\nset 0 7\n");
+  const CIesire text = Ruleaza({"compare", "h.trvxh", "--strategies", "first,best"});
+  EXPECT_EQ(text.iCod, 0) << text.sEroare;
+  EXPECT_EQ(text.sIesire,
+            "PAS    first   best    \n"
+            "1      0,0     0,0     \n2      0,3     0,3     \n3      0,5     0,5     \n"
+            "6      0,0     0,5     \n7      -       0,0     \n"
+            "\nstrategie servite refuzate sarite libere zone cea_mai_lunga fragmentare examinate\n"
+            "first     4       1        0      3      2    2             0.333       24\n"
+            "best      5       0        0      0      0    0             0.000       35\n");
+  const CIesire json = Ruleaza({"compare", "h.trvxh", "--strategies", "best", "--json"});
+  EXPECT_EQ(json.iCod, 0);
+  EXPECT_NE(json.sIesire.find("{\"pas\":7,\"plasari\":[[0,0]]}"), std::string::npos) << json.sIesire;
+  EXPECT_NE(json.sIesire.find("\"best\":{\"servite\":5,\"refuzate\":0"), std::string::npos) << json.sIesire;
+
+  const CIesire nume = Ruleaza({"compare", "h.trvxh", "--strategies", "first,bust"});
+  EXPECT_EQ(nume.iCod, 2);
+  EXPECT_NE(nume.sEroare.find("strategie necunoscuta \"bust\""), std::string::npos);
+  EXPECT_NE(nume.sEroare.find("Folosire:"), std::string::npos);
+  EXPECT_EQ(Ruleaza({"list", "f.trvx", "--json"}).iCod, 2);
+  Scrie("rau.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nfly 0\n");
+  const CIesire rau = Ruleaza({"compare", "rau.trvxh"});
+  EXPECT_EQ(rau.iCod, 1);
+  EXPECT_EQ(rau.sEroare, "rau.trvxh: linia 3: comanda necunoscuta \"fly\"\n");
+}
