@@ -103,6 +103,15 @@ TEST(ComparatieStrategii, FiguresAndSkippedSteps) {
   // Object 4 is best fit's own all the same: its 12 cells are free again.
   EXPECT_EQ(f.m_pasi.back()[2].m_cifre.m_iLibere, 2 + 12);
   EXPECT_EQ(f.m_pasi.back()[0].m_cifre.m_iLibere, 2 + 12);
+
+  // Going back gives every rule its own memory of then; counts and next
+  // fit's place go on.
+  const CComparatieStrategii r = Compara(PerecheaClasica({12, 13, 18, 10, 2}) + "revert 12\n" + Sir(12));
+  EXPECT_EQ(Plasari(r, 0, 19), "1,0");
+  EXPECT_EQ(Plasari(r, 1, 19), "2,0");
+  EXPECT_EQ(Plasari(r, 2, 19), "2,0");
+  EXPECT_EQ(r.m_pasi[18][0].m_cifre.m_iLibere, 55);
+  EXPECT_EQ(r.m_pasi.back()[0].m_cifre.m_iServite, 8 + 5 + 1);
 }
 
 namespace {
