@@ -157,7 +157,7 @@ private:
   // on its page (which also does not fit), or else an object larger than
   // any free run, when the types allow one.
   void Incheie() {
-    if (m_bRefuz) {
+    if (m_bLaCasuta) {
       const int iZona = CeaMaiLungaZonaLibera(m_memorie, m_o.m_iCasute);
       for (auto it = m_o.m_tipuri.rbegin(); it != m_o.m_tipuri.rend(); ++it) {
         std::unique_ptr<CObiect> pObiect = ObiectMaxim(m_generator, *it);
