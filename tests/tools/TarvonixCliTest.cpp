@@ -454,7 +454,8 @@ TEST_F(TarvonixCli, HelpAndVersion) {
   EXPECT_EQ(ajutor.iCod, 0);
   EXPECT_EQ(ajutor.sEroare, "");
   for (const char* sOptiune : {"[--force]", "--version", "| -h", "--help", "--at", "--before", "--after", "--history",
-                               "--until", "replay ISTORIC", "explain ISTORIC"})
+                               "--until", "replay ISTORIC", "explain ISTORIC", "--seed", "--steps", "--types", "--mix",
+                               "--key", "grade EXERCITIU RASPUNSURI"})
     EXPECT_NE(ajutor.sIesire.find(sOptiune), std::string::npos) << sOptiune;
 
   struct Caz {
