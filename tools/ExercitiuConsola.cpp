@@ -186,18 +186,19 @@ CRezultatComanda ComandaExercitiu(const CArgumenteConsola& linie) {
       istoric, "Exercitiu Tarvonix: unde ajunge fiecare alocare?\n" + sComanda +
                    "\nRaspunsurile: cate o linie pentru fiecare alloc si pentru fiecare set al unui sir,\n"
                    "PAGINA,POZITIE sau nu incape.");
-  if (!ScrieFisierAtomic(a[0], sExercitiu, sMesaj)) return CRezultat::Refuz(sMesaj);
+  // The key is made from the file as it will be written, read back as grade
+  // reads it, before anything is written.
+  std::string sCheie;
   if (linie.m_sCheie) {
-    // The key is made from the file as written, read back as grade reads it.
     const CRezultatCitireIstoric citit = CitesteIstoric(sExercitiu);
     if (!citit.m_bCitit) return CRezultat::Refuz(a[0] + ": " + MesajPeUnRand(citit.Mesaj()));
     const std::string sTitlu = "Cheia exercitiului " + std::filesystem::path(a[0]).filename().string() + " (" +
                                sComanda + ")";
-    if (!ScrieFisierAtomic(*linie.m_sCheie,
-                           TextCheie(Intrebarile(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*linie.m_sCheie)),
-                           sMesaj))
-      return CRezultat::Refuz(sMesaj);
+    sCheie = TextCheie(Intrebarile(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*linie.m_sCheie));
   }
+  if (!ScrieFisierAtomic(a[0], sExercitiu, sMesaj)) return CRezultat::Refuz(sMesaj);
+  if (linie.m_sCheie && !ScrieFisierAtomic(*linie.m_sCheie, sCheie, sMesaj))
+    return CRezultat::Refuz(sMesaj + "\n" + a[0] + ": exercitiul a fost scris, dar cheia lui nu");
   return CRezultat::Succes();
 }
 
