@@ -36,6 +36,13 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie
       if (sArgument == "--after") pOptiune = &linie.m_sDupa;
       if (sArgument == "--until") pOptiune = &linie.m_sPana;
       if (sArgument == "--history") pOptiune = &linie.m_sIstoric;
+      if (sArgument == "--seed") pOptiune = &linie.m_sSamanta;
+      if (sArgument == "--pages") pOptiune = &linie.m_sPagini;
+      if (sArgument == "--cells") pOptiune = &linie.m_sCasute;
+      if (sArgument == "--steps") pOptiune = &linie.m_sPasi;
+      if (sArgument == "--types") pOptiune = &linie.m_sTipuri;
+      if (sArgument == "--mix") pOptiune = &linie.m_sAmestec;
+      if (sArgument == "--key") pOptiune = &linie.m_sCheie;
       if (!pOptiune && sArgument.starts_with("--")) {
         sEroare = "optiune necunoscuta " + sArgument;
         return false;
@@ -79,6 +86,9 @@ const char* TextFolosire() {
          "  tarvonix-cli replay ISTORIC FISIER [--until PAS] [--force]\n"
          "  tarvonix-cli explain ISTORIC [PAS]\n"
          "  tarvonix-cli compare ISTORIC [--strategies STRATEGII] [--json]\n"
+         "  tarvonix-cli exercise --seed N --pages PAGINI --cells CASUTE --steps PASI\n"
+         "               [--types TIP,...] [--mix FEL=PONDERE,...] EXERCITIU [--key CHEIE] [--force]\n"
+         "  tarvonix-cli grade EXERCITIU RASPUNSURI\n"
          "  tarvonix-cli --help | -h\n"
          "  tarvonix-cli --version\n";
 }
@@ -109,7 +119,17 @@ const char* TextAjutor() {
          "check: 0 documentul se citeste exact, 1 cu abateri (pe stdout, dupa \"ok:\"),\n"
          "2 un fisier care nu poate fi citit (mesajul pe stderr).\n"
          "diff compara doua documente obiect cu obiect si casuta cu casuta: 0 la fel,\n"
-         "1 diferite (diferentele pe stdout, A | B), 2 un fisier care nu poate fi citit.\n";
+         "1 diferite (diferentele pe stdout, A | B), 2 un fisier care nu poate fi citit.\n"
+         "exercise scrie in EXERCITIU un istoric fara rezultatele alocarilor, acelasi\n"
+         "pentru aceeasi samanta N (0..18446744073709551615); PASI: 2..200;\n"
+         "TIP,...: tipurile permise (implicit toate); FEL=PONDERE: alloc, at, free, text\n"
+         "cu ponderi 0..100 (implicit alloc=5,at=2,free=2,text=1); --key CHEIE scrie si\n"
+         "raspunsurile: text, Markdown (.md) sau HTML (.html, .htm).\n"
+         "exercise nu inlocuieste fisiere fara --force.\n"
+         "RASPUNSURI: cate o linie pentru fiecare alocare, PAGINA,POZITIE sau nu incape;\n"
+         "blancurile, literele mari, liniile goale si comentariile # nu conteaza.\n"
+         "grade: 0 toate corecte, 1 cel putin una gresita (raportul pe stdout),\n"
+         "2 un fisier care nu poate fi citit (mesajul pe stderr).\n";
 }
 
 std::string TextVersiune() { return std::string("tarvonix-cli ") + TARVONIX_VERSIUNE + "\n"; }

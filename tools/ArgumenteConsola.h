@@ -8,7 +8,9 @@
 
 // The command line of tarvonix-cli, split but not yet checked against its
 // command. Only the exact words --at, --before, --after, --until, --history,
-// --force, --strategies, --json, --help, -h, --version and -- are options; every other argument,
+// --force, --strategies, --json, --help, -h, --version, exercise's --seed,
+// --pages, --cells, --steps, --types, --mix, --key, and -- are options;
+// every other argument,
 // "-5" included, is positional, and after -- every argument is.
 struct CArgumenteConsola {
   std::string m_sComanda;                 // the first positional argument
@@ -19,6 +21,15 @@ struct CArgumenteConsola {
   std::optional<std::string> m_sPana;     // --until N: replay stops after step N
   std::optional<std::string> m_sIstoric;  // --history FILE: the change becomes a step of it
   std::optional<std::string> m_sStrategii;  // --strategies first,next,...: what compare compares
+  // exercise: the seed, the memory's shape, the number of steps, the types,
+  // the mix of requests and the answer key's file.
+  std::optional<std::string> m_sSamanta;
+  std::optional<std::string> m_sPagini;
+  std::optional<std::string> m_sCasute;
+  std::optional<std::string> m_sPasi;
+  std::optional<std::string> m_sTipuri;
+  std::optional<std::string> m_sAmestec;
+  std::optional<std::string> m_sCheie;
   bool m_bForta = false;                  // --force: new or replay may replace a file
   bool m_bJson = false;                   // --json: compare writes one JSON object
   bool m_bAjutor = false;                 // --help or -h

@@ -12,6 +12,7 @@
 #include "ComparaConsola.h"
 #include "Comparatie.h"
 #include "DocumentConsola.h"
+#include "ExercitiuConsola.h"
 #include "FisierPeDisc.h"
 #include "IstoricConsola.h"
 #include "model/CodareCp1250.h"
@@ -476,8 +477,10 @@ int CodDeIesire(CRezultatComanda::ECod eCod) {
 
 CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   const std::string& s = linie.m_sComanda;
-  if (linie.m_bForta && s != "new" && s != "replay")
-    return CRezultat::Greseala("--force este doar pentru new si replay");
+  if (linie.m_bForta && s != "new" && s != "replay" && s != "exercise")
+    return CRezultat::Greseala("--force este doar pentru new, replay si exercise");
+  if (AreOptiuniExercitiu(linie) && s != "exercise")
+    return CRezultat::Greseala("--seed, --pages, --cells, --steps, --types, --mix si --key sunt doar pentru exercise");
   if (linie.m_sPana && s != "replay") return CRezultat::Greseala("--until este doar pentru replay");
   if ((linie.m_sStrategii || linie.m_bJson) && s != "compare")
     return CRezultat::Greseala("--strategies si --json sunt doar pentru compare");
@@ -497,5 +500,7 @@ CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   if (s == "replay") return ComandaReia(linie);
   if (s == "explain") return ComandaExplica(linie);
   if (s == "compare") return ComandaComparaStrategiile(linie);
+  if (s == "exercise") return ComandaExercitiu(linie);
+  if (s == "grade") return ComandaCorecteaza(linie);
   return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
 }

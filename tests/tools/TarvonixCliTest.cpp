@@ -455,7 +455,7 @@ TEST_F(TarvonixCli, HelpAndVersion) {
   EXPECT_EQ(ajutor.sEroare, "");
   for (const char* sOptiune : {"[--force]", "--version", "| -h", "--help", "--at", "--before", "--after", "--history",
                                "--until", "replay ISTORIC", "explain ISTORIC", "compare ISTORIC", "--strategies",
-                               "--json"})
+                               "--json", "--seed", "--steps", "--types", "--mix", "--key", "grade EXERCITIU RASPUNSURI"})
     EXPECT_NE(ajutor.sIesire.find(sOptiune), std::string::npos) << sOptiune;
 
   struct Caz {
@@ -958,4 +958,95 @@ TEST_F(TarvonixCli, CompareStrategies) {
   const CIesire rau = Ruleaza({"compare", "rau.trvxh"});
   EXPECT_EQ(rau.iCod, 1);
   EXPECT_EQ(rau.sEroare, "rau.trvxh: linia 3: comanda necunoscuta \"fly\"\n");
+}
+
+TEST_F(TarvonixCli, GradeReportsEachAnswerAndTheScore) {
+  Scrie("ex.trvxh",
+        "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2.5\nfree 0\nalloc Intreg 3 --at 0,7\n"
+        "alloc Intreg 4\n");
+  Scrie("gresit.txt", "# Ana\n 0 , 0\nNU   INCAPE\n\n0,7\n");
+  const CIesire gresit = Ruleaza({"grade", "ex.trvxh", "gresit.txt"});
+  EXPECT_EQ(gresit.iCod, 1);
+  EXPECT_EQ(gresit.sEroare, "");
+  EXPECT_EQ(gresit.sIesire,
+            "0. memorie 1 8\n"
+            "1. alloc Intreg 1\n"
+            "   intrebarea 1: corect: 0,0\n"
+            "2. alloc Real 2.5\n"
+            "   intrebarea 2: corect: nu incape\n"
+            "3. free 0\n"
+            "4. alloc Intreg 3 --at 0,7\n"
+            "   intrebarea 3: gresit: ai raspuns \"0,7\" (linia 5); corect: nu incape\n"
+            "5. alloc Intreg 4\n"
+            "   intrebarea 4: fara raspuns; corect: 0,0\n"
+            "Corect 2 din 4\n");
+
+  Scrie("bun.txt", "0,0\nnu incape\nnu incape\n0,0\n");
+  EXPECT_EQ(Ruleaza({"grade", "ex.trvxh", "bun.txt"}).iCod, 0);
+  Scrie("plus.txt", "0,0\nnu incape\nnu incape\n0,0\n1,1\n");
+  const CIesire plus = Ruleaza({"grade", "ex.trvxh", "plus.txt"});
+  EXPECT_EQ(plus.iCod, 1);
+  EXPECT_NE(plus.sIesire.find("Raspunsuri in plus: 1, de la linia 5\nCorect 4 din 4\n"), std::string::npos);
+
+  // A file that cannot be read is status 2, the reason on standard error.
+  Scrie("stricat.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nfly\n");
+  for (const std::vector<std::string>& argumente : std::vector<std::vector<std::string>>{
+           {"grade", "ex.trvxh", "lipsa.txt"}, {"grade", "stricat.trvxh", "bun.txt"}, {"grade", "ex.trvxh"}}) {
+    const CIesire iesire = Ruleaza(argumente);
+    EXPECT_EQ(iesire.iCod, 2) << argumente[1];
+    EXPECT_EQ(iesire.sIesire, "");
+    EXPECT_NE(iesire.sEroare, "");
+  }
+}
+
+TEST_F(TarvonixCli, ExerciseWritesTheSameFileForASeedWithItsKey) {
+  const std::vector<std::string> optiuni{"--seed", "42", "--pages", "2", "--cells", "16", "--steps", "12"};
+  auto Cu = [&](std::vector<std::string> argumente) {
+    argumente.insert(argumente.begin() + 1, optiuni.begin(), optiuni.end());
+    return argumente;
+  };
+  Reuseste(Cu({"exercise", "a.trvxh", "--key", "cheie.md"}));
+  Reuseste(Cu({"exercise", "b.trvxh", "--key", "cheie.html"}));
+  Reuseste(Cu({"exercise", "c.trvxh", "--key", "cheie.txt"}));
+  EXPECT_EQ(Citeste("a.trvxh"), Citeste("b.trvxh"));
+  EXPECT_EQ(Citeste("a.trvxh").find("->"), std::string::npos);
+  EXPECT_TRUE(Citeste("cheie.md").starts_with("# Cheia exercitiului a.trvxh"));
+  EXPECT_NE(Citeste("cheie.md").find("1. Pasul 1: `alloc Real 78.875 --at 0,13`: **nu incape**\n"), std::string::npos);
+  EXPECT_TRUE(Citeste("cheie.html").starts_with("<!DOCTYPE html>"));
+  EXPECT_NE(Citeste("cheie.txt").find("1. pasul 1: alloc Real 78.875 --at 0,13\n   Raspuns: nu incape\n"),
+            std::string::npos);
+
+  // The key's answers, written as a student would, all grade right.
+  std::string sRaspunsuri;
+  const std::string sCheie = Citeste("cheie.txt");
+  for (std::size_t i = sCheie.find("Raspuns: "); i != std::string::npos; i = sCheie.find("Raspuns: ", i + 1))
+    sRaspunsuri += sCheie.substr(i + 9, sCheie.find('\n', i) - i - 9) + "\n";
+  Scrie("raspunsuri.txt", sRaspunsuri);
+  EXPECT_NE(Reuseste({"grade", "a.trvxh", "raspunsuri.txt"}).find("Corect 11 din 11\n"), std::string::npos);
+
+  // An existing file is kept without --force.
+  EXPECT_EQ(Ruleaza(Cu({"exercise", "a.trvxh"})).iCod, 1);
+  Reuseste(Cu({"exercise", "a.trvxh", "--force"}));
+}
+
+TEST_F(TarvonixCli, ExerciseRefusesAWrongCommandLine) {
+  const std::vector<std::vector<std::string>> linii{
+      {"exercise", "--pages", "2", "--cells", "16", "--steps", "12", "e"},
+      {"exercise", "--seed", "-1", "--pages", "2", "--cells", "16", "--steps", "12", "e"},
+      {"exercise", "--seed", "18446744073709551616", "--pages", "2", "--cells", "16", "--steps", "12", "e"},
+      {"exercise", "--seed", "1", "--pages", "17", "--cells", "16", "--steps", "12", "e"},
+      {"exercise", "--seed", "1", "--pages", "2", "--cells", "0", "--steps", "12", "e"},
+      {"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "1", "e"},
+      {"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "12", "--types", "Cal", "e"},
+      {"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "12", "--mix", "alloc=0,at=0", "e"},
+      {"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "12"},
+      {"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "12", "e", "--key", "e"},
+      {"list", "f.trvx", "--seed", "1"},
+  };
+  for (const std::vector<std::string>& linie : linii) {
+    const CIesire iesire = Ruleaza(linie);
+    EXPECT_EQ(iesire.iCod, 2) << linie[2] << " " << iesire.sEroare;
+    EXPECT_NE(iesire.sEroare.find("Folosire:"), std::string::npos);
+  }
+  EXPECT_EQ(Fisiere(), std::vector<std::string>{});
 }

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Adresa.h"
+#include "Exercitiu.h"
+
+// A student's answers to an exercise: a text with one line per question, in
+// order, "PAGE,POS" or "nu incape". Blanks anywhere, letter case, blank
+// lines and "#" comments do not matter (docs/exercises.md).
+struct CRaspuns {
+  int m_iLinie = 0;       // its line in the file, from 1
+  std::string m_sText;    // the line as written, without comment and outer blanks
+  bool m_bInteles = false;  // one of the two forms
+  bool m_bPlasat = false;
+  CAdresa m_adresa;
+};
+
+std::vector<CRaspuns> CitesteRaspunsurile(std::string_view sText);
+
+// Each question with the answer given to it, when there was one.
+struct CVerdict {
+  const CIntrebare* m_pIntrebare = nullptr;
+  const CRaspuns* m_pRaspuns = nullptr;  // null: no answer left for it
+  bool m_bCorect = false;
+};
+
+// The questions paired with the answers in order. Answers past the last
+// question are left over (iInPlus counts them); they make no verdict.
+struct CCorectare {
+  std::vector<CVerdict> m_verdicte;
+  int m_iCorecte = 0;
+  int m_iInPlus = 0;
+  bool TotulCorect() const { return m_iCorecte == static_cast<int>(m_verdicte.size()) && m_iInPlus == 0; }
+};
+
+CCorectare Corecteaza(const std::vector<CIntrebare>& intrebari, const std::vector<CRaspuns>& raspunsuri);
