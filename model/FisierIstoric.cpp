@@ -63,13 +63,6 @@ std::optional<std::string> DinBaza64(std::string_view s) {
 
 std::string TextIntreg(int i) { return std::to_string(i); }
 
-// The shortest text that reads back as the same double.
-std::string TextRealExact(double d) {
-  char s[64];
-  const auto rezultat = std::to_chars(s, s + sizeof s, d);
-  return std::string(s, rezultat.ptr);
-}
-
 // A string's bytes in double quotes: a quote and a backslash escaped, every
 // control byte of the encoding as \xHH, every other byte as its character in
 // UTF-8.
@@ -272,17 +265,6 @@ CValoare ValoareDeTipul(ETip eTip, const std::string& s) {
     case ETip::SirDeCaractere: return Sir(s);
     default: return Numar(s, "valoarea");
   }
-}
-
-std::optional<ETip> TipDinNume(std::string_view sNume) {
-  const auto Mic = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (int t = 1; t < g_iNumarTipuri; ++t) {
-    const std::string_view sTip = g_numeTip[static_cast<std::size_t>(t)];
-    if (std::equal(sTip.begin(), sTip.end(), sNume.begin(), sNume.end(),
-                   [&](char a, char b) { return Mic(a) == Mic(b); }))
-      return static_cast<ETip>(t);
-  }
-  return std::nullopt;
 }
 
 // A step line taken apart: its words, its options, and what the file says

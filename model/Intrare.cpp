@@ -126,3 +126,9 @@ std::string TextReal(double dValoare) {
   auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, dValoare, std::chars_format::general, 15);
   return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : std::string();
 }
+
+std::string TextRealExact(double dValoare) {
+  char sBuffer[64];
+  const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, dValoare);
+  return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : std::string();
+}

@@ -50,3 +50,7 @@ int Atoi(std::string_view sText);
 
 // The text of a real as an edit shows it: 15 significant digits ("%.*g").
 std::string TextReal(double dValoare);
+
+// The shortest text that reads back as the same double ("inf", "nan" too),
+// as files and the command line write a real.
+std::string TextRealExact(double dValoare);

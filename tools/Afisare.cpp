@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/Intrare.h"
 #include "model/CodareCp1250.h"
 #include "model/FisierDocument.h"
 #include "model/Lista.h"
@@ -132,12 +133,6 @@ std::string TextComponente(const CTablou& tablou) {
   for (int j = 1; tablou.m_pComponente && j <= tablou.m_iDimensiune; ++j)
     s += (j > 1 ? ", " : "") + std::to_string(tablou.m_pComponente[j]);
   return s + "]";
-}
-
-std::string TextRealExact(double dValoare) {
-  char sBuffer[64];
-  const auto [pSfarsit, ec] = std::to_chars(sBuffer, sBuffer + sizeof sBuffer, dValoare);
-  return ec == std::errc{} ? std::string(sBuffer, pSfarsit) : std::string();
 }
 
 std::string TextLista(const CMemorie& memorie) {

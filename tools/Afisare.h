@@ -30,9 +30,6 @@ std::string MesajPeUnRand(std::string_view sUtf8);
 // An array's components without the dimension: "[7, -1]".
 std::string TextComponente(const CTablou& tablou);
 
-// The shortest text that reads back as the same double ("inf", "nan" too).
-std::string TextRealExact(double dValoare);
-
 // One line per object in registry order: INDEX TAB TYPE TAB PAGE TAB POS TAB
 // the whole value, a string's as SirPeUnRand gives it.
 std::string TextLista(const CMemorie& memorie);

@@ -34,16 +34,6 @@ using CRezultat = CRezultatComanda;
 
 bool AreOptiuni(const CArgumenteConsola& linie) { return linie.m_sLa || linie.m_sInainte || linie.m_sDupa; }
 
-std::optional<ETip> TipDinNume(const std::string& sNume) {
-  auto egale = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  };
-  for (int i = static_cast<int>(ETip::Intreg); i < g_iNumarTipuri; ++i) {
-    if (std::ranges::equal(sNume, g_numeTip[i], egale)) return static_cast<ETip>(i);
-  }
-  return std::nullopt;
-}
-
 // A refused argument: sNume is its name in the usage, so that a script with
 // several values learns which one; the sentence is the application's own.
 std::string MesajArgument(const char* sNume, const std::string& sText, const std::string& sMesaj) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Afisare.h"
+#include "model/Intrare.h"
 #include "model/Lista.h"
 #include "model/Real.h"
 #include "model/SirDeCaractere.h"

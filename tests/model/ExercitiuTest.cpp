@@ -141,7 +141,9 @@ TEST_P(ExercitiuGenerat, HasTheOddCasesAndTheKeyAgreesWithFirstFit) {
     }
     bRefuz = bRefuz || !loc;
     ASSERT_EQ(q.m_bPlasat, loc.has_value()) << q.m_sCerere;
-    if (loc) EXPECT_EQ(TextRaspuns(true, q.m_adresa), std::to_string(loc->first) + "," + std::to_string(loc->second));
+    if (loc) {
+      EXPECT_EQ(TextRaspuns(true, q.m_adresa), std::to_string(loc->first) + "," + std::to_string(loc->second));
+    }
     EXPECT_FALSE(q.m_explicatie.empty());
   }
   EXPECT_EQ(iIntrebare, intrebari.size());
@@ -177,7 +179,9 @@ TEST(Exercitiu, MixAndTypesAreRead) {
     CAmestec amestec = g_amestecImplicit;
     std::string sMesaj;
     EXPECT_EQ(CitesteAmestecul(caz.sText, amestec, sMesaj), caz.bBun) << caz.sText;
-    if (caz.bBun) EXPECT_EQ(amestec, caz.amestec) << caz.sText;
+    if (caz.bBun) {
+      EXPECT_EQ(amestec, caz.amestec) << caz.sText;
+    }
     EXPECT_EQ(sMesaj.empty(), caz.bBun) << caz.sText;
   }
   std::vector<ETip> tipuri;
