@@ -156,15 +156,7 @@ bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
 
 bool CTarvonixDoc::OnSaveDocument(const QString& sCale) {
   if (!EsteNumeDeIstoric(sCale)) return CDocument::OnSaveDocument(sCale);
-  QString sMotiv;
-  if (!ScrieIstoricul(sCale, sMotiv)) {
-    AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QStringLiteral("Failed to save document.\n\n%1\n%2\n\nThe file on the disk was not changed.")
-                               .arg(QDir::toNativeSeparators(sCale), sMotiv));
-    return false;
-  }
-  SetModifiedFlag(false);
-  return true;
+  return SalveazaOctetii(sCale, ScrieIstoric(m_istoric));
 }
 
 bool CTarvonixDoc::ScrieIstoricul(const QString& sCale, QString& sMotiv) const {

@@ -163,8 +163,10 @@ bool CDocument::OnOpenDocument(const QString& sCale) {
 bool CDocument::OnSaveDocument(const QString& sCale) {
   CArhivaDocument ar = CArhivaDocument::PentruScriere();
   Serialize(ar);
-  const std::string& octeti = ar.Octeti();
+  return SalveazaOctetii(sCale, ar.Octeti());
+}
 
+bool CDocument::SalveazaOctetii(const QString& sCale, std::string_view octeti) {
   // The old file is replaced only once the new one is whole on the disk.
   QString sMotiv;
   if (!ScrieFisierIntreg(sCale, QByteArrayView(octeti.data(), static_cast<qsizetype>(octeti.size())), sMotiv)) {

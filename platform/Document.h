@@ -115,6 +115,10 @@ public:
   bool DoSave(const QString& sCale, bool bInlocuieste = true);
 
 protected:
+  // Writes octeti as the file sCale, whole or not at all, as Save does: on
+  // failure the user is told and the old file stays; on success the
+  // document is no longer modified.
+  bool SalveazaOctetii(const QString& sCale, std::string_view octeti);
   // The window over which the document's messages and file choices appear.
   QWidget* FereastraPrincipala() const;
 
