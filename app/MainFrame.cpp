@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QSplitter>
@@ -21,6 +22,7 @@
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ExportHarta.h"
+#include "views/FereastraComparatie.h"
 #include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
@@ -48,6 +50,9 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
     stare.m_bActivata = DocumentTarvonix() != nullptr;
     stare.m_bBifata = m_pPanouIstoric && !m_pPanouIstoric->isHidden();
   });
+  TrateazaComanda(Comanda::ComparaStrategiile, [this] { ArataComparatia(); });
+  DecideStarea(Comanda::ComparaStrategiile,
+               [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
   // The steps a key leads to, from the step shown; none where it leads nowhere.
   const std::pair<int, std::function<int(const CTarvonixDoc&)>> pasi[] = {
       {Comanda::IstoricInapoi, [](const CTarvonixDoc& d) { return d.PasulAratat() - 1; }},
@@ -97,6 +102,20 @@ void CMainFrame::ArataIstoricul(bool bArata) {
   }
   if (m_pPanouIstoric) m_pPanouIstoric->setVisible(bArata);
   TineMinteIstoricul(bArata);
+}
+
+void CMainFrame::ArataComparatia() {
+  CTarvonixDoc* pDocument = DocumentTarvonix();
+  if (!pDocument) return;
+  if (!m_pFereastraComparatie) {
+    m_pFereastraComparatie = new CFereastraComparatie(*pDocument, this);
+    // Beside the main window, as large as four maps need, but never off the screen.
+    const QSize marime = m_pFereastraComparatie->sizeHint().boundedTo(screen() ? screen()->availableSize() : QSize(1280, 800));
+    m_pFereastraComparatie->resize(marime);
+  }
+  m_pFereastraComparatie->show();
+  m_pFereastraComparatie->raise();
+  m_pFereastraComparatie->activateWindow();
 }
 
 void CMainFrame::ArataPasul(int iPas) {

@@ -4,6 +4,7 @@
 #include "platform/FereastraCadru.h"
 
 class CAplicatie;
+class CFereastraComparatie;
 class CPanouIstoric;
 class CTarvonixDoc;
 class CTarvonixView;
@@ -34,6 +35,9 @@ public:
   QLabel* Statistici() const { return m_pStatistici; }
   // The history's pane, or none until it first shows.
   CPanouIstoric* PanouIstoric() const { return m_pPanouIstoric; }
+  // The window that compares the placement rules (View > "Compara
+  // strategiile..."), or none until it is first opened.
+  CFereastraComparatie* FereastraComparatie() const { return m_pFereastraComparatie; }
 
   // Where the pane's visibility is remembered (QSettings).
   static const QString s_sCheieIstoric;
@@ -53,6 +57,8 @@ private:
   CTarvonixDoc* DocumentTarvonix() const;
   // Shows or hides the history's pane, making it first, and remembers it.
   void ArataIstoricul(bool bArata);
+  // Opens the comparison window, making it the first time, and brings it forward.
+  void ArataComparatia();
   // Shows step iPas of the history (see CTarvonixDoc::ArataPasul).
   void ArataPasul(int iPas);
 
@@ -62,4 +68,5 @@ private:
   QToolBar* m_pBaraDialog = nullptr;
   QLabel* m_pStatistici = nullptr;
   CPanouIstoric* m_pPanouIstoric = nullptr;
+  CFereastraComparatie* m_pFereastraComparatie = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResurseCadru.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "doc/ComenziTarvonix.h"
@@ -53,6 +54,9 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {VedereBaraUnelte, "&View", "&Toolbar"},
       {VedereBaraStare, "&View", "&Status Bar"},
       {VedereIstoric, "&View", "Istoric", {}, "Arata sau ascunde istoricul memoriei\nIstoric"},
+      {ComparaStrategiile, "&View", QT_TRANSLATE_NOOP("CMainFrame", "Compara strategiile..."), {},
+       QT_TRANSLATE_NOOP("CMainFrame", "Reia istoricul cu prima, urmatoarea, cea mai buna si cea mai rea "
+                                       "potrivire\nCompara strategiile")},
 
       {AjutorIndex, "&Help", "Help\tF1", {Qt::Key_F1}, "Help\\Help"},
       {AplicatieDespre, "&Help", "&About Tarvonix...", {}, nullptr, Resursa::ButonDespre},

@@ -22,6 +22,8 @@ inline constexpr int IstoricInainte = 32788;
 inline constexpr int IstoricInceput = 32789;
 inline constexpr int IstoricPrezent = 32790;
 inline constexpr int SalveazaIstoricul = 32791;
+// The placement rules compared on one history.
+inline constexpr int ComparaStrategiile = 32792;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

@@ -48,6 +48,8 @@ public:
     m_copii[i] = std::move(copie);
   }
 
+  const CMemorie& Memoria() const { return *m_pMemorie; }
+
 private:
   struct CCopie {
     std::string m_sOcteti;
@@ -141,6 +143,23 @@ private:
   CCifreStrategie m_cifre;
 };
 
+// The steps some later step goes back to, each once: only they are kept.
+std::vector<bool> Tinte(const CIstoric& istoric) {
+  std::vector<bool> tinte(static_cast<std::size_t>(istoric.NumarPasi()), false);
+  for (int i = 1; i < istoric.NumarPasi(); ++i) {
+    const CPasIstoric& pas = istoric.Pas(i);
+    if (pas.m_eFel == EFelPas::Revenire && pas.m_iPasRevenire >= 0 && pas.m_iPasRevenire < i)
+      tinte[static_cast<std::size_t>(pas.m_iPasRevenire)] = true;
+  }
+  return tinte;
+}
+
+CPasIstoric Inceputul() {
+  CPasIstoric inceput;
+  inceput.m_eFel = EFelPas::Inceput;
+  return inceput;
+}
+
 }  // namespace
 
 CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vector<EStrategie>& strategii) {
@@ -148,17 +167,9 @@ CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vect
   comparatie.m_strategii = strategii;
   if (istoric.EsteGol()) return comparatie;
 
-  // Only the steps gone back to are kept, each once.
-  std::vector<bool> tinte(static_cast<std::size_t>(istoric.NumarPasi()), false);
-  for (int i = 1; i < istoric.NumarPasi(); ++i) {
-    const CPasIstoric& pas = istoric.Pas(i);
-    if (pas.m_eFel == EFelPas::Revenire && pas.m_iPasRevenire >= 0 && pas.m_iPasRevenire < i)
-      tinte[static_cast<std::size_t>(pas.m_iPasRevenire)] = true;
-  }
-
+  const std::vector<bool> tinte = Tinte(istoric);
   std::vector<std::unique_ptr<CRulare>> rulari;
-  CPasIstoric inceput;
-  inceput.m_eFel = EFelPas::Inceput;
+  const CPasIstoric inceput = Inceputul();
   comparatie.m_pasi.emplace_back();
   for (EStrategie eStrategie : strategii) {
     rulari.push_back(std::make_unique<CRulare>(eStrategie, istoric));
@@ -173,4 +184,46 @@ CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vect
     }
   }
   return comparatie;
+}
+
+struct CRedareStrategii::CRulari {
+  std::vector<std::unique_ptr<CRulare>> m_rulari;
+};
+
+CRedareStrategii::CRedareStrategii(const CIstoric& istoric, std::vector<EStrategie> strategii)
+    : m_istoric(istoric), m_strategii(std::move(strategii)), m_tinte(Tinte(istoric)) {
+  Reincepe();
+}
+
+CRedareStrategii::~CRedareStrategii() = default;
+
+void CRedareStrategii::Reincepe() {
+  m_pRulari = std::make_unique<CRulari>();
+  m_iPas = -1;
+  if (m_istoric.EsteGol()) return;
+  const CPasIstoric inceput = Inceputul();
+  for (EStrategie eStrategie : m_strategii) {
+    m_pRulari->m_rulari.push_back(std::make_unique<CRulare>(eStrategie, m_istoric));
+    m_pRulari->m_rulari.back()->Aplica(inceput, m_istoric);
+    if (m_tinte[0]) m_pRulari->m_rulari.back()->Pastreaza(0);
+  }
+  m_iPas = 0;
+}
+
+void CRedareStrategii::MergiLa(int iPas) {
+  if (m_istoric.EsteGol()) return;
+  iPas = std::clamp(iPas, 0, m_istoric.NumarPasi() - 1);
+  if (iPas < m_iPas) Reincepe();
+  for (int i = m_iPas + 1; i <= iPas; ++i) {
+    for (const std::unique_ptr<CRulare>& pRulare : m_pRulari->m_rulari) {
+      pRulare->Aplica(m_istoric.Pas(i), m_istoric);
+      if (m_tinte[static_cast<std::size_t>(i)]) pRulare->Pastreaza(i);
+    }
+  }
+  m_iPas = iPas;
+}
+
+const CMemorie* CRedareStrategii::Memoria(int j) const {
+  if (j < 0 || j >= static_cast<int>(m_pRulari->m_rulari.size())) return nullptr;
+  return &m_pRulari->m_rulari[static_cast<std::size_t>(j)]->Memoria();
 }

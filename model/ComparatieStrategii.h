@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Adresa.h"
 #include "StrategiePlasare.h"
 
 class CIstoric;
+class CMemorie;
 
 // How one rule stands after a step: its requests so far, and how its
 // memory's free cells lie.
@@ -51,3 +53,33 @@ struct CComparatieStrategii {
 // stands for the new one in later steps. A going back makes the rule's
 // memory as it was after the step gone back to; its counts go on.
 CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vector<EStrategie>& strategii);
+
+// Each rule's memory after one step of a history, for a window that shows
+// them as they go: the steps are carried out as ComparaStrategiile carries
+// them, on from the step reached, or again from the start for an earlier
+// one. The history must outlive this and stay as it was; the memories are
+// this object's own, valid until the next MergiLa.
+class CRedareStrategii {
+public:
+  CRedareStrategii(const CIstoric& istoric, std::vector<EStrategie> strategii);
+  ~CRedareStrategii();
+  CRedareStrategii(const CRedareStrategii&) = delete;
+  CRedareStrategii& operator=(const CRedareStrategii&) = delete;
+
+  // To step iPas, kept within the history's steps.
+  void MergiLa(int iPas);
+  // The step reached; -1 for an empty history, which has no memory.
+  int Pasul() const { return m_iPas; }
+  // Rule j's memory (j indexes the rules as given), or none.
+  const CMemorie* Memoria(int j) const;
+
+private:
+  struct CRulari;
+  void Reincepe();
+
+  const CIstoric& m_istoric;
+  std::vector<EStrategie> m_strategii;
+  std::vector<bool> m_tinte;
+  std::unique_ptr<CRulari> m_pRulari;
+  int m_iPas = -1;
+};

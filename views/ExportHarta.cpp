@@ -4,6 +4,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSvgGenerator>
 #include <QStringList>
 
 #include "doc/TarvonixDoc.h"
@@ -128,4 +132,78 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
     return false;
   }
   return true;
+}
+
+QString CExportHarta::AlegeFisierul(QWidget* pParinte, const QString& sTitlu, const QString& sNume) {
+  CCerereFisier cerere;
+  cerere.m_pParinte = pParinte;
+  cerere.m_bDeschidere = false;
+  cerere.m_sTitlu = sTitlu;
+  cerere.m_filtre = Filtre();
+  cerere.m_sSufixImplicit = g_sUltimulSufix;
+  const QString sPropus = sNume + QLatin1Char('.') + g_sUltimulSufix;
+  cerere.m_sNumePropus = g_sUltimulDosar.isEmpty() ? sPropus : QDir(g_sUltimulDosar).filePath(sPropus);
+  QString sCale = AlegeFisier(cerere);
+  if (sCale.isEmpty()) return {};
+  if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".png");
+  if (FormatulFisierului(sCale) == EFormat::Necunoscut) {
+    AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(g_sDoarPngSauSvg));
+    return {};
+  }
+  g_sUltimulDosar = QFileInfo(sCale).absolutePath();
+  g_sUltimulSufix = QFileInfo(sCale).suffix().toLower();
+  return sCale;
+}
+
+bool CExportHarta::ScrieDesenul(const QString& sCale, QSize marime,
+                                const std::function<void(QPainter&, bool)>& fDeseneaza, QString& sEroare) {
+  const EFormat eFormat = FormatulFisierului(sCale);
+  if (eFormat == EFormat::Necunoscut) {
+    sEroare = QString::fromUtf8(g_sDoarPngSauSvg);
+    return false;
+  }
+  if (marime.isEmpty()) {
+    sEroare = QStringLiteral("Nu este nici o memorie de aratat.");
+    return false;
+  }
+  if (marime.width() > CImagineHarta::s_iLaturaMaxima || marime.height() > CImagineHarta::s_iLaturaMaxima ||
+      static_cast<long long>(marime.width()) * marime.height() > CImagineHarta::s_iPixeliMaximi) {
+    sEroare = QStringLiteral("Imaginea ar fi prea mare; alegeti o scara mai mica.");
+    return false;
+  }
+  const CInfatisareHarta infatisare = CInfatisareHarta::Implicita();
+  QByteArray octeti;
+  QBuffer buffer(&octeti);
+  if (eFormat == EFormat::Svg) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(marime);
+    generator.setViewBox(QRect(QPoint(0, 0), marime));
+    generator.setResolution(infatisare.m_iPunctePeTolY);
+    QPainter pictor;
+    if (pictor.begin(&generator)) {
+      fDeseneaza(pictor, true);
+      if (!pictor.end()) octeti.clear();
+    }
+  } else {
+    QImage imagine(marime, QImage::Format_RGB32);
+    if (imagine.isNull()) {
+      sEroare = QStringLiteral("Nu este destula memorie pentru o imagine atat de mare.");
+      return false;
+    }
+    // The screen's resolution: the texts come out as large as there.
+    imagine.setDotsPerMeterX(static_cast<int>(infatisare.m_iPunctePeTolX / 0.0254 + 0.5));
+    imagine.setDotsPerMeterY(static_cast<int>(infatisare.m_iPunctePeTolY / 0.0254 + 0.5));
+    imagine.fill(infatisare.m_fundal);
+    {
+      QPainter pictor(&imagine);
+      fDeseneaza(pictor, false);
+    }
+    if (!buffer.open(QIODevice::WriteOnly) || !imagine.save(&buffer, "PNG")) octeti.clear();
+  }
+  if (octeti.isEmpty()) {
+    sEroare = QStringLiteral("Imaginea nu a putut fi alcatuita.");
+    return false;
+  }
+  return ScrieFisierIntreg(sCale, octeti, sEroare);
 }

@@ -82,8 +82,9 @@ bool CImagineHarta::PoateFiFacuta(double dScara) const {
   return dLatime <= s_iLaturaMaxima && dInaltime <= s_iLaturaMaxima && dLatime * dInaltime <= s_iPixeliMaximi;
 }
 
-void CImagineHarta::Deseneaza(QPainter& pictor, bool bTonuriDeGri, double dGrosimeLinie) const {
+void CImagineHarta::Deseneaza(QPainter& pictor, bool bTonuriDeGri, double dGrosimeLinie, bool bCaractereXml) const {
   CStilCasuta stil;
+  stil.m_bCaractereXml = bCaractereXml;
   stil.m_bTonuriDeGri = bTonuriDeGri;
   stil.m_dGrosimeLinie = dGrosimeLinie;
   DeseneazaCuStil(pictor, stil);

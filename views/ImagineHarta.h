@@ -49,8 +49,10 @@ public:
   // Draws the picture with its top-left corner at the painter's origin, one
   // unit of the painter for one pixel of the pane. bTonuriDeGri: as printed
   // without colour (CStilCasuta); dGrosimeLinie: outlines that many units
-  // wide, 0 for one pixel of the device as on the screen.
-  void Deseneaza(QPainter& pictor, bool bTonuriDeGri = false, double dGrosimeLinie = 0) const;
+  // wide, 0 for one pixel of the device as on the screen; bCaractereXml: for
+  // a picture written as XML (see Svg).
+  void Deseneaza(QPainter& pictor, bool bTonuriDeGri = false, double dGrosimeLinie = 0,
+                 bool bCaractereXml = false) const;
 
   // The picture at dScara; null when there is nothing to show or it would be
   // larger than s_iPixeliMaximi.

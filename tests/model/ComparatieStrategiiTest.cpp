@@ -227,3 +227,46 @@ TEST(ComparatieStrategii, MatchesAnIndependentModel) {
     EXPECT_EQ(c.m_pasi.back()[0].m_cifre.m_iLibere, iLibere);
   }
 }
+
+// The replay the window steps through shows, at every step and in any
+// order of steps (back to the start and on again, across a going back), the
+// memory whose placements and figures the comparison gives.
+TEST(ComparatieStrategii, TheReplayShowsEachRulesMemoryAtAnyStep) {
+  const CRezultatCitireIstoric citit =
+      CitesteIstoric(PerecheaClasica({12, 13, 18, 10, 2}) + "revert 14\n" + Sir(12) + Sir(3));
+  ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+  const std::vector<EStrategie> toate(std::begin(g_toate), std::end(g_toate));
+  const CComparatieStrategii c = ComparaStrategiile(citit.m_istoric, toate);
+  CRedareStrategii redare(citit.m_istoric, toate);
+  const int iPasi = citit.m_istoric.NumarPasi();
+  for (int iPas : {0, 17, 5, iPasi - 1, 18, 19, 3, iPasi + 4}) {
+    SCOPED_TRACE(iPas);
+    redare.MergiLa(iPas);
+    const int i = std::min(iPas, iPasi - 1);
+    ASSERT_EQ(redare.Pasul(), i);
+    for (std::size_t j = 0; j < 4; ++j) {
+      SCOPED_TRACE(NumeStrategie(g_toate[j]));
+      const CMemorie* pMemorie = redare.Memoria(static_cast<int>(j));
+      ASSERT_NE(pMemorie, nullptr);
+      const CPasStrategie& pas = c.m_pasi[static_cast<std::size_t>(i)][j];
+      int iLibere = 0;
+      for (int p = 0; p < pMemorie->m_iNumarPagini; ++p)
+        for (int s = 0; s < pMemorie->m_pPagini[p].m_iNumarCasute; ++s)
+          iLibere += !pMemorie->m_pPagini[p].m_pCasute[s].m_pObiect;
+      EXPECT_EQ(iLibere, pas.m_cifre.m_iLibere);
+      if (pas.m_eFel == CPasStrategie::EFel::Plasat) {
+        const CObiect* pObiect =
+            pMemorie->m_pPagini[pas.m_adresa.m_iPagina].m_pCasute[pas.m_adresa.m_iPozitie].m_pObiect;
+        ASSERT_NE(pObiect, nullptr);
+        EXPECT_EQ(pObiect->m_adresa, pas.m_adresa);
+      }
+    }
+  }
+  EXPECT_EQ(redare.Memoria(4), nullptr);
+
+  CIstoric gol;
+  CRedareStrategii nimic(gol, toate);
+  nimic.MergiLa(3);
+  EXPECT_EQ(nimic.Pasul(), -1);
+  EXPECT_EQ(nimic.Memoria(0), nullptr);
+}

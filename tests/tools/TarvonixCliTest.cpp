@@ -960,6 +960,25 @@ TEST_F(TarvonixCli, CompareStrategies) {
   EXPECT_EQ(rau.sEroare, "rau.trvxh: linia 3: comanda necunoscuta \"fly\"\n");
 }
 
+// A step that names an object one strategy refused is skipped under that
+// strategy alone: its row says "sarit" there and "." where nothing was placed,
+// and the skip is counted.
+TEST_F(TarvonixCli, CompareMarksASkippedStep) {
+  // One page of 10 with free runs of 2 and 5: an integer goes into the 2 by
+  // first fit and into the 5 by worst fit, which then has no 4 cells for the
+  // string that first fit places; the free of that string is skipped under
+  // worst fit.
+  Scrie("s.trvxh",
+        "tarvonix-istoric 1\nmemorie 1 10\n"
+        "alloc Intreg 1\nalloc SirDeCaractere \"aa\"\nalloc SirDeCaractere \"aaa\"\nfree 0\nfree 1\n"
+        "alloc Intreg 3\nalloc SirDeCaractere \"bbb\"\nfree 2\n");
+  const CIesire text = Ruleaza({"compare", "s.trvxh", "--strategies", "first,worst"});
+  EXPECT_EQ(text.iCod, 0) << text.sEroare;
+  EXPECT_NE(text.sIesire.find("\n7      0,5     -       \n8      .       sarit   \n"), std::string::npos)
+      << text.sIesire;
+  EXPECT_NE(text.sIesire.find("\nworst     4       1        1      "), std::string::npos) << text.sIesire;
+}
+
 TEST_F(TarvonixCli, GradeReportsEachAnswerAndTheScore) {
   Scrie("ex.trvxh",
         "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2.5\nfree 0\nalloc Intreg 3 --at 0,7\n"

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// View > "Compara strategiile...": the four maps, the step slider and Reda,
+// a history file opened in the window, the picture written and refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QXmlStreamReader>
+
+#include "LimitaMarimeFisier.h"
+#include "PornireAplicatie.h"
+#include "doc/ComenziTarvonix.h"
+#include "model/Aleator.h"
+#include "model/FisierIstoric.h"
+#include "views/AsezareHarta.h"
+#include "views/ButonCasuta.h"
+#include "views/CursorPasi.h"
+#include "views/FereastraComparatie.h"
+#include "views/HartaStrategie.h"
+#include "views/ImagineHarta.h"
+
+namespace {
+
+// Four pages of 32, each with one free run at its start (10, 14, 13, 18)
+// made by strings placed at chosen cells and the first of each pair freed,
+// then strings of the requested sizes: steps 13 on.
+std::string PerecheaClasica(const std::vector<int>& cereri) {
+  std::string s = "tarvonix-istoric 1\nmemorie 4 32\n";
+  const int zone[] = {10, 14, 13, 18};
+  for (int p = 0; p < 4; ++p) {
+    s += "alloc SirDeCaractere \"" + std::string(zone[p] - 1, 'z') + "\" --at " + std::to_string(p) + ",0\n";
+    s += "alloc SirDeCaractere \"" + std::string(32 - zone[p] - 1, 'u') + "\" --at " + std::to_string(p) + "," +
+         std::to_string(zone[p]) + "\n";
+  }
+  for (int i = 0; i < 4; ++i) s += "free " + std::to_string(i) + "\n";
+  for (int n : cereri) s += "alloc SirDeCaractere \"" + std::string(n - 1, 'x') + "\"\n";
+  return s;
+}
+
+QByteArray Citeste(const QString& sCale) {
+  QFile fisier(sCale);
+  return fisier.open(QIODevice::ReadOnly) ? fisier.readAll() : QByteArray();
+}
+
+class ComparatieInFereastra : public AplicatiePornita {
+protected:
+  // The program started on a history file, the window opened from the menu.
+  void PornesteCu(const std::string& sIstoric) {
+    ASSERT_TRUE(Porneste({Fisier("pereche.trvxh", QByteArray::fromStdString(sIstoric))}));
+    InitializeazaAleator(5);
+    ASSERT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
+    QAction* pActiune = m_pCadru->Actiune(Comanda::ComparaStrategiile);
+    ASSERT_NE(pActiune, nullptr);
+    EXPECT_EQ(pActiune->text(), "Compara strategiile...");
+    pActiune->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_pCadru->FereastraComparatie(), nullptr);
+    Fereastra().resize(1400, 1000);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Fereastra().isVisible());
+  }
+
+  CFereastraComparatie& Fereastra() const { return *m_pCadru->FereastraComparatie(); }
+
+  // The colour map j shows cell (p, s) in, read from the map on the screen.
+  QColor CuloareCasuta(int j, int p, int s) const {
+    CHartaStrategie& harta = *Fereastra().Harta(j);
+    const CMemorie* pMemorie = harta.Memoria();
+    EXPECT_NE(pMemorie, nullptr);
+    if (!pMemorie) return {};
+    // Laid out at the map's own size, as long as it fits there.
+    const CImagineHarta imagine(pMemorie, harta.Panoul());
+    EXPECT_TRUE(QRect(QPoint(0, 0), harta.size()).contains(QRect(QPoint(0, 0), imagine.Marime())))
+        << harta.width() << "x" << harta.height() << " " << imagine.Marime().width() << "x" << imagine.Marime().height();
+    const QRect casuta = CAsezareHarta::Calculeaza(pMemorie->m_iNumarPagini, pMemorie->m_pPagini[0].m_iNumarCasute,
+                                                   harta.Panoul())
+                             .Casuta(p, s);
+    return harta.grab().toImage().pixelColor(casuta.topLeft() + QPoint(2, 2));
+  }
+
+  // Moves the slider with the keyboard, as the user would.
+  void MergiLa(int iPas) {
+    QTest::keyClick(Fereastra().Cursor(), Qt::Key_Home);
+    for (int i = 0; i < iPas; ++i) QTest::keyClick(Fereastra().Cursor(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+  }
+};
+
+// Each map shows its own rule's memory at the step chosen on the slider:
+// first fit's 12 went to page 1 and its 13 to page 2, best fit's the other
+// way round.
+TEST_F(ComparatieInFereastra, EachMapShowsItsRulesMemoryAtTheChosenStep) {
+  PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}));
+  EXPECT_EQ(Fereastra().NumarPasi(), 18);
+  EXPECT_EQ(Fereastra().Pasul(), 17);  // it opens at the present
+
+  const QColor sir = CButonCasuta::CuloareaTipului(ETip::SirDeCaractere);
+  const QColor liber = CButonCasuta::CuloareaTipului(ETip::NuEsteFolosit);
+  ASSERT_NE(sir, liber);
+  struct Caz {
+    int iPas, iPagina, iPozitie;
+    QColor prima, buna;  // the cell's colour under first and best fit
+  } cazuri[] = {
+      {12, 1, 5, liber, liber},  // before the requests: both memories alike
+      {13, 1, 5, sir, liber},    // 12 cells: first fit takes page 1, best fit page 2
+      {13, 2, 5, liber, sir},
+      {17, 2, 12, sir, liber},   // first fit's 13 filled page 2's run, best fit's 12 left one cell
+  };
+  for (const Caz& caz : cazuri) {
+    SCOPED_TRACE(caz.iPas);
+    MergiLa(caz.iPas);
+    ASSERT_EQ(Fereastra().Pasul(), caz.iPas);
+    EXPECT_EQ(Fereastra().Cererea()->text(), QString::fromStdString(Document().Istoric().LiniaScurta(caz.iPas)));
+    EXPECT_EQ(CuloareCasuta(0, caz.iPagina, caz.iPozitie), caz.prima);
+    EXPECT_EQ(CuloareCasuta(2, caz.iPagina, caz.iPozitie), caz.buna);
+    for (int j = 0; j < CFereastraComparatie::s_iNumarStrategii; ++j) {
+      // The figures under each map are its rule's, at this step.
+      const CCifreStrategie& cifre = Fereastra().Comparatia().m_pasi[static_cast<std::size_t>(caz.iPas)][j].m_cifre;
+      EXPECT_TRUE(Fereastra().Cifrele(j)->text().contains(QStringLiteral("Casute libere: %1,").arg(cifre.m_iLibere)))
+          << Fereastra().Cifrele(j)->text().toStdString();
+    }
+  }
+}
+
+// The classic pair: each sequence marks the steps where the rules disagree,
+// says so at such a step, and shows the refusal in red under its map alone.
+TEST_F(ComparatieInFereastra, TheClassicPairShowsTheDisagreementAndTheRefusal) {
+  struct Caz {
+    const char* sNume;
+    std::vector<int> cereri;
+    int iPasRefuzat;
+    std::vector<int> refuzate;  // the maps that show a refusal at that step
+  } cazuri[] = {
+      {"first serves all, best refuses the last", {12, 13, 18, 10, 2}, 17, {2}},
+      {"best serves all, first refuses the last", {12, 10, 14, 18}, 16, {0, 1}},
+  };
+  for (const Caz& caz : cazuri) {
+    SCOPED_TRACE(caz.sNume);
+    PornesteCu(PerecheaClasica(caz.cereri));
+    const std::vector<int>& semne = Fereastra().Cursor()->Semne();
+    for (int iPas = 13; iPas <= caz.iPasRefuzat; ++iPas)
+      EXPECT_NE(std::find(semne.begin(), semne.end(), iPas), semne.end()) << iPas;
+    for (int iPas : {0, 9, 12})  // the start, and frees
+      EXPECT_EQ(std::find(semne.begin(), semne.end(), iPas), semne.end()) << iPas;
+    EXPECT_TRUE(Fereastra().PasiDezacord()->text().contains(QString::number(caz.iPasRefuzat)));
+
+    MergiLa(caz.iPasRefuzat);
+    EXPECT_FALSE(Fereastra().Dezacordul()->isHidden());
+    EXPECT_EQ(Fereastra().Dezacordul()->text(), "La acest pas strategiile nu sunt de acord.");
+    for (int j = 0; j < CFereastraComparatie::s_iNumarStrategii; ++j) {
+      SCOPED_TRACE(j);
+      const bool bRefuzat = std::find(caz.refuzate.begin(), caz.refuzate.end(), j) != caz.refuzate.end();
+      QLabel* pRezultat = Fereastra().Rezultatul(j);
+      EXPECT_EQ(pRezultat->text().startsWith("Refuzat"), bRefuzat) << pRezultat->text().toStdString();
+      EXPECT_EQ(pRezultat->palette().color(QPalette::WindowText) == QColor(190, 0, 0), bRefuzat);
+    }
+    MergiLa(12);
+    EXPECT_TRUE(Fereastra().Dezacordul()->isHidden());
+    for (int j = 0; j < CFereastraComparatie::s_iNumarStrategii; ++j)
+      EXPECT_NE(Fereastra().Rezultatul(j)->palette().color(QPalette::WindowText), QColor(190, 0, 0));
+    m_pAplicatie.reset();
+  }
+}
+
+// Reda moves all four maps one step a tick and stops at the last step; from
+// there it starts again at the beginning.
+TEST_F(ComparatieInFereastra, PlayAdvancesAndStopsAtTheEnd) {
+  PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}));
+  MergiLa(14);
+  QTest::mouseClick(Fereastra().ButonReda(), Qt::LeftButton);
+  EXPECT_TRUE(Fereastra().CeasRedare().isActive());
+  for (int iPas = 15; iPas <= 17; ++iPas) {
+    Fereastra().PasRedare();
+    EXPECT_EQ(Fereastra().Pasul(), iPas);
+    EXPECT_EQ(Fereastra().Cursor()->value(), iPas);
+  }
+  EXPECT_FALSE(Fereastra().CeasRedare().isActive());
+  EXPECT_FALSE(Fereastra().ButonReda()->isChecked());
+  Fereastra().PasRedare();
+  EXPECT_EQ(Fereastra().Pasul(), 17);
+
+  QTest::mouseClick(Fereastra().ButonReda(), Qt::LeftButton);
+  EXPECT_EQ(Fereastra().Pasul(), 0);
+  EXPECT_TRUE(Fereastra().CeasRedare().isActive());
+  QTest::mouseClick(Fereastra().ButonReda(), Qt::LeftButton);  // pressed again: it stops
+  EXPECT_FALSE(Fereastra().CeasRedare().isActive());
+  EXPECT_EQ(Fereastra().Pasul(), 0);
+}
+
+// A history file opened in the window is compared in place of the
+// document's; a bad one names its line and reason and nothing changes. The
+// document's history, followed as it grows, comes back.
+TEST_F(ComparatieInFereastra, AHistoryFileOrTheDocumentsGrowingHistory) {
+  PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}));
+  auto* pDeschide = Fereastra().findChild<QPushButton*>(QStringLiteral("butonDeschideIstoric"));
+  ASSERT_NE(pDeschide, nullptr);
+
+  const QString sRau = Fisier("rau.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nfly 0\n");
+  m_fisiere.m_raspunsuri = {sRau};
+  QTest::mouseClick(pDeschide, Qt::LeftButton);
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_EQ(m_casete.m_casete[0].m_sText, "Istoricul nu se poate deschide.\n\n" + QDir::toNativeSeparators(sRau) +
+                                              "\nlinia 3: comanda necunoscuta \"fly\"");
+  EXPECT_FALSE(Fereastra().ArataFisierul());
+  EXPECT_EQ(Fereastra().NumarPasi(), 18);
+
+  m_fisiere.m_raspunsuri = {Fisier("scurt.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2\n")};
+  QTest::mouseClick(pDeschide, Qt::LeftButton);
+  EXPECT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(Fereastra().ArataFisierul());
+  EXPECT_EQ(Fereastra().NumarPasi(), 3);
+  EXPECT_EQ(Fereastra().Pasul(), 2);
+  // The document's changes leave a file's comparison alone.
+  Apasa(Qt::ALT | Qt::Key_A);
+  EXPECT_EQ(Fereastra().NumarPasi(), 3);
+
+  QTest::mouseClick(Fereastra().findChild<QPushButton*>(QStringLiteral("butonIstoriculDocumentului")), Qt::LeftButton);
+  EXPECT_FALSE(Fereastra().ArataFisierul());
+  EXPECT_EQ(Fereastra().NumarPasi(), 19);
+  Apasa(Qt::ALT | Qt::Key_A);
+  EXPECT_EQ(Fereastra().NumarPasi(), 20);
+  EXPECT_EQ(Fereastra().Pasul(), 19);
+}
+
+// The picture of the comparison decodes as what its name says; a write that
+// fails is said and leaves the old file whole.
+TEST_F(ComparatieInFereastra, ExportWritesAPictureOrKeepsTheOldFile) {
+  PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}) + "alloc SirDeCaractere \"a\\x01b\"\n");
+  auto* pExporta = Fereastra().findChild<QPushButton*>(QStringLiteral("butonExportaComparatia"));
+  ASSERT_NE(pExporta, nullptr);
+
+  const QString sPng = m_dosar.filePath("comparatie.png");
+  m_fisiere.m_raspunsuri = {sPng};
+  QTest::mouseClick(pExporta, Qt::LeftButton);
+  EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
+  const QImage png(sPng, "PNG");
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(png.size(), Fereastra().MarimeImagine());
+
+  // The step's string holds a byte XML cannot: the SVG still parses.
+  const QString sSvg = m_dosar.filePath("comparatie.svg");
+  m_fisiere.m_raspunsuri = {sSvg};
+  QTest::mouseClick(pExporta, Qt::LeftButton);
+  EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
+  QXmlStreamReader xml(Citeste(sSvg));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_TRUE(Citeste(sSvg).contains("<svg"));
+
+  const QByteArray vechi = Citeste(sPng);
+  {
+    CLimitaMarimeFisier limita(64);
+    ASSERT_TRUE(limita.Pusa());
+    m_fisiere.m_raspunsuri = {sPng};
+    QTest::mouseClick(pExporta, Qt::LeftButton);
+  }
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Comparatia nu a putut fi scrisa in fisierul\n" +
+                                                      QDir::toNativeSeparators(sPng)))
+      << m_casete.m_casete[0].m_sText.toStdString();
+  EXPECT_EQ(Citeste(sPng), vechi);
+  EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // nothing left beside it
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class CMemorie;
+
+// A small map of one memory, drawn by the map picture (CImagineHarta) in the
+// types' colours with the object frames: as the map pane lays it out at this
+// widget's size, and scaled down to fit when the widget is smaller than the
+// smallest pitches. It takes no clicks. The memory is not owned and must
+// outlive the map or be taken away first (SeteazaMemoria(nullptr)).
+class CHartaStrategie : public QWidget {
+public:
+  explicit CHartaStrategie(QWidget* pParinte = nullptr);
+
+  void SeteazaMemoria(const CMemorie* pMemorie);
+  const CMemorie* Memoria() const { return m_pMemorie; }
+
+  // The pane size the map is laid out for (CAsezareHarta): the largest
+  // whose picture, frames and margins included, fits in this widget.
+  QSize Panoul() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // The pane size a picture of this memory is laid out for outside the
+  // window (export, print): cells a little larger than the smallest.
+  static QSize PanouPentruImagine(const CMemorie& memorie);
+
+protected:
+  void paintEvent(QPaintEvent* pEveniment) override;
+
+private:
+  const CMemorie* m_pMemorie = nullptr;
+};
