@@ -260,4 +260,40 @@ porneste 'Document nou'
 captura "$fereastra" "$imagini/document-nou.png"
 opreste_app
 
+# --- the placement strategies compared ------------------------------------------------
+# The classic pair: four pages of 32 with free runs of 10, 14, 13 and 18 at
+# their starts, then the requests (strings of n - 1 characters take n cells).
+# The window opens at the last step, where one rule refuses; it is made to
+# fill the screen.
+pereche_clasica() {
+  local iesire=$1; shift
+  local zone=(10 14 13 18) p n
+  {
+    printf 'tarvonix-istoric 1\nmemorie 4 32\n'
+    for p in 0 1 2 3; do
+      printf 'alloc SirDeCaractere "%s" --at %d,0\n' "$(printf 'z%.0s' $(seq 2 "${zone[$p]}"))" "$p"
+      printf 'alloc SirDeCaractere "%s" --at %d,%d\n' "$(printf 'u%.0s' $(seq 2 $((32 - zone[p]))))" "$p" "${zone[$p]}"
+    done
+    for p in 0 1 2 3; do printf 'free %d\n' "$p"; done
+    for n in "$@"; do printf 'alloc SirDeCaractere "%s"\n' "$(printf 'x%.0s' $(seq 2 "$n"))"; done
+  } >"$iesire"
+}
+compara_strategiile() {
+  local istoric=$1 imagine=$2
+  porneste "$(basename "$istoric") - Tarvonix" "$istoric"
+  umple_ecranul "$fereastra"
+  clic 96 8      # View
+  clic 170 95    # Compara strategiile...
+  local comparatie
+  comparatie=$(asteapta_fereastra '^Compara strategiile$')
+  xdotool windowmove "$comparatie" 0 0 windowsize "$comparatie" 1280 800
+  sleep 1
+  captura "$comparatie" "$imagine" "" 900
+  opreste_app
+}
+pereche_clasica "$lucru/pereche.trvxh" 12 13 18 10 2
+compara_strategiile "$lucru/pereche.trvxh" "$imagini/strategii-fereastra.png"
+pereche_clasica "$lucru/invers.trvxh" 12 10 14 18
+compara_strategiile "$lucru/invers.trvxh" "$imagini/strategii-invers.png"
+
 ls -l "$imagini" "$radacina/res/HelpLista.png"

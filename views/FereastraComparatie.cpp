@@ -135,8 +135,14 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
   auto* pLegenda = new QHBoxLayout;
   for (ETip eTip : g_tipuriLegenda) {
     auto* pCuloare = new QLabel(this);
+    // Outlined, as a cell is: the lightest colours stand apart from the window.
     QPixmap patrat(14, 14);
     patrat.fill(CButonCasuta::CuloareaTipului(eTip));
+    {
+      QPainter pictor(&patrat);
+      pictor.setPen(Qt::black);
+      pictor.drawRect(0, 0, 13, 13);
+    }
     pCuloare->setPixmap(patrat);
     pLegenda->addWidget(pCuloare);
     pLegenda->addWidget(new QLabel(eTip == ETip::NuEsteFolosit ? tr("libera") : QString::fromUtf8(NumeTip(eTip)), this));

@@ -44,11 +44,10 @@ QSize CHartaStrategie::sizeHint() const {
 }
 
 QSize CHartaStrategie::minimumSizeHint() const {
-  // Scaled down to half the smallest pitches a cell still shows its colour.
-  const QSize forma = Forma(m_pMemorie);
-  if (forma.isEmpty()) return {150, 60};
-  return {CAsezareHarta::s_iMargineStanga + forma.width() * CAsezareHarta::s_iPasMinimOrizontal / 2 + 10,
-          CAsezareHarta::s_iMargineSus + forma.height() * CAsezareHarta::s_iPasMinimVertical / 2 + 10};
+  // The smallest pitches, as the map pane's: below them a cell would be a
+  // speck and its text noise.
+  if (!m_pMemorie) return {150, 60};
+  return CImagineHarta(m_pMemorie, QSize(0, 0)).Marime();
 }
 
 QSize CHartaStrategie::Panoul() const {

@@ -7,8 +7,8 @@ class CMemorie;
 
 // A small map of one memory, drawn by the map picture (CImagineHarta) in the
 // types' colours with the object frames: as the map pane lays it out at this
-// widget's size, and scaled down to fit when the widget is smaller than the
-// smallest pitches. It takes no clicks. The memory is not owned and must
+// widget's size, never below the map's smallest pitches (its minimum size),
+// and scaled down only if a layout forces it smaller. It takes no clicks. The memory is not owned and must
 // outlive the map or be taken away first (SeteazaMemoria(nullptr)).
 class CHartaStrategie : public QWidget {
 public:
