@@ -71,7 +71,8 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
             (QStringList{"Aloca Intreg", "Aloca Real", "Aloca SirDeCaractere", "Aloca Tablou", "Aloca Lista", "-",
                          "Aloca tip aleator\tAlt+A"}));
   EXPECT_EQ(Articole(Submeniu(pEditare, "Obiect")), (QStringList{"Modifica", "Dealoca\tAlt+D"}));
-  EXPECT_EQ(Articole(Meniu(pBara, "&View")), (QStringList{"&Toolbar", "&Status Bar", "Istoric"}));
+  EXPECT_EQ(Articole(Meniu(pBara, "&View")),
+            (QStringList{"&Toolbar", "&Status Bar", "Istoric", "Compara strategiile..."}));
   EXPECT_EQ(Articole(Meniu(pBara, "&Help")), (QStringList{"Help\tF1", "&About Tarvonix..."}));
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QXmlStreamReader>
 
@@ -19,6 +20,7 @@
 #include "doc/ComenziTarvonix.h"
 #include "model/Aleator.h"
 #include "model/FisierIstoric.h"
+#include "platform/ImprimareSigura.h"
 #include "views/AsezareHarta.h"
 #include "views/ButonCasuta.h"
 #include "views/CursorPasi.h"
@@ -230,8 +232,8 @@ TEST_F(ComparatieInFereastra, AHistoryFileOrTheDocumentsGrowingHistory) {
 }
 
 // The picture of the comparison decodes as what its name says; a write that
-// fails is said and leaves the old file whole.
-TEST_F(ComparatieInFereastra, ExportWritesAPictureOrKeepsTheOldFile) {
+// fails is said and leaves the old file whole; printed to a PDF it is whole.
+TEST_F(ComparatieInFereastra, ExportAndPrintWriteWholeFilesOrKeepTheOldOne) {
   PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}) + "alloc SirDeCaractere \"a\\x01b\"\n");
   auto* pExporta = Fereastra().findChild<QPushButton*>(QStringLiteral("butonExportaComparatia"));
   ASSERT_NE(pExporta, nullptr);
@@ -267,6 +269,16 @@ TEST_F(ComparatieInFereastra, ExportWritesAPictureOrKeepsTheOldFile) {
       << m_casete.m_casete[0].m_sText.toStdString();
   EXPECT_EQ(Citeste(sPng), vechi);
   EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // nothing left beside it
+
+  // Printed to a PDF file, through the same safe path as the map.
+  QPrinter imprimanta(QPrinter::HighResolution);
+  imprimanta.setOutputFormat(QPrinter::PdfFormat);
+  imprimanta.setOutputFileName(m_dosar.filePath("comparatie.pdf"));
+  QString sMotiv;
+  EXPECT_TRUE(ImprimaSigur(
+      imprimanta, [this](QPrinter& p) { return Fereastra().ImprimaPagina(p); }, sMotiv))
+      << sMotiv.toStdString();
+  EXPECT_TRUE(Citeste(m_dosar.filePath("comparatie.pdf")).startsWith("%PDF-"));
 }
 
 }  // namespace
