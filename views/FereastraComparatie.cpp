@@ -210,8 +210,19 @@ void CFereastraComparatie::Urmeaza() {
     if (!m_pIstoricFisier) m_bComparat = false;
     return;
   }
-  if (m_bComparat && m_iIstorie == m_document.NumarIstorii() && m_iVersiune == m_document.Istoric().Versiune()) return;
+  if (m_bComparat && m_iIstorie == m_document.NumarIstorii() && m_iVersiune == m_document.Istoric().Versiune()) {
+    // Saved under another name, the same history.
+    ArataSursa();
+    return;
+  }
   Compara();
+}
+
+void CFereastraComparatie::ArataSursa() {
+  const QString sSursa = m_pIstoricFisier
+                             ? tr("Istoric din fisierul %1").arg(QDir::toNativeSeparators(m_sFisier))
+                             : tr("Istoricul documentului %1").arg(m_document.GetTitle());
+  if (m_pSursa->text() != sSursa) m_pSursa->setText(sSursa);
 }
 
 void CFereastraComparatie::Compara() {
@@ -243,8 +254,7 @@ void CFereastraComparatie::Compara() {
     m_pCursor->SeteazaSemne(m_dezacorduri);
   }
   m_pCursor->setEnabled(NumarPasi() > 1);
-  m_pSursa->setText(m_pIstoricFisier ? tr("Istoric din fisierul %1").arg(QDir::toNativeSeparators(m_sFisier))
-                                     : tr("Istoricul documentului %1").arg(m_document.GetTitle()));
+  ArataSursa();
   m_pDocumentul->setVisible(m_pIstoricFisier != nullptr);
   m_pPasiDezacord->setText(TextPasiDezacord());
   Afiseaza();

@@ -100,6 +100,8 @@ private:
   // Compares the history shown again when it changed.
   void Urmeaza();
   void Compara();
+  // Names the history shown: the document's title or the file's path.
+  void ArataSursa();
   void Afiseaza();
   bool Dezacord(int iPas) const;
   QString TextRezultat(int iPas, int j) const;
