@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResurseCadru.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "doc/ComenziTarvonix.h"
@@ -21,6 +22,11 @@ const std::vector<CRandComanda>& TabelComenzi() {
        "Scrie istoricul memoriei intr-un fisier .trvxh\nSalveaza istoricul"},
       {ExportaHarta, "&File", "&Exporta harta...", {},
        "Salveaza harta memoriei ca imagine PNG sau SVG\nExporta harta"},
+      {0, "&File"},
+      {ExercitiuNou, "&File", QT_TRANSLATE_NOOP("CMainFrame", "Exercitiu nou..."), {},
+       QT_TRANSLATE_NOOP("CMainFrame", "Un exercitiu: preziceti unde se aseaza fiecare obiect\nExercitiu nou")},
+      {OpresteExercitiul, "&File", QT_TRANSLATE_NOOP("CMainFrame", "Opreste exercitiul"), {},
+       QT_TRANSLATE_NOOP("CMainFrame", "Opreste exercitiul inainte de ultima cerere\nOpreste exercitiul")},
       {0, "&File"},
       {FisierImprima, "&File", "&Print...\tCtrl+P", {Qt::CTRL | Qt::Key_P}, nullptr, Resursa::ButonImprima},
       {FisierPrevizualizare, "&File", "Print Pre&view"},

@@ -22,6 +22,9 @@ inline constexpr int IstoricInainte = 32788;
 inline constexpr int IstoricInceput = 32789;
 inline constexpr int IstoricPrezent = 32790;
 inline constexpr int SalveazaIstoricul = 32791;
+// An exercise: a new one, and stopping the one that runs.
+inline constexpr int ExercitiuNou = 32800;
+inline constexpr int OpresteExercitiul = 32801;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 
