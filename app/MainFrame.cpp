@@ -157,6 +157,8 @@ bool CMainFrame::OnCreate() {
   m_pScor = new QLabel(this);
   m_pScor->setObjectName(QStringLiteral("scorExercitiu"));
   m_pScor->hide();
+  // Apart from the statistics beside it.
+  m_pScor->setContentsMargins(0, 0, 16, 0);
   statusBar()->addPermanentWidget(m_pScor);
   m_pStatistici = new QLabel(this);
   m_pStatistici->setObjectName(QStringLiteral("statisticiMemorie"));

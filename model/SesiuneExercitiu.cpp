@@ -78,8 +78,8 @@ std::string Descrie(const CPasIstoric& pas, const CMemorie& memorie) {
 }  // namespace
 
 std::string TextIncercare(bool bPlasat, CAdresa adresa) {
-  return bPlasat ? "Pagina " + std::to_string(adresa.m_iPagina) + ", pozitia " + std::to_string(adresa.m_iPozitie)
-                 : "Nu incape";
+  return bPlasat ? "pagina " + std::to_string(adresa.m_iPagina) + ", pozitia " + std::to_string(adresa.m_iPozitie)
+                 : "nu incape";
 }
 
 CSesiuneExercitiu::CSesiuneExercitiu(CIstoric exercitiu, bool bADouaIncercare)

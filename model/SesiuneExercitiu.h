@@ -126,5 +126,5 @@ private:
   EStareExercitiu m_eStare = EStareExercitiu::Prezicere;
 };
 
-// "Pagina 1, pozitia 4" or "Nu incape": an answer as the window tells it.
+// "pagina 1, pozitia 4" or "nu incape": an answer as the window tells it.
 std::string TextIncercare(bool bPlasat, CAdresa adresa);

@@ -203,7 +203,7 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     // dashed ring and a cross for a wrong one. Only one or two cells carry
     // a mark, so its pens are made here.
     const bool bCorecta = stil.m_eMarcaExercitiu == EMarcaExercitiu::Corecta;
-    const double dGrosime = std::min(w, h) >= 24 ? 3 : 2;
+    const double dGrosime = std::min(w, h) >= 24 ? 4 : 2;
     const QRectF inel(1 + dGrosime / 2, 1 + dGrosime / 2, w - 2 - dGrosime, h - 2 - dGrosime);
     QPen creion(CuloareaMarcii(stil.m_eMarcaExercitiu), dGrosime, bCorecta ? Qt::SolidLine : Qt::DashLine,
                 Qt::FlatCap, Qt::MiterJoin);
@@ -212,7 +212,15 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     pictor.drawRect(inel);
     pictor.setPen(creion);
     pictor.drawRect(inel);
-    if (!bCorecta) {
+    if (bCorecta) {
+      // A corner flag, seen at a glance on a large map.
+      const double dLatura = std::min({w, h, 48}) / 3.0;
+      const QPointF colt = inel.topLeft();
+      const QPointF triunghi[] = {colt, colt + QPointF(dLatura, 0), colt + QPointF(0, dLatura)};
+      pictor.setBrush(CuloareaMarcii(stil.m_eMarcaExercitiu));
+      pictor.setPen(Qt::NoPen);
+      pictor.drawPolygon(triunghi, 3);
+    } else {
       creion.setStyle(Qt::SolidLine);
       creion.setWidthF(1.5);
       pictor.setPen(creion);

@@ -69,6 +69,13 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
   m_pVerdict->setFont(litera);
   pAsezare->addWidget(m_pVerdict);
 
+  // The buttons keep their place from one request to the next: the texts
+  // above them take as many lines as the longest usually needs.
+  const int iLinie = m_pCerere->fontMetrics().lineSpacing();
+  m_pCerere->setMinimumHeight(3 * iLinie + 2 * m_pCerere->margin() + 2 * m_pCerere->frameWidth());
+  m_pIndemn->setMinimumHeight(2 * iLinie);
+  m_pVerdict->setMinimumHeight(2 * iLinie);
+
   auto* pButoane = new QGridLayout;
   const auto Buton = [pContinut](const QString& sText, const char* sNume, const QString& sSfat) {
     auto* pButon = new QPushButton(sText, pContinut);
@@ -180,6 +187,7 @@ void CPanouExercitiu::Actualizeaza() {
     const CIncercare& ultima = cerere.m_incercari.back();
     if (ultima.m_bCorecta) {
       sVerdict = Tr("Corect: %1.").arg(Raspuns(ultima));
+      if (cerere.m_incercari.size() > 1) sVerdict += QLatin1Char(' ') + Tr("Scorul numara doar prima incercare.");
       culoare = QColor(0, 110, 0);
     } else {
       sVerdict = Tr("Gresit: ati ales %1.").arg(Raspuns(ultima));

@@ -19,6 +19,7 @@
 #include "Modale.h"
 #include "PornireAplicatie.h"
 #include "doc/ComenziTarvonix.h"
+#include "model/Aleator.h"
 #include "model/Exercitiu.h"
 #include "model/FisierIstoric.h"
 #include "platform/Comenzi.h"
@@ -133,7 +134,9 @@ TEST_F(ExercitiuInFereastra, ASeedGivesTheCommandLinesExerciseAndEachAnswerIsMar
     const CIntrebare& q = intrebari[static_cast<std::size_t>(iIntrebare)];
     ASSERT_EQ(Curenta().m_sCerere, q.m_sCerere);
     ASSERT_EQ(Curenta().m_bPlasat, q.m_bPlasat);
-    if (q.m_bPlasat) ASSERT_EQ(Curenta().m_adresa, q.m_adresa);
+    if (q.m_bPlasat) {
+      ASSERT_EQ(Curenta().m_adresa, q.m_adresa);
+    }
     const std::vector<EMarcaExercitiu> inainte = Marcile();
     EXPECT_EQ(std::count(inainte.begin(), inainte.end(), EMarcaExercitiu::Niciuna), static_cast<long>(inainte.size()));
     EXPECT_TRUE(Panou().Explicatie()->toPlainText().isEmpty());
@@ -156,7 +159,9 @@ TEST_F(ExercitiuInFereastra, ASeedGivesTheCommandLinesExerciseAndEachAnswerIsMar
     for (const std::string& s : q.m_explicatie) explicatie << QString::fromStdString(s);
     EXPECT_EQ(Panou().Explicatie()->toPlainText(), explicatie.join('\n'));
     EXPECT_EQ(m_pCadru->Scor()->text(), QStringLiteral("Corect %1 din %2").arg(iCorecte).arg(iIntrebare));
-    if (q.m_bPlasat) EXPECT_EQ(Casuta(q.m_adresa)->MarcaExercitiului(), EMarcaExercitiu::Corecta);
+    if (q.m_bPlasat) {
+      EXPECT_EQ(Casuta(q.m_adresa)->MarcaExercitiului(), EMarcaExercitiu::Corecta);
+    }
     if (!bCorect) {
       EXPECT_EQ(Casuta(gresita)->MarcaExercitiului(), EMarcaExercitiu::Gresita);
       EXPECT_TRUE(Panou().Verdict()->text().startsWith("Gresit"));
@@ -281,6 +286,7 @@ TEST_F(ExercitiuInFereastra, CommandsThatChangeTheMemoryAreOffAndLeavingAsks) {
 
 // Starting one asks to save the modified document first, as New does.
 TEST_F(ExercitiuInFereastra, StartingAsksToSaveTheDocumentFirst) {
+  InitializeazaAleator(5);  // a random object that fits
   Apasa(Qt::ALT | Qt::Key_A);
   ASSERT_TRUE(Document().IsModified());
   LaDialog<CDialogExercitiuNou>([](CDialogExercitiuNou& dialog) {

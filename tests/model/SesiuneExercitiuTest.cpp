@@ -124,12 +124,12 @@ TEST_F(SesiuneExercitiu, RightAnswersCarryOutAndCountAWrongOneWaitsForItsSecondT
   EXPECT_EQ(sRezumat.rfind("Titlu\nCorect 2 din 4 (4 intrebari in exercitiu)\n", 0), 0u) << sRezumat;
   EXPECT_NE(sRezumat.find("4. Aloca Intreg (2 casute), de la casuta aleasa: pagina 0, pozitia 7.\n"
                           "   Cererea: alloc Intreg 3 --at 0,7\n"
-                          "   Raspunsul dat: Pagina 0, pozitia 7 (gresit)\n"
-                          "   A doua incercare: Nu incape (corect)\n"
-                          "   Raspunsul corect: Nu incape\n"),
+                          "   Raspunsul dat: pagina 0, pozitia 7 (gresit)\n"
+                          "   A doua incercare: nu incape (corect)\n"
+                          "   Raspunsul corect: nu incape\n"),
             std::string::npos)
       << sRezumat;
-  EXPECT_NE(sRezumat.find("   Raspunsul a fost aratat.\n   Raspunsul corect: Pagina 0, pozitia 0\n"), std::string::npos);
+  EXPECT_NE(sRezumat.find("   Raspunsul a fost aratat.\n   Raspunsul corect: pagina 0, pozitia 0\n"), std::string::npos);
   EXPECT_NE(sRezumat.find("3. Elibereaza obiectul 0 (Intreg de la pagina 0, pozitia 0).\n"
                           "   Cererea: free 0\n   Fara intrebare"),
             std::string::npos);
@@ -157,7 +157,7 @@ TEST_F(SesiuneExercitiu, StoppedTheRequestsLeftHaveNoAnswer) {
   EXPECT_EQ(Obiecte(), 1);
   const std::string sRezumat = S().Rezumat("T");
   EXPECT_NE(sRezumat.find("Corect 1 din 1"), std::string::npos);
-  EXPECT_NE(sRezumat.find("   Raspunsul dat: niciunul\n   Raspunsul corect: Nu incape\n   Nu s-a ajuns la ea.\n"),
+  EXPECT_NE(sRezumat.find("   Raspunsul dat: niciunul\n   Raspunsul corect: nu incape\n   Nu s-a ajuns la ea.\n"),
             std::string::npos)
       << sRezumat;
 }
