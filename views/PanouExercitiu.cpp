@@ -150,6 +150,7 @@ void CPanouExercitiu::Actualizeaza() {
     m_pCerere->hide();
     m_pIndemn->setText(Tr("Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia."));
     m_pVerdict->clear();
+    m_pVerdict->hide();
     const QString sRezumat = Rezumat();
     if (m_pExplicatie->toPlainText() != sRezumat) m_pExplicatie->setPlainText(sRezumat);
     return;
@@ -160,6 +161,7 @@ void CPanouExercitiu::Actualizeaza() {
   const EStareExercitiu eStare = pExercitiu->Stare();
   m_pAntet->setText(Tr("Cererea %1 din %2").arg(iCurenta + 1).arg(pExercitiu->NumarCereri()));
   m_pCerere->show();
+  m_pVerdict->show();
   m_pCerere->setText(Text(cerere.m_sDescriere) + QStringLiteral("\n") + Text(cerere.m_sCerere));
 
   QString sIndemn;
