@@ -226,7 +226,7 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
     return nullptr;
   }
   sTitlu = Tr("Exercitiu %1 (%2 x %3, %4 pasi)")
-               .arg(sSamanta)
+               .arg(optiuni.m_iSamanta)
                .arg(optiuni.m_iPagini)
                .arg(optiuni.m_iCasute)
                .arg(optiuni.m_iPasi);

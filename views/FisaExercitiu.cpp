@@ -11,6 +11,7 @@
 #include "model/Memorie.h"
 #include "model/SesiuneExercitiu.h"
 #include "platform/ImprimareSigura.h"
+#include "views/AsezareHarta.h"
 #include "views/ImagineHarta.h"
 
 namespace {
@@ -77,21 +78,41 @@ bool DeseneazaFisaExercitiu(QPrinter& imprimanta, const CSesiuneExercitiu& exerc
   const std::unique_ptr<CMemorie> pInceput = exercitiu.MemoriaDeInceput();
   const int iPagini = pInceput->m_iNumarPagini;
   const int iCasute = iPagini > 0 ? pInceput->m_pPagini[0].m_iNumarCasute : 0;
-  pagini.Scrie(Tr("Memoria de la inceput: %1 pagini de %2 casute. Pentru fiecare cerere de alocare scrieti "
-                  "pagina si pozitia primei casute a obiectului (de exemplu 1,4) sau \"nu incape\".")
+  pagini.Scrie(Tr("Memoria de la inceput: %1 pagini de %2 casute; pozitiile sunt deasupra casutelor, paginile "
+                  "in stanga. Pentru fiecare cerere de alocare scrieti pagina si pozitia primei casute a obiectului "
+                  "(de exemplu 1,4) sau \"nu incape\".")
                    .arg(iPagini)
                    .arg(iCasute));
   pagini.Coboara(iLinie / 2);
   // A pane a little larger than the smallest pitches: cells wide enough for
   // their texts, drawn as large as the page's width allows.
-  const CImagineHarta harta(pInceput.get(), QSize(20 + iCasute * 34, 30 + iPagini * 26));
+  const QSize panou(20 + iCasute * 34, 30 + iPagini * 26);
+  const CImagineHarta harta(pInceput.get(), panou);
   const QSize marime = harta.Marime();
   if (!marime.isEmpty()) {
-    const int iLatime = pagini.Pagina().width();
+    // The positions over the cells and the pages left of them, so that a
+    // student names a cell without counting.
+    const int iStanga = pictor.fontMetrics().horizontalAdvance(QStringLiteral("00 "));
+    const int iLatime = pagini.Pagina().width() - iStanga;
     const int iInaltime = std::min(marime.height() * iLatime / std::max(1, marime.width()), pagini.Pagina().height() / 2);
-    if (pagini.Loc(iInaltime)) {
-      harta.Imprima(pictor, QRect(0, pagini.Y(), iLatime, iInaltime), imprimanta.colorMode() == QPrinter::GrayScale);
-      pagini.Coboara(iInaltime + iLinie);
+    if (pagini.Loc(iInaltime + iLinie)) {
+      const QRect zona(iStanga, pagini.Y() + iLinie, iLatime, iInaltime);
+      harta.Imprima(pictor, zona, imprimanta.colorMode() == QPrinter::GrayScale);
+      // Where Imprima puts the picture: as large as fits, centred across.
+      const double dScara = std::min(double(zona.width()) / marime.width(), double(zona.height()) / marime.height());
+      const double dX = zona.left() + (zona.width() - marime.width() * dScara) / 2;
+      const CAsezareHarta asezare = CAsezareHarta::Calculeaza(iPagini, iCasute, panou);
+      for (int k = 0; k < iCasute; ++k) {
+        const QRect casuta = asezare.Casuta(0, k);
+        const int x = static_cast<int>(dX + casuta.center().x() * dScara);
+        pictor.drawText(QRect(x - iStanga, pagini.Y(), 2 * iStanga, iLinie), Qt::AlignCenter, QString::number(k));
+      }
+      for (int p = 0; p < iPagini; ++p) {
+        const QRect casuta = asezare.Casuta(p, 0);
+        const int y = zona.top() + static_cast<int>(casuta.center().y() * dScara);
+        pictor.drawText(QRect(0, y - iLinie / 2, iStanga, iLinie), Qt::AlignLeft | Qt::AlignVCenter, QString::number(p));
+      }
+      pagini.Coboara(iLinie + iInaltime + iLinie);
     }
   }
 

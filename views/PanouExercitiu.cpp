@@ -138,10 +138,10 @@ void CPanouExercitiu::Actualizeaza() {
   m_pSalveaza->setEnabled(pExercitiu != nullptr);
   m_pImprima->setEnabled(pExercitiu != nullptr);
   if (!pExercitiu) {
-    m_pAntet->setText(Tr("Nu este nici un exercitiu. File > Exercitiu nou... incepe unul."));
-    for (QLabel* pEticheta : {m_pCerere, m_pIndemn, m_pVerdict}) pEticheta->clear();
-    m_pCerere->hide();
+    // The memory was replaced: nothing is left to show until the next exercise.
+    for (QLabel* pEticheta : {m_pAntet, m_pCerere, m_pIndemn, m_pVerdict}) pEticheta->clear();
     m_pExplicatie->clear();
+    hide();
     return;
   }
   const QString sScor = Tr("Corect %1 din %2").arg(pExercitiu->Corecte()).arg(pExercitiu->Decise());

@@ -14,7 +14,8 @@ class QPushButton;
 // explanation, and the buttons ("Nu incape", a second try or the answer
 // shown, the next request). A click on a cell of the map is the other way to
 // answer (CVedereGrafica). At the end the pane holds the summary, which can
-// be saved as text or printed.
+// be saved as text or printed. Once the memory is replaced (New, Open) the
+// pane hides until the next exercise.
 //
 // The pane follows the document through its change notifications and asks
 // the document for every step; it holds nothing of the exercise. The

@@ -280,6 +280,7 @@ TEST_F(ExercitiuInFereastra, CommandsThatChangeTheMemoryAreOffAndLeavingAsks) {
   EXPECT_EQ(Document().Exercitiul(), nullptr);
   EXPECT_EQ(Document().GetTitle(), "alt.trvx");
   EXPECT_FALSE(m_pCadru->Scor()->isVisible());
+  EXPECT_FALSE(Panou().isVisible());
   EXPECT_TRUE(Activa(Comanda::AlocaAleator));
   EXPECT_FALSE(Activa(Comanda::OpresteExercitiul));
 }
