@@ -39,10 +39,11 @@ std::string TextValoare(const CValoare& valoare) {
   return "\"" + Utf8DinCp1250(std::get<std::string>(valoare)) + "\"";
 }
 
+// By its registry index and type, not its place: on a sheet the place
+// would give away where an earlier request landed.
 std::string Obiectul(const CMemorie& memorie, int iObiect) {
   std::string s = "obiectul " + std::to_string(iObiect);
-  if (const CObiect* pObiect = memorie.ObiectulDeLa(iObiect))
-    s += " (" + std::string(NumeTip(pObiect->m_eTip)) + " de la " + Loc(pObiect->m_adresa) + ")";
+  if (const CObiect* pObiect = memorie.ObiectulDeLa(iObiect)) s += " (" + std::string(NumeTip(pObiect->m_eTip)) + ")";
   return s;
 }
 

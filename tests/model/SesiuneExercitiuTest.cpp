@@ -51,7 +51,7 @@ TEST_F(SesiuneExercitiu, TellsEachRequestAndKnowsWhichAskAQuestion) {
   EXPECT_EQ(S().NumarIntrebari(), 4);
   EXPECT_EQ(S().Cerere(0).m_sDescriere, "Aloca Intreg (2 casute).");
   EXPECT_EQ(S().Cerere(1).m_sDescriere, "Aloca Real (8 casute).");
-  EXPECT_EQ(S().Cerere(2).m_sDescriere, "Elibereaza obiectul 0 (Intreg de la pagina 0, pozitia 0).");
+  EXPECT_EQ(S().Cerere(2).m_sDescriere, "Elibereaza obiectul 0 (Intreg).");
   EXPECT_EQ(S().Cerere(3).m_sDescriere, "Aloca Intreg (2 casute), de la casuta aleasa: pagina 0, pozitia 7.");
   EXPECT_EQ(S().Cerere(3).m_sCerere, "alloc Intreg 3 --at 0,7");
   EXPECT_FALSE(S().Cerere(2).m_bIntrebare);
@@ -130,7 +130,7 @@ TEST_F(SesiuneExercitiu, RightAnswersCarryOutAndCountAWrongOneWaitsForItsSecondT
             std::string::npos)
       << sRezumat;
   EXPECT_NE(sRezumat.find("   Raspunsul a fost aratat.\n   Raspunsul corect: pagina 0, pozitia 0\n"), std::string::npos);
-  EXPECT_NE(sRezumat.find("3. Elibereaza obiectul 0 (Intreg de la pagina 0, pozitia 0).\n"
+  EXPECT_NE(sRezumat.find("3. Elibereaza obiectul 0 (Intreg).\n"
                           "   Cererea: free 0\n   Fara intrebare"),
             std::string::npos);
 }
