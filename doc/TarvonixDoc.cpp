@@ -20,6 +20,9 @@ namespace {
 const QString g_sSufixIstoric = QStringLiteral("trvxh");
 const QString g_sFiltruIstoric = QStringLiteral("Istoric Tarvonix (*.trvxh)");
 
+// Enough of a file's beginning to pass the comments an exercise file starts with.
+constexpr qint64 g_iInceputIstoric = 64 * 1024;
+
 bool EsteNumeDeIstoric(const QString& sCale) {
   return QFileInfo(sCale).suffix().compare(g_sSufixIstoric, Qt::CaseInsensitive) == 0;
 }
@@ -52,7 +55,7 @@ bool CTarvonixDoc::OnOpenDocument(const QString& sCale) {
   {
     QFile fisier(sCale);
     if (QFileInfo(sCale).isFile() && fisier.open(QIODevice::ReadOnly) &&
-        EsteIstoric(fisier.read(static_cast<qint64>(g_sAntetIstoric.size()) + 3).toStdString()))
+        EsteIstoric(fisier.read(g_iInceputIstoric).toStdString()))
       return DeschideIstoricul(sCale);
   }
   if (!CDocument::OnOpenDocument(sCale)) return false;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "LimitaMarimeFisier.h"
@@ -380,6 +381,45 @@ TEST_F(ExercitiuInFereastra, TheSheetIsAPdfAndAFailedWriteKeepsTheOldOne) {
   EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Fisa nu s-a putut scrie in"));
   ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
   EXPECT_EQ(fisier.readAll(), pdf);
+}
+
+// An exercise file written by the command line is the same exercise as its
+// seed; a file that is no history is refused in the dialog, which stays.
+TEST_F(ExercitiuInFereastra, AnExerciseFileGivesTheSameRequestsAndABadOneIsRefused) {
+  const QString sBun = Fisier("tema.trvxh", QByteArray::fromStdString(TextExercitiu(GenereazaExercitiu(Optiunile()), "tema")));
+  const QString sRau = Fisier("rau.trvxh", "nu este un istoric\n");
+  bool bRamas = false;
+  LaDialog<CDialogExercitiuNou>([&](CDialogExercitiuNou& dialog) {
+    dialog.DinFisier()->setChecked(true);
+    dialog.EditFisier()->setText(sRau);
+    QTest::mouseClick(dialog.ButonIncepe(), Qt::LeftButton);
+    bRamas = dialog.isVisible();
+    m_fisiere.m_raspunsuri = {sBun};
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("alege")), Qt::LeftButton);
+    EXPECT_EQ(dialog.EditFisier()->text(), sBun);
+    QTest::mouseClick(dialog.ButonIncepe(), Qt::LeftButton);
+  });
+  m_pCadru->Actiune(Comanda::ExercitiuNou)->trigger();
+  EXPECT_TRUE(bRamas);
+  ASSERT_EQ(m_casete.m_casete.size(), 1u) << m_casete.Texte().join('|').toStdString();
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Exercitiul nu se poate citi din")) << m_casete.Texte()[0].toStdString();
+  ASSERT_NE(Exercitiu(), nullptr);
+  EXPECT_EQ(Document().GetTitle(), "Exercitiu: tema.trvxh");
+  const std::vector<std::string> cereri = CererileIstoricului(GenereazaExercitiu(Optiunile()));
+  ASSERT_EQ(Exercitiu()->NumarCereri() + 1, static_cast<int>(cereri.size()));
+  for (int i = 0; i < Exercitiu()->NumarCereri(); ++i)
+    EXPECT_EQ(Exercitiu()->Cerere(i).m_sCerere, cereri[static_cast<std::size_t>(i + 1)]);
+  PanaLaIntrebare();
+  RaspundeCorect();
+  EXPECT_EQ(m_pCadru->Scor()->text(), "Corect 1 din 1");
+
+  // Opened as a document, its heading of comments does not hide what it is.
+  m_casete.m_raspunsuri = {ERaspunsMesaj::Da};
+  m_fisiere.m_raspunsuri = {sBun};
+  Apasa(Qt::CTRL | Qt::Key_O);
+  EXPECT_EQ(Document().Exercitiul(), nullptr);
+  EXPECT_EQ(Document().GetTitle(), "tema.trvxh");
+  EXPECT_EQ(Document().Istoric().NumarPasi(), static_cast<int>(cereri.size()));
 }
 
 }  // namespace
