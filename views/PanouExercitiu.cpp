@@ -130,8 +130,9 @@ void CPanouExercitiu::Actualizeaza() {
   const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
   const bool bIncheiat = !pExercitiu || pExercitiu->Incheiat();
   // A pane that closed while a request waited would leave no way to answer "Nu incape".
-  setFeatures(bIncheiat ? QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                        : QDockWidget::DockWidgetMovable);
+  const QDockWidget::DockWidgetFeatures trasaturi =
+      bIncheiat ? QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable : QDockWidget::DockWidgetMovable;
+  if (features() != trasaturi) setFeatures(trasaturi);
   for (QPushButton* pButon : {m_pNuIncape, m_pIncearca, m_pArata, m_pUrmatoarea}) pButon->setVisible(!bIncheiat);
   m_pSalveaza->setVisible(bIncheiat);
   m_pImprima->setVisible(bIncheiat);
