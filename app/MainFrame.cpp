@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QScreen>
@@ -21,8 +22,10 @@
 #include "model/StatisticiMemorie.h"
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
+#include "views/DialogExercitiuNou.h"
 #include "views/ExportHarta.h"
 #include "views/FereastraComparatie.h"
+#include "views/PanouExercitiu.h"
 #include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
@@ -53,6 +56,15 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
   TrateazaComanda(Comanda::ComparaStrategiile, [this] { ArataComparatia(); });
   DecideStarea(Comanda::ComparaStrategiile,
                [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
+  TrateazaComanda(Comanda::ExercitiuNou, [this] { OnExercitiuNou(); });
+  DecideStarea(Comanda::ExercitiuNou, [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
+  TrateazaComanda(Comanda::OpresteExercitiul, [this] {
+    if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->OpresteExercitiul();
+  });
+  DecideStarea(Comanda::OpresteExercitiul, [this](CStareComanda& stare) {
+    const CTarvonixDoc* pDocument = DocumentTarvonix();
+    stare.m_bActivata = pDocument && pDocument->InExercitiu();
+  });
   // The steps a key leads to, from the step shown; none where it leads nowhere.
   const std::pair<int, std::function<int(const CTarvonixDoc&)>> pasi[] = {
       {Comanda::IstoricInapoi, [](const CTarvonixDoc& d) { return d.PasulAratat() - 1; }},
@@ -68,7 +80,7 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
       const CTarvonixDoc* pDocument = DocumentTarvonix();
       if (!pDocument || !pDocument->m_pMemorie) return;
       const int iPas = fPas(*pDocument);
-      stare.m_bActivata = iPas >= 0 && iPas < pDocument->Istoric().NumarPasi() && iPas != pDocument->PasulAratat();
+      stare.m_bActivata = !pDocument->InExercitiu() && iPas >= 0 && iPas < pDocument->Istoric().NumarPasi() && iPas != pDocument->PasulAratat();
     });
   }
 }
@@ -118,6 +130,29 @@ void CMainFrame::ArataComparatia() {
   m_pFereastraComparatie->activateWindow();
 }
 
+void CMainFrame::OnExercitiuNou() {
+  CTarvonixDoc* pDocument = DocumentTarvonix();
+  if (!pDocument) return;
+  CDialogExercitiuNou dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!pDocument->IncepeExercitiul(dialog.Sesiunea(), dialog.Titlu())) return;
+  ArataExercitiul();
+  // The map is where the student answers.
+  SetActiveView(m_pVedereGrafica);
+}
+
+void CMainFrame::ArataExercitiul() {
+  CTarvonixDoc* pDocument = DocumentTarvonix();
+  if (!pDocument) return;
+  if (!m_pPanouExercitiu) {
+    m_pPanouExercitiu = new CPanouExercitiu(*pDocument, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPanouExercitiu);
+    resizeDocks({m_pPanouExercitiu}, {std::min(m_pPanouExercitiu->LatimePotrivita(), width() / 3)}, Qt::Horizontal);
+  }
+  m_pPanouExercitiu->show();
+  m_pPanouExercitiu->raise();
+}
+
 void CMainFrame::ArataPasul(int iPas) {
   if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->ArataPasul(iPas);
 }
@@ -138,6 +173,12 @@ bool CMainFrame::OnCreate() {
   addToolBar(Qt::TopToolBarArea, m_pBaraDialog);
 
   // Left of the key indicators, and shown beside any prompt.
+  m_pScor = new QLabel(this);
+  m_pScor->setObjectName(QStringLiteral("scorExercitiu"));
+  m_pScor->hide();
+  // Apart from the statistics beside it.
+  m_pScor->setContentsMargins(0, 0, 16, 0);
+  statusBar()->addPermanentWidget(m_pScor);
   m_pStatistici = new QLabel(this);
   m_pStatistici->setObjectName(QStringLiteral("statisticiMemorie"));
   statusBar()->addPermanentWidget(m_pStatistici);
@@ -190,6 +231,15 @@ void CMainFrame::DocumentSchimbat() {
   // The title keeps its usual form and says after it that the past is shown.
   if (pDocument && pDocument->ArataTrecutul())
     setWindowTitle(windowTitle() + QStringLiteral(" [") + pDocument->SemnulTrecutului() + QLatin1Char(']'));
+  if (m_pScor) {
+    const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+    const QString sScor = pExercitiu ? QCoreApplication::translate("CMainFrame", "Corect %1 din %2")
+                                           .arg(pExercitiu->Corecte())
+                                           .arg(pExercitiu->Decise())
+                                     : QString();
+    if (m_pScor->text() != sScor) m_pScor->setText(sScor);
+    m_pScor->setVisible(!sScor.isEmpty());
+  }
   if (!m_pStatistici) return;
   const CMemorie* pMemorie = pDocument ? pDocument->MemoriaAratata() : nullptr;
   const QString sText = pMemorie ? QString::fromStdString(TextStatistici(StatisticiMemorie(*pMemorie))) : QString();

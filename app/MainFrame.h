@@ -5,6 +5,7 @@
 
 class CAplicatie;
 class CFereastraComparatie;
+class CPanouExercitiu;
 class CPanouIstoric;
 class CTarvonixDoc;
 class CTarvonixView;
@@ -23,6 +24,11 @@ class QToolBar;
 // Alt+Right step through the history, Alt+Home and Alt+End go to its start
 // and to the present, whether the pane shows or not. While the past is shown
 // the title says so after the usual one.
+//
+// File > "Exercitiu nou..." starts an exercise (CDialogExercitiuNou) in the
+// "Exercitiu" pane beside the map, with its score on the status bar; File >
+// "Opreste exercitiul" stops it after asking. While it runs the history
+// cannot show the past.
 class CMainFrame : public CFereastraCadru {
 public:
   CMainFrame(CAplicatie& aplicatie, CDocument& document);
@@ -38,6 +44,11 @@ public:
   // The window that compares the placement rules (View > "Compara
   // strategiile..."), or none until it is first opened.
   CFereastraComparatie* FereastraComparatie() const { return m_pFereastraComparatie; }
+  // The exercise's pane, or none until the first exercise.
+  CPanouExercitiu* PanouExercitiu() const { return m_pPanouExercitiu; }
+  // The status bar's pane with the exercise's score ("Corect 7 din 9");
+  // hidden without an exercise.
+  QLabel* Scor() const { return m_pScor; }
 
   // Where the pane's visibility is remembered (QSettings).
   static const QString s_sCheieIstoric;
@@ -61,6 +72,9 @@ private:
   void ArataComparatia();
   // Shows step iPas of the history (see CTarvonixDoc::ArataPasul).
   void ArataPasul(int iPas);
+  void OnExercitiuNou();
+  // Shows the exercise's pane, making it first.
+  void ArataExercitiul();
 
   QSplitter* m_pSeparator = nullptr;
   CTarvonixView* m_pVedereLista = nullptr;
@@ -69,4 +83,6 @@ private:
   QLabel* m_pStatistici = nullptr;
   CPanouIstoric* m_pPanouIstoric = nullptr;
   CFereastraComparatie* m_pFereastraComparatie = nullptr;
+  CPanouExercitiu* m_pPanouExercitiu = nullptr;
+  QLabel* m_pScor = nullptr;
 };

@@ -24,6 +24,9 @@ inline constexpr int IstoricPrezent = 32790;
 inline constexpr int SalveazaIstoricul = 32791;
 // The placement rules compared on one history.
 inline constexpr int ComparaStrategiile = 32792;
+// An exercise: a new one, and stopping the one that runs.
+inline constexpr int ExercitiuNou = 32800;
+inline constexpr int OpresteExercitiul = 32801;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

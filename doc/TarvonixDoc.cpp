@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,9 @@ namespace {
 
 const QString g_sSufixIstoric = QStringLiteral("trvxh");
 const QString g_sFiltruIstoric = QStringLiteral("Istoric Tarvonix (*.trvxh)");
+
+// Enough of a file's beginning to pass the comments an exercise file starts with.
+constexpr qint64 g_iInceputIstoric = 64 * 1024;
 
 bool EsteNumeDeIstoric(const QString& sCale) {
   return QFileInfo(sCale).suffix().compare(g_sSufixIstoric, Qt::CaseInsensitive) == 0;
@@ -51,7 +55,7 @@ bool CTarvonixDoc::OnOpenDocument(const QString& sCale) {
   {
     QFile fisier(sCale);
     if (QFileInfo(sCale).isFile() && fisier.open(QIODevice::ReadOnly) &&
-        EsteIstoric(fisier.read(static_cast<qint64>(g_sAntetIstoric.size()) + 3).toStdString()))
+        EsteIstoric(fisier.read(g_iInceputIstoric).toStdString()))
       return DeschideIstoricul(sCale);
   }
   if (!CDocument::OnOpenDocument(sCale)) return false;
@@ -92,6 +96,7 @@ void CTarvonixDoc::Serialize(CArhivaDocument& ar) {
 void CTarvonixDoc::DeleteContents() {
   UpdateAllViews(UPDATE_HINT_CLEAR);
   UitaTrecutul();
+  m_pExercitiu.reset();
   m_pMemorie.reset();
   IncepeIstoricul(nullptr);
 }
@@ -210,7 +215,8 @@ QString CTarvonixDoc::SemnulTrecutului() const {
 
 void CTarvonixDoc::ArataPasul(int iPas) {
   const int iUltimul = m_istoric.NumarPasi() - 1;
-  if (!m_pMemorie || iUltimul < 0) return;
+  // The exercise's map must show the memory the student answers about.
+  if (!m_pMemorie || iUltimul < 0 || InExercitiu()) return;
   iPas = std::clamp(iPas, 0, iUltimul);
   if (iPas == PasulAratat()) return;
   // The memory shown until now lives until the views have left it: they
@@ -248,4 +254,78 @@ bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
   if (!rezultat.m_sMotiv.empty()) AfiseazaMesajStare(QString::fromStdString(rezultat.m_sMotiv));
   AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(rezultat.Mesaj()));
   return false;
+}
+
+bool CTarvonixDoc::ParasesteExercitiul(bool bOprire) {
+  const QString sText =
+      bOprire ? QCoreApplication::translate("CTarvonixDoc",
+                                            "Opriti exercitiul?\n\nCererile ramase raman fara raspuns; "
+                                            "rezumatul arata ce s-a raspuns pana acum.")
+              : QCoreApplication::translate("CTarvonixDoc",
+                                            "Exercitiul nu s-a terminat. Il parasiti?\n\n"
+                                            "Raspunsurile date pana acum se pierd.");
+  return AfiseazaMesajAplicatie(FereastraPrincipala(), sText, EIconitaMesaj::Avertisment, EButoaneMesaj::DaNu) ==
+         ERaspunsMesaj::Da;
+}
+
+bool CTarvonixDoc::SaveModified() {
+  if (InExercitiu() && !ParasesteExercitiul(false)) return false;
+  return CDocument::SaveModified();
+}
+
+bool CTarvonixDoc::IncepeExercitiul(std::unique_ptr<CSesiuneExercitiu> pSesiune, const QString& sTitlu) {
+  if (!pSesiune || !SaveModified()) return false;
+  // As New: no file, nothing to save yet; the exercise's start in place of
+  // the new-memory dialog.
+  CDocument::OnNewDocument();
+  SetTitle(sTitlu);
+  m_pMemorie = pSesiune->MemoriaDeInceput();
+  IncepeIstoricul(m_pMemorie.get());
+  m_pExercitiu = std::move(pSesiune);
+  m_pExercitiu->Incepe(m_usa);
+  UpdateAllViews(UPDATE_HINT_REBUILD);
+  UpdateAllViews(0);
+  return true;
+}
+
+void CTarvonixDoc::DupaPasulExercitiului(std::uint64_t iInceputuriInainte) {
+  if (m_usa.NumarInceputuri() != iInceputuriInainte) UpdateAllViews(UPDATE_HINT_REBUILD);
+  UpdateAllViews(0);
+}
+
+bool CTarvonixDoc::RaspundeExercitiului(bool bPlasat, CAdresa adresa) {
+  if (!InExercitiu()) return false;
+  const std::uint64_t iInceputuri = Usa().NumarInceputuri();
+  if (!m_pExercitiu->Raspunde(Usa(), bPlasat, adresa)) return false;
+  DupaPasulExercitiului(iInceputuri);
+  return true;
+}
+
+bool CTarvonixDoc::IncearcaDinNou() {
+  if (!InExercitiu() || !m_pExercitiu->IncearcaDinNou()) return false;
+  UpdateAllViews(0);
+  return true;
+}
+
+bool CTarvonixDoc::DezvaluieRaspunsul() {
+  if (!InExercitiu()) return false;
+  const std::uint64_t iInceputuri = Usa().NumarInceputuri();
+  if (!m_pExercitiu->Dezvaluie(Usa())) return false;
+  DupaPasulExercitiului(iInceputuri);
+  return true;
+}
+
+bool CTarvonixDoc::UrmatoareaCerere() {
+  if (!InExercitiu()) return false;
+  const std::uint64_t iInceputuri = Usa().NumarInceputuri();
+  if (!m_pExercitiu->Urmatoarea(Usa())) return false;
+  DupaPasulExercitiului(iInceputuri);
+  return true;
+}
+
+bool CTarvonixDoc::OpresteExercitiul() {
+  if (!InExercitiu() || !ParasesteExercitiul(true)) return false;
+  m_pExercitiu->Opreste();
+  UpdateAllViews(0);
+  return true;
 }

@@ -10,6 +10,7 @@
 #include "model/FisierDocument.h"
 #include "model/Istoric.h"
 #include "model/Memorie.h"
+#include "model/SesiuneExercitiu.h"
 #include "model/Tip.h"
 #include "model/UsaMemorie.h"
 #include "platform/Document.h"
@@ -62,6 +63,8 @@ public:
   void DeleteContents() override;
   void OnCloseDocument() override;
   bool PoateSalva() const override { return m_pMemorie != nullptr; }
+  // While an exercise runs, leaving it asks first; then as any document.
+  bool SaveModified() override;
 
   // The object at registry index iPoz, or none (also without a memory).
   CObiect* ObiectulDeLa(int iPoz) const;
@@ -109,6 +112,28 @@ public:
   // and the present is shown. False in the present.
   bool ReiaDeAici();
 
+  // The exercise (File > "Exercitiu nou..."): a new document whose memory is
+  // the exercise's start, titled sTitlu, through which the session goes
+  // request by request. Leaving the document as it is asks first, as New
+  // does; false when the user stayed. Every request is carried out through
+  // the door, so the history records it. While it runs the memory is the
+  // exercise's alone: every command that would change it is disabled, as in
+  // the past (MemoriaBlocata). Once over (the last request done, or
+  // stopped), it stays to be read until the memory is replaced.
+  bool IncepeExercitiul(std::unique_ptr<CSesiuneExercitiu> pSesiune, const QString& sTitlu);
+  const CSesiuneExercitiu* Exercitiul() const { return m_pExercitiu.get(); }
+  bool InExercitiu() const { return m_pExercitiu && !m_pExercitiu->Incheiat(); }
+  // What the session's steps do, each followed by an update of the views;
+  // false when the session awaited none of it.
+  bool RaspundeExercitiului(bool bPlasat, CAdresa adresa);
+  bool IncearcaDinNou();
+  bool DezvaluieRaspunsul();
+  bool UrmatoareaCerere();
+  // Stops the running exercise after asking; false when the user stayed.
+  bool OpresteExercitiul();
+  // The memory may change only in the present and outside an exercise.
+  bool MemoriaBlocata() const { return ArataTrecutul() || InExercitiu(); }
+
   // File > "Salveaza istoricul...": asks for a name and writes the history
   // there, or says why it could not; the document keeps its own name and
   // modified flag. False when nothing was written.
@@ -124,6 +149,12 @@ private:
   bool DeschideIstoricul(const QString& sCale);
   // Drops the past shown, after the views have been told to leave it.
   void UitaTrecutul();
+  // After a step of the exercise: the views follow the memory (read again in
+  // place by a going back).
+  void DupaPasulExercitiului(std::uint64_t iInceputuriInainte);
+  // Whether to leave the running exercise (bOprire: stop it and keep its
+  // answers), asked with Yes and No; true: leave.
+  bool ParasesteExercitiul(bool bOprire);
 
   CIstoric m_istoric;
   CUsaMemorie m_usa;
@@ -133,4 +164,5 @@ private:
   int m_iPasTrecut = -1;
   std::vector<CAdresa> m_casuteSchimbate;
   std::vector<std::string> m_explicatie;
+  std::unique_ptr<CSesiuneExercitiu> m_pExercitiu;
 };

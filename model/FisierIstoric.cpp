@@ -432,6 +432,15 @@ std::string CRezultatCitireIstoric::Mesaj() const {
 
 bool EsteIstoric(std::string_view sOcteti) {
   if (sOcteti.substr(0, 3) == "\xEF\xBB\xBF") sOcteti.remove_prefix(3);
+  // Comment and blank lines may come first, as in an exercise file with its
+  // heading; the reader skips them too.
+  for (;;) {
+    const std::size_t iText = sOcteti.find_first_not_of(" \t\r");
+    if (iText == std::string_view::npos || (sOcteti[iText] != '#' && sOcteti[iText] != '\n')) break;
+    const std::size_t iCapat = sOcteti.find('\n', iText);
+    if (iCapat == std::string_view::npos) return false;
+    sOcteti.remove_prefix(iCapat + 1);
+  }
   return sOcteti.substr(0, g_sAntetIstoric.size()) == g_sAntetIstoric &&
          (sOcteti.size() == g_sAntetIstoric.size() || sOcteti[g_sAntetIstoric.size()] == ' ' ||
           sOcteti[g_sAntetIstoric.size()] == '\t');

@@ -50,6 +50,7 @@ struct CRezultatCitireIstoric {
 // with the reason.
 CRezultatCitireIstoric CitesteIstoric(std::string_view sText);
 
-// Whether the bytes look like a history file (its first line), so that a
-// file opened under any name is read as what it is.
+// Whether the bytes look like a history file (its version line, after any
+// comment or blank lines), so that a file opened under any name is read as
+// what it is. The bytes may be the file's beginning only.
 bool EsteIstoric(std::string_view sOcteti);

@@ -28,6 +28,11 @@ ERaspunsMesaj AfiseazaCasetaReala(const CCerereMesaj& cerere) {
     caseta.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     caseta.setDefaultButton(QMessageBox::Yes);
     caseta.setEscapeButton(QMessageBox::Cancel);
+  } else if (cerere.m_eButoane == EButoaneMesaj::DaNu) {
+    // A question whose safe answer is No: Escape and Enter both keep things as they are.
+    caseta.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    caseta.setDefaultButton(QMessageBox::No);
+    caseta.setEscapeButton(QMessageBox::No);
   } else {
     caseta.setStandardButtons(QMessageBox::Ok);
   }

@@ -11,7 +11,7 @@ class QWidget;
 // through AfiseazaMesaj, so a test can put a recorder in place of the real
 // box (InstaleazaAfisareMesaj) and answer without a modal loop.
 
-enum class EButoaneMesaj { Ok, DaNuAnuleaza };
+enum class EButoaneMesaj { Ok, DaNuAnuleaza, DaNu };
 enum class EIconitaMesaj { Niciuna, Avertisment };
 enum class ERaspunsMesaj { Ok, Da, Nu, Anuleaza };
 

@@ -108,8 +108,10 @@ public:
   virtual bool PoateSalva() const { return true; }
 
   // Asks "Save changes to ...?" when modified. False when the user cancelled
-  // or the save failed: the caller must not go on.
-  bool SaveModified();
+  // or the save failed: the caller must not go on. Every way of leaving the
+  // document (New, Open, closing) asks here; a document with more to lose
+  // asks first and then calls this.
+  virtual bool SaveModified();
   // Save: under the document's file, or, for a new document, under a name the user picks.
   bool DoFileSave();
   // Save As with the name proposed from the document (sCale empty), or under sCale.

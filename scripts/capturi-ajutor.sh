@@ -295,5 +295,46 @@ pereche_clasica "$lucru/pereche.trvxh" 12 13 18 10 2
 compara_strategiile "$lucru/pereche.trvxh" "$imagini/strategii-fereastra.png"
 pereche_clasica "$lucru/invers.trvxh" 12 10 14 18
 compara_strategiile "$lucru/invers.trvxh" "$imagini/strategii-invers.png"
+# --- exercises ---------------------------------------------------------------------
+# File / Exercitiu nou... on an empty memory: the dialog with seed 42, then the
+# exercise it makes. The pane's buttons: Nu incape (1040, 235), Urmatoarea
+# (1195, 235), Arata raspunsul (1195, 263); a cell of page p, position k of
+# the 2 x 16 map lies at (37 + 58 k, 380 + 263 p).
+exercitiu=$lucru/exercitiu.trvx
+"$cli" new "$exercitiu" 2 16
+casuta_ex() { clic $((37 + 58 * $2)) $((380 + 263 * $1)); }
+porneste 'exercitiu.trvx - Tarvonix' "$exercitiu"
+umple_ecranul "$fereastra"
+clic 20 8
+clic 78 163
+asteapta_fereastra '^Exercitiu nou$' >/dev/null
+xdotool mousemove 680 248 click --repeat 3 1
+xdotool type --delay 20 42
+sleep 0.5
+captura root "$imagini/exercitiu-dialog.png" "540x360+360+178"
+clic 665 510        # Incepe
+sleep 1
+clic 1040 235       # 1: a real from (0, 13) does not fit
+clic 1195 235
+casuta_ex 0 0       # 2: an array at the start
+clic 1195 235
+xdotool mousemove 600 240
+sleep 0.5
+captura root "$imagini/exercitiu-intrebare.png" "" 800
+casuta_ex 0 14      # 3: a list element, wrongly on page 0; then the answer shown
+clic 1195 263
+xdotool mousemove 600 240
+sleep 0.5
+captura root "$imagini/exercitiu-gresit.png" "" 800
+clic 1195 235
+for _ in $(seq 1 14); do
+  clic 1040 235
+  clic 1195 263
+  clic 1195 235
+done
+xdotool mousemove 600 240
+sleep 0.5
+captura root "$imagini/exercitiu-rezumat.png" "" 800
+opreste_app
 
 ls -l "$imagini" "$radacina/res/HelpLista.png"

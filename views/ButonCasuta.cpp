@@ -141,6 +141,7 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
   CStilCasuta stil;
   stil.m_bFocus = hasFocus();
   stil.m_bSchimbata = m_bSchimbata;
+  stil.m_eMarcaExercitiu = m_eMarcaExercitiu;
   DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
 }
 
@@ -151,6 +152,16 @@ void CButonCasuta::MarcheazaSchimbarea(bool bSchimbata) {
 }
 
 QColor CButonCasuta::CuloareaSchimbarii() { return QColor(g_culoareSchimbare); }
+
+void CButonCasuta::MarcheazaExercitiul(EMarcaExercitiu eMarca) {
+  if (m_eMarcaExercitiu == eMarca) return;
+  m_eMarcaExercitiu = eMarca;
+  update();
+}
+
+QColor CButonCasuta::CuloareaMarcii(EMarcaExercitiu eMarca) {
+  return eMarca == EMarcaExercitiu::Corecta ? QColor(0, 128, 0) : QColor(200, 0, 0);
+}
 
 void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta& casuta, const CStilCasuta& stil) {
   if (!s_pTabel) return;
@@ -184,6 +195,37 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       pictor.fillRect(QRect(inel.bottomLeft(), QSize(inel.width(), 1)), tabel.m_pensulaSchimbare);
       pictor.fillRect(QRect(inel.topLeft(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
       pictor.fillRect(QRect(inel.topRight(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
+    }
+  }
+
+  if (stil.m_eMarcaExercitiu != EMarcaExercitiu::Niciuna && w > 6 && h > 6) {
+    // Told apart by shape as well as by colour: a ring for the right cell, a
+    // dashed ring and a cross for a wrong one. Only one or two cells carry
+    // a mark, so its pens are made here.
+    const bool bCorecta = stil.m_eMarcaExercitiu == EMarcaExercitiu::Corecta;
+    const double dGrosime = std::min(w, h) >= 24 ? 4 : 2;
+    const QRectF inel(1 + dGrosime / 2, 1 + dGrosime / 2, w - 2 - dGrosime, h - 2 - dGrosime);
+    QPen creion(CuloareaMarcii(stil.m_eMarcaExercitiu), dGrosime, bCorecta ? Qt::SolidLine : Qt::DashLine,
+                Qt::FlatCap, Qt::MiterJoin);
+    pictor.setBrush(Qt::NoBrush);
+    pictor.setPen(QPen(Qt::white, dGrosime + 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    pictor.drawRect(inel);
+    pictor.setPen(creion);
+    pictor.drawRect(inel);
+    if (bCorecta) {
+      // A corner flag, seen at a glance on a large map.
+      const double dLatura = std::min({w, h, 48}) / 3.0;
+      const QPointF colt = inel.topLeft();
+      const QPointF triunghi[] = {colt, colt + QPointF(dLatura, 0), colt + QPointF(0, dLatura)};
+      pictor.setBrush(CuloareaMarcii(stil.m_eMarcaExercitiu));
+      pictor.setPen(Qt::NoPen);
+      pictor.drawPolygon(triunghi, 3);
+    } else {
+      creion.setStyle(Qt::SolidLine);
+      creion.setWidthF(1.5);
+      pictor.setPen(creion);
+      pictor.drawLine(inel.topLeft(), inel.bottomRight());
+      pictor.drawLine(inel.topRight(), inel.bottomLeft());
     }
   }
 

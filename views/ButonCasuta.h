@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QSize>
 
+#include "model/SesiuneExercitiu.h"
 #include "model/Tip.h"
 
 class CCasuta;
@@ -41,6 +42,10 @@ struct CStilCasuta {
   // The mark of a cell a past step changed (CButonCasuta::MarcheazaSchimbarea),
   // under the text, which stays readable in a small cell.
   bool m_bSchimbata = false;
+  // An exercise's mark: the right first cell (a solid green ring) or a cell
+  // chosen wrongly (a dashed red ring and a cross), each over a white edge
+  // that keeps it apart from any type's colour.
+  EMarcaExercitiu m_eMarcaExercitiu = EMarcaExercitiu::Niciuna;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type
@@ -74,6 +79,11 @@ public:
   bool EsteMarcata() const { return m_bSchimbata; }
   static QColor CuloareaSchimbarii();
 
+  // The mark of the request an exercise is at (CStilCasuta); repaints when it changes.
+  void MarcheazaExercitiul(EMarcaExercitiu eMarca);
+  EMarcaExercitiu MarcaExercitiului() const { return m_eMarcaExercitiu; }
+  static QColor CuloareaMarcii(EMarcaExercitiu eMarca);
+
   static QColor CuloareaTipului(ETip eTip);
   static void SchimbaCuloarea(ETip eTip, QColor culoare);
 
@@ -98,4 +108,5 @@ private:
 
   int m_iId;
   bool m_bSchimbata = false;
+  EMarcaExercitiu m_eMarcaExercitiu = EMarcaExercitiu::Niciuna;
 };

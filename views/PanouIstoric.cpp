@@ -131,6 +131,8 @@ void CPanouIstoric::Actualizeaza() {
     m_bUrmeaza = false;
   }
 
+  // An exercise shows only its present: the student answers about it.
+  m_pLista->setEnabled(!m_document.InExercitiu());
   const bool bTrecut = m_document.ArataTrecutul();
   const QString sSemn = m_document.SemnulTrecutului();
   if (m_pSemn->text() != sSemn) m_pSemn->setText(sSemn);

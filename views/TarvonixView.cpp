@@ -107,14 +107,14 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
   TrateazaComanda(Dealoca, [this] { OnDealoca(); });
   TrateazaComanda(AlocaInCasutaAleasa, [this] { OnAlocaInCasutaAleasa(); });
   DecideStarea(Actualizare, [](CStareComanda& stare) { stare.m_bActivata = true; });
-  // The past a history shows cannot change; the buttons, the menus of the
-  // map and the keys all ask here, and a command is asked again before it
-  // runs.
+  // The past a history shows cannot change, nor can an exercise's memory
+  // while it runs; the buttons, the menus of the map and the keys all ask
+  // here, and a command is asked again before it runs.
   for (int iComanda : {AlocaIntreg, AlocaReal, AlocaSir, AlocaTablou, AlocaLista, AlocaAleator, AlocaInCasutaAleasa,
                        Modifica, Dealoca}) {
     DecideStarea(iComanda, [this](CStareComanda& stare) {
       const CTarvonixDoc* pDocument = GetDocument();
-      stare.m_bActivata = !pDocument || !pDocument->ArataTrecutul();
+      stare.m_bActivata = !pDocument || !pDocument->MemoriaBlocata();
     });
   }
   TrateazaComanda(FisierImprima, [this] { OnImprima(true); });

@@ -208,18 +208,36 @@ void CVedereGrafica::Releaga(CMemorie& memorie) {
   pFormular->setUpdatesEnabled(true);
 }
 
+long long CVedereGrafica::IndexButon(const CAdresa& adresa) const {
+  const int iPePagina = m_forma.height();
+  const long long i = static_cast<long long>(adresa.m_iPagina) * iPePagina + adresa.m_iPozitie;
+  const bool bInHarta = adresa.m_iPozitie >= 0 && adresa.m_iPozitie < iPePagina && i >= 0 &&
+                        i < static_cast<long long>(m_pButoane.size());
+  return bInHarta ? i : -1;
+}
+
 void CVedereGrafica::MarcheazaSchimbarile() {
   const CTarvonixDoc* pDocument = GetDocument();
   std::vector<bool> marcate(m_pButoane.size(), false);
   if (pDocument) {
-    const int iPePagina = m_forma.height();
     for (const CAdresa& adresa : pDocument->CasuteSchimbate()) {
-      const long long i = static_cast<long long>(adresa.m_iPagina) * iPePagina + adresa.m_iPozitie;
-      if (adresa.m_iPozitie >= 0 && adresa.m_iPozitie < iPePagina && i >= 0 && i < static_cast<long long>(marcate.size()))
-        marcate[static_cast<std::size_t>(i)] = true;
+      if (const long long i = IndexButon(adresa); i >= 0) marcate[static_cast<std::size_t>(i)] = true;
     }
   }
   for (std::size_t i = 0; i < m_pButoane.size(); ++i) m_pButoane[i]->MarcheazaSchimbarea(marcate[i]);
+  MarcheazaExercitiul();
+}
+
+void CVedereGrafica::MarcheazaExercitiul() {
+  const CTarvonixDoc* pDocument = GetDocument();
+  const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+  std::vector<EMarcaExercitiu> marci(m_pButoane.size(), EMarcaExercitiu::Niciuna);
+  if (pExercitiu && !pDocument->ArataTrecutul()) {
+    for (const CMarcaExercitiu& marca : pExercitiu->Marcile()) {
+      if (const long long i = IndexButon(marca.m_adresa); i >= 0) marci[static_cast<std::size_t>(i)] = marca.m_eMarca;
+    }
+  }
+  for (std::size_t i = 0; i < m_pButoane.size(); ++i) m_pButoane[i]->MarcheazaExercitiul(marci[i]);
 }
 
 void CVedereGrafica::DistrugeFerestrele() {
@@ -347,6 +365,8 @@ void CVedereGrafica::AseazaCadrele() {
 
 void CVedereGrafica::RedeseneazaModificarile() {
   SincronizeazaCadrele();
+  // An exercise's marks follow its every step, which comes as a plain update.
+  MarcheazaExercitiul();
   for (CCadruObiect* pCadru : m_listaCadre) {
     if (pCadru->m_pObiect->m_bModificat) {
       pCadru->update();
@@ -402,7 +422,17 @@ void CVedereGrafica::ArataRandul(const CAdresa& adresa) {
 
 void CVedereGrafica::OnCasutaApasata(int nID) {
   CAdresa adresa;
-  if (CasutaDinId(nID, adresa)) ArataRandul(adresa);
+  const bool bOcupata = CasutaDinId(nID, adresa);
+  // While an exercise waits for an answer, a click is the answer: the
+  // cell where the student thinks the object's first cell will land.
+  CTarvonixDoc* pDocument = GetDocument();
+  const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+  if (pExercitiu && !adresa.EsteNil() &&
+      (pExercitiu->AsteaptaRaspuns() || pExercitiu->Stare() == EStareExercitiu::Gresit)) {
+    pDocument->RaspundeExercitiului(true, adresa);
+    return;
+  }
+  if (bOcupata) ArataRandul(adresa);
 }
 
 void CVedereGrafica::OnCasutaClicDreapta(int nID) {

@@ -33,6 +33,9 @@ class QPrinter;
 // While the map is the active pane, Print and Print Preview print the map
 // (ImprimaPagina).
 //
+// While an exercise waits for an answer, a click on a cell answers it; the
+// cells of the request at hand carry the exercise's marks.
+//
 // The map shows the memory the document shows, the past included; the cells
 // the past step shown changed are marked (CButonCasuta::MarcheazaSchimbarea).
 // Moving to another memory of the same shape rebinds the buttons in place
@@ -96,8 +99,12 @@ private:
   // Points the buttons at the cells of memorie, of the map's shape, with
   // frames for its objects.
   void Releaga(CMemorie& memorie);
-  // Marks the buttons of the cells the document's shown step changed.
+  // Marks the buttons of the cells the document's shown step changed, and
+  // those of the exercise's request at hand.
   void MarcheazaSchimbarile();
+  void MarcheazaExercitiul();
+  // The index of the button of the cell at adresa, or -1 off the map.
+  long long IndexButon(const CAdresa& adresa) const;
   void Aseaza();
   void DistrugeFerestrele();
   void SincronizeazaCadrele();

@@ -63,6 +63,7 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
 
   EXPECT_EQ(Articole(Meniu(pBara, "&File")),
             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Salveaza &istoricul...", "&Exporta harta...", "-",
+                         "Exercitiu nou...", "Opreste exercitiul", "-",
                          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
   const QMenu* pEditare = Meniu(pBara, "&Edit");
   EXPECT_EQ(Articole(pEditare), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",

@@ -157,4 +157,24 @@ TEST(FisierIstoric, RefusesMoreStepsThanAHistoryHolds) {
   EXPECT_EQ(citit.m_sMotiv, "istoricul are mai mult de " + std::to_string(CIstoric::g_iMaximPasi) + " de pasi");
 }
 
+// An exercise file begins with its heading in comments: it is a history all
+// the same, and so is one with a byte order mark; text that only mentions
+// the version line is not.
+TEST(FisierIstoric, IsKnownByItsVersionLineAfterCommentsAndBlanks) {
+  const struct {
+    const char* sNume;
+    std::string_view sText;
+    bool bIstoric;
+  } cazuri[] = {
+      {"version line first", "tarvonix-istoric 1\nmemorie 1 4\n", true},
+      {"byte order mark", "\xEF\xBB\xBFtarvonix-istoric 1\n", true},
+      {"comments then the line", "# Exercitiu\n\n  # tema\r\ntarvonix-istoric 1\nmemorie 1 4\n", true},
+      {"only comments", "# tarvonix-istoric 1\n", false},
+      {"a comment cut short", "# tarvonix-istoric 1", false},
+      {"another word", "tarvonix-istoricul 1\n", false},
+      {"a document", std::string_view("\x01\x00\x00\x00", 4), false},
+  };
+  for (const auto& caz : cazuri) EXPECT_EQ(EsteIstoric(caz.sText), caz.bIstoric) << caz.sNume;
+}
+
 }  // namespace

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/FisaExercitiu.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include "model/Memorie.h"
+#include "model/SesiuneExercitiu.h"
+#include "platform/ImprimareSigura.h"
+#include "views/AsezareHarta.h"
+#include "views/ImagineHarta.h"
+
+namespace {
+
+QString Tr(const char* sText) { return QCoreApplication::translate("FisaExercitiu", sText); }
+
+// Writes lines from the top of the page down, and starts a new page when the
+// next one would not fit.
+class CScriitorPagini {
+public:
+  CScriitorPagini(QPrinter& imprimanta, QPainter& pictor)
+      : m_imprimanta(imprimanta),
+        m_pictor(pictor),
+        m_pagina(QPoint(0, 0), imprimanta.pageLayout().paintRectPixels(imprimanta.resolution()).size()) {}
+
+  const QRect& Pagina() const { return m_pagina; }
+  int Y() const { return m_iY; }
+  void Coboara(int iPixeli) { m_iY += iPixeli; }
+
+  // Room for iInaltime more pixels, on a new page when this one is full.
+  bool Loc(int iInaltime) {
+    if (m_iY + iInaltime <= m_pagina.height() || m_iY == 0) return true;
+    if (!m_imprimanta.newPage()) return false;
+    m_iY = 0;
+    return true;
+  }
+
+  // sText wrapped to the page's width, from iIndent.
+  bool Scrie(const QString& sText, int iIndent = 0) {
+    const QRect zona(iIndent, 0, m_pagina.width() - iIndent, m_pagina.height());
+    const QRect necesar = m_pictor.boundingRect(zona, Qt::TextWordWrap, sText);
+    if (!Loc(necesar.height())) return false;
+    m_pictor.drawText(QRect(iIndent, m_iY, zona.width(), necesar.height()), Qt::TextWordWrap, sText);
+    m_iY += necesar.height();
+    return true;
+  }
+
+private:
+  QPrinter& m_imprimanta;
+  QPainter& m_pictor;
+  QRect m_pagina;
+  int m_iY = 0;
+};
+
+}  // namespace
+
+bool DeseneazaFisaExercitiu(QPrinter& imprimanta, const CSesiuneExercitiu& exercitiu, const QString& sTitlu) {
+  imprimanta.setDocName(sTitlu);
+  QPainter pictor;
+  if (!pictor.begin(&imprimanta)) return false;
+  CScriitorPagini pagini(imprimanta, pictor);
+  const int iLinie = pictor.fontMetrics().height();
+
+  QFont litera = pictor.font();
+  QFont titlu = litera;
+  titlu.setBold(true);
+  titlu.setPointSizeF(litera.pointSizeF() * 1.4);
+  pictor.setFont(titlu);
+  pagini.Scrie(sTitlu);
+  pictor.setFont(litera);
+  pagini.Scrie(Tr("Nume: ______________________________    Data: ______________"));
+  pagini.Coboara(iLinie / 2);
+
+  const std::unique_ptr<CMemorie> pInceput = exercitiu.MemoriaDeInceput();
+  const int iPagini = pInceput->m_iNumarPagini;
+  const int iCasute = iPagini > 0 ? pInceput->m_pPagini[0].m_iNumarCasute : 0;
+  pagini.Scrie(Tr("Memoria de la inceput: %1 pagini de %2 casute; pozitiile sunt deasupra casutelor, paginile "
+                  "in stanga. Pentru fiecare cerere de alocare scrieti pagina si pozitia primei casute a obiectului "
+                  "(de exemplu 1,4) sau \"nu incape\".")
+                   .arg(iPagini)
+                   .arg(iCasute));
+  pagini.Coboara(iLinie / 2);
+  // A pane a little larger than the smallest pitches: cells wide enough for
+  // their texts, drawn as large as the page's width allows.
+  const QSize panou(20 + iCasute * 34, 30 + iPagini * 26);
+  const CImagineHarta harta(pInceput.get(), panou);
+  const QSize marime = harta.Marime();
+  if (!marime.isEmpty()) {
+    // The positions over the cells and the pages left of them, so that a
+    // student names a cell without counting.
+    const int iStanga = pictor.fontMetrics().horizontalAdvance(QStringLiteral("00 "));
+    const int iLatime = pagini.Pagina().width() - iStanga;
+    const int iInaltime = std::min(marime.height() * iLatime / std::max(1, marime.width()), pagini.Pagina().height() / 2);
+    if (pagini.Loc(iInaltime + iLinie)) {
+      const QRect zona(iStanga, pagini.Y() + iLinie, iLatime, iInaltime);
+      harta.Imprima(pictor, zona, imprimanta.colorMode() == QPrinter::GrayScale);
+      // Where Imprima puts the picture: as large as fits, centred across.
+      const double dScara = std::min(double(zona.width()) / marime.width(), double(zona.height()) / marime.height());
+      const double dX = zona.left() + (zona.width() - marime.width() * dScara) / 2;
+      const CAsezareHarta asezare = CAsezareHarta::Calculeaza(iPagini, iCasute, panou);
+      for (int k = 0; k < iCasute; ++k) {
+        const QRect casuta = asezare.Casuta(0, k);
+        const int x = static_cast<int>(dX + casuta.center().x() * dScara);
+        pictor.drawText(QRect(x - iStanga, pagini.Y(), 2 * iStanga, iLinie), Qt::AlignCenter, QString::number(k));
+      }
+      for (int p = 0; p < iPagini; ++p) {
+        const QRect casuta = asezare.Casuta(p, 0);
+        const int y = zona.top() + static_cast<int>(casuta.center().y() * dScara);
+        pictor.drawText(QRect(0, y - iLinie / 2, iStanga, iLinie), Qt::AlignLeft | Qt::AlignVCenter, QString::number(p));
+      }
+      pagini.Coboara(iLinie + iInaltime + iLinie);
+    }
+  }
+
+  for (int i = 0; i < exercitiu.NumarCereri(); ++i) {
+    const CCerereExercitiu& cerere = exercitiu.Cerere(i);
+    // A request and its answer's line stay on one page.
+    pagini.Loc(3 * iLinie);
+    pagini.Scrie(QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(cerere.m_sDescriere));
+    if (cerere.m_bIntrebare) {
+      pagini.Coboara(iLinie / 3);
+      pagini.Scrie(Tr("Raspuns: ______________________"), iLinie * 2);
+    }
+    pagini.Coboara(iLinie / 2);
+  }
+  return pictor.end();
+}
+
+bool ScrieFisaExercitiu(const QString& sCale, const CSesiuneExercitiu& exercitiu, const QString& sTitlu,
+                        QString& sMotiv) {
+  QPrinter imprimanta(QPrinter::HighResolution);
+  imprimanta.setOutputFormat(QPrinter::PdfFormat);
+  imprimanta.setOutputFileName(sCale);
+  imprimanta.setDocName(sTitlu);
+  return ImprimaSigur(
+      imprimanta, [&](QPrinter& p) { return DeseneazaFisaExercitiu(p, exercitiu, sTitlu); }, sMotiv);
+}
+
+bool DeseneazaText(QPrinter& imprimanta, const QString& sText, const QString& sTitlu) {
+  imprimanta.setDocName(sTitlu);
+  QPainter pictor;
+  if (!pictor.begin(&imprimanta)) return false;
+  CScriitorPagini pagini(imprimanta, pictor);
+  for (const QString& sLinie : sText.split(QLatin1Char('\n'))) {
+    // A blank line keeps its height; an indented one its indent.
+    qsizetype iBlanc = 0;
+    while (iBlanc < sLinie.size() && sLinie.at(iBlanc) == QLatin1Char(' ')) ++iBlanc;
+    if (!pagini.Scrie(sLinie.isEmpty() ? QStringLiteral(" ") : sLinie.mid(iBlanc),
+                      pictor.fontMetrics().horizontalAdvance(QLatin1Char(' ')) * static_cast<int>(iBlanc)))
+      return false;
+  }
+  return pictor.end();
+}

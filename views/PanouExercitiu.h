@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDockWidget>
+
+class CTarvonixDoc;
+class QLabel;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+
+// The "Exercitiu" pane, a dock of the main window beside the map: the
+// request at hand and what to do about it, the answer's verdict, the step's
+// explanation, and the buttons ("Nu incape", a second try or the answer
+// shown, the next request). A click on a cell of the map is the other way to
+// answer (CVedereGrafica). At the end the pane holds the summary, which can
+// be saved as text or printed. Once the memory is replaced (New, Open) the
+// pane hides until the next exercise.
+//
+// The pane follows the document through its change notifications and asks
+// the document for every step; it holds nothing of the exercise. The
+// document must outlive it; Qt's parent owns it and its controls.
+class CPanouExercitiu : public QDockWidget {
+public:
+  CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte = nullptr);
+  ~CPanouExercitiu() override;
+
+  QLabel* Antet() const { return m_pAntet; }
+  QLabel* Cerere() const { return m_pCerere; }
+  QLabel* Indemn() const { return m_pIndemn; }
+  QLabel* Verdict() const { return m_pVerdict; }
+  QPlainTextEdit* Explicatie() const { return m_pExplicatie; }
+  QPushButton* ButonNuIncape() const { return m_pNuIncape; }
+  QPushButton* ButonIncearca() const { return m_pIncearca; }
+  QPushButton* ButonArata() const { return m_pArata; }
+  QPushButton* ButonUrmatoarea() const { return m_pUrmatoarea; }
+  QPushButton* ButonSalveaza() const { return m_pSalveaza; }
+  QPushButton* ButonImprima() const { return m_pImprima; }
+
+  // The summary of the exercise as text; empty without one.
+  QString Rezumat() const;
+  // Asks for a file and writes the summary there whole, or says why not.
+  bool SalveazaRezumatul();
+  // Prints the summary on imprimanta; a failure is told in a box.
+  void ImprimaRezumatul(QPrinter& imprimanta);
+
+  // Brings texts and buttons up to the document.
+  void Actualizeaza();
+
+  // The width that shows a request's words without crowding the map.
+  int LatimePotrivita() const;
+
+private:
+  CTarvonixDoc& m_document;
+  int m_iAbonament = 0;
+  QLabel* m_pAntet = nullptr;
+  QLabel* m_pCerere = nullptr;
+  QLabel* m_pIndemn = nullptr;
+  QLabel* m_pVerdict = nullptr;
+  QPlainTextEdit* m_pExplicatie = nullptr;
+  QPushButton* m_pNuIncape = nullptr;
+  QPushButton* m_pIncearca = nullptr;
+  QPushButton* m_pArata = nullptr;
+  QPushButton* m_pUrmatoarea = nullptr;
+  QPushButton* m_pSalveaza = nullptr;
+  QPushButton* m_pImprima = nullptr;
+};
