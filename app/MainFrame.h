@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FereastraCadru.h"
+#include "views/Paleta.h"
 
 class CAplicatie;
 class CPanouIstoric;
@@ -22,6 +23,9 @@ class QToolBar;
 // Alt+Right step through the history, Alt+Home and Alt+End go to its start
 // and to the present, whether the pane shows or not. While the past is shown
 // the title says so after the usual one.
+//
+// View > Paleta chooses the colours of the map and legend (EPaleta), which
+// export and print use too; the choice is remembered from run to run.
 class CMainFrame : public CFereastraCadru {
 public:
   CMainFrame(CAplicatie& aplicatie, CDocument& document);
@@ -37,6 +41,9 @@ public:
 
   // Where the pane's visibility is remembered (QSettings).
   static const QString s_sCheieIstoric;
+  // Where the map's palette is remembered: "standard", "daltonism" or
+  // "contrast"; anything else reads as the standard one.
+  static const QString s_sCheiePaleta;
 
   // After every update of the views: the statistics follow the memory.
   void DocumentSchimbat() override;
@@ -55,6 +62,8 @@ private:
   void ArataIstoricul(bool bArata);
   // Shows step iPas of the history (see CTarvonixDoc::ArataPasul).
   void ArataPasul(int iPas);
+  // Draws the map and legend in ePaleta from now on, and remembers it.
+  void AlegePaleta(EPaleta ePaleta);
 
   QSplitter* m_pSeparator = nullptr;
   CTarvonixView* m_pVedereLista = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResurseCadru.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "doc/ComenziTarvonix.h"
@@ -53,6 +54,14 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {VedereBaraUnelte, "&View", "&Toolbar"},
       {VedereBaraStare, "&View", "&Status Bar"},
       {VedereIstoric, "&View", "Istoric", {}, "Arata sau ascunde istoricul memoriei\nIstoric"},
+      {PaletaStandard, "&View/Paleta", QT_TRANSLATE_NOOP("TabelComenzi", "Standard"), {},
+       QT_TRANSLATE_NOOP("TabelComenzi", "Culorile obisnuite ale tipurilor\nStandard")},
+      {PaletaDaltonism, "&View/Paleta", QT_TRANSLATE_NOOP("TabelComenzi", "Pentru daltonism"), {},
+       QT_TRANSLATE_NOOP("TabelComenzi",
+                         "Culori deosebite si pentru cine nu distinge rosul de verde, cu un semn pe fiecare tip\n"
+                         "Pentru daltonism")},
+      {PaletaContrastMare, "&View/Paleta", QT_TRANSLATE_NOOP("TabelComenzi", "Contrast mare"), {},
+       QT_TRANSLATE_NOOP("TabelComenzi", "Texte usor de citit pe fiecare casuta\nContrast mare")},
 
       {AjutorIndex, "&Help", "Help\tF1", {Qt::Key_F1}, "Help\\Help"},
       {AplicatieDespre, "&Help", "&About Tarvonix...", {}, nullptr, Resursa::ButonDespre},

@@ -22,6 +22,10 @@ inline constexpr int IstoricInainte = 32788;
 inline constexpr int IstoricInceput = 32789;
 inline constexpr int IstoricPrezent = 32790;
 inline constexpr int SalveazaIstoricul = 32791;
+// The palettes of the map (View > Paleta).
+inline constexpr int PaletaStandard = 32810;
+inline constexpr int PaletaDaltonism = 32811;
+inline constexpr int PaletaContrastMare = 32812;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 
