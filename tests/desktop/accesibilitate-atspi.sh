@@ -10,6 +10,9 @@ program=$1
 cli=$2
 aici=$(dirname "$0")
 lansator=/usr/libexec/at-spi-bus-launcher
+# Debian's Python, which the Debian package of pyatspi is for, whatever
+# other Python comes first in PATH.
+python=/usr/bin/python3
 
 sari() {
   echo "SKIP: $1" >&2
@@ -17,7 +20,7 @@ sari() {
 }
 command -v Xvfb >/dev/null || sari "no Xvfb (package xvfb)"
 [ -x "$lansator" ] || sari "no $lansator (package at-spi2-core)"
-python3 -c 'import pyatspi' 2>/dev/null || sari "no pyatspi (package python3-pyatspi)"
+"$python" -c 'import pyatspi' 2>/dev/null || sari "no pyatspi (package python3-pyatspi)"
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || sari "no session bus"
 
 dosar=$(mktemp -d)
@@ -43,7 +46,10 @@ done
 export DISPLAY=":$(cat "$dosar/ecran")"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NO_AT_BRIDGE=0
+# The bus launcher reads its settings from the system's schemas, which the
+# session's own data folders leave out; what it writes stays in memory.
+export GSETTINGS_SCHEMA_DIR=/usr/share/glib-2.0/schemas
+export GSETTINGS_BACKEND=memory
 
 "$lansator" --launch-immediately >"$dosar/bus.log" 2>&1 &
 pidBus=$!
@@ -56,4 +62,4 @@ document="$dosar/harta.trvx"
 "$program" "$document" >"$dosar/program.log" 2>&1 &
 pidProgram=$!
 
-python3 "$aici/citeste-atspi.py" $pidProgram || { cat "$dosar/program.log" "$dosar/bus.log" >&2; exit 1; }
+"$python" "$aici/citeste-atspi.py" $pidProgram || { cat "$dosar/program.log" "$dosar/bus.log" >&2; exit 1; }

@@ -30,7 +30,7 @@ def asteapta(fCond, secunde, ce):
         while context.pending():
             context.iteration(False)
         time.sleep(0.1)
-    sys.exit(f"timed out waiting for {ce}")
+    sys.exit(f"timed out waiting for {ce}; events: {evenimente[:20] if 'evenimente' in globals() else None}")
 
 
 def aplicatia():
@@ -105,8 +105,8 @@ cu_tab = [a.name for a in articole if "\t" in (a.name or "")]
 verifica(not cu_tab, f"menu items named without their keys: {cu_tab}")
 verifica(any(a.name == "New" for a in articole), f"File > New is named New: {[a.name for a in articole][:15]}")
 
-# A change to the memory is told: the object list's button "Aloca" places
-# an object of a random type, and the list and the status line say so.
+# A change to the memory is told: "Adauga intreg" of the object list, its
+# dialog answered with OK, and the list and the status line say so.
 evenimente = []
 
 
@@ -117,22 +117,27 @@ def asculta(ev):
         pass
 
 
+def apasa(buton):
+    actiuni = buton.queryAction()
+    nume_actiuni = [actiuni.getName(i) for i in range(actiuni.nActions)]
+    for dorita in ("Press", "press", "click"):
+        if dorita in nume_actiuni:
+            actiuni.doAction(nume_actiuni.index(dorita))
+            return
+    actiuni.doAction(0)
+
+
 pyatspi.Registry.registerEventListener(asculta, "object:property-change:accessible-name")
-aloca = [b for b in butoane if b.name == "Aloca"]
-verifica(len(aloca) == 1, "the button Aloca is there")
-if aloca:
-    actiuni = aloca[0].queryAction()
-    for i in range(actiuni.nActions):
-        if actiuni.getName(i) in ("Press", "press", "click"):
-            actiuni.doAction(i)
-            break
-    else:
-        actiuni.doAction(0)
-    asteapta(lambda: any(r == "status bar" for _, r, _n in evenimente) and
-             any(r in ("tree table", "table", "tree", "table cell") for _, r, _n in evenimente),
+adauga = [b for b in butoane if b.name == "Adauga intreg"]
+verifica(len(adauga) == 1, "the button Adauga intreg is there")
+if adauga:
+    apasa(adauga[0])
+    ok = asteapta(lambda: [b for b in cu_rol(toate(app), pyatspi.ROLE_PUSH_BUTTON) if b.name == "OK"],
+                  20, "the integer's dialog")
+    apasa(ok[0])
+    asteapta(lambda: any(r == "status bar" and "intreg" in x.lower() for _, r, x in evenimente) and
+             any(r in ("tree table", "table", "tree", "table cell", "tree item") for _, r, _x in evenimente),
              20, "the change to be told on the status line and the list")
-    stare = [x for _, r, x in evenimente if r == "status bar"]
-    verifica(any("Aloca" in x or "Adauga" in x for x in stare) or stare, f"the status line tells the change: {stare}")
 
 if probleme:
     print("\n".join(probleme), file=sys.stderr)
