@@ -154,12 +154,17 @@ struct CTabelCulori {
     const double dLatime = Latime(sText);
     double dIncercare = std::floor(2 * dPuncte * iLatime / std::max(1.0, dLatime)) / 2;
     dIncercare = std::min(dIncercare, dPuncte - 0.5);
+    const auto Masurat = [&font](QString sAfisat, double dMarime) {
+      const QFontMetricsF metrici(font);
+      const double dLatimeText = metrici.horizontalAdvance(sAfisat);
+      return CButonCasuta::CTextIncadrat{std::move(sAfisat), dMarime, dLatimeText, metrici.height(), metrici.ascent()};
+    };
     for (; dIncercare >= CButonCasuta::s_dPuncteMinime; dIncercare -= 0.5) {
       font.setPointSizeF(dIncercare);
-      if (QFontMetricsF(font).horizontalAdvance(sText) <= iLatime) return {sText, dIncercare};
+      if (QFontMetricsF(font).horizontalAdvance(sText) <= iLatime) return Masurat(sText, dIncercare);
     }
     font.setPointSizeF(CButonCasuta::s_dPuncteMinime);
-    return {QFontMetricsF(font).elidedText(sText, Qt::ElideRight, iLatime), CButonCasuta::s_dPuncteMinime};
+    return Masurat(QFontMetricsF(font).elidedText(sText, Qt::ElideRight, iLatime), CButonCasuta::s_dPuncteMinime);
   }
 
   std::array<std::array<QColor, g_iNumarTipuri>, g_iNumarPalete> m_aPalete;
@@ -253,7 +258,10 @@ CButonCasuta::CTextIncadrat CButonCasuta::TextIncadrat(const QString& sText, QSi
     pTemporar = std::make_unique<CTabelCulori>();
     pTabel = pTemporar.get();
   }
-  if (pTabel->Latime(sText) <= marime.width()) return {sText, pTabel->m_font.pointSizeF()};
+  if (pTabel->Latime(sText) <= marime.width()) {
+    const QFontMetricsF metrici(pTabel->m_font);
+    return {sText, pTabel->m_font.pointSizeF(), metrici.horizontalAdvance(sText), metrici.height(), metrici.ascent()};
+  }
   return pTabel->Incadrat(sText, marime.width() - 2);
 }
 
@@ -356,16 +364,14 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       // Measured in the pane's pixels, drawn in the device's.
       const CTextIncadrat& incadrat = tabel.Incadrat(sText, w - 2);
       QFont font = tabel.m_font;
-      font.setPointSizeF(incadrat.m_dPuncte);
-      const QFontMetricsF metrici(font);
-      const double dLatime = metrici.horizontalAdvance(incadrat.m_sText);
       font.setPointSizeF(incadrat.m_dPuncte * stil.m_dScaraFont);
       pictor.setFont(font);
-      const QRectF loc(w / 2.0 - dLatime / 2, h / 2.0 - metrici.height() / 2, dLatime, metrici.height());
+      const QRectF loc(w / 2.0 - incadrat.m_dLatime / 2, h / 2.0 - incadrat.m_dInaltime / 2, incadrat.m_dLatime,
+                       incadrat.m_dInaltime);
       if (stil.m_bTonuriDeGri && !incadrat.m_sText.isEmpty())
         pictor.fillRect(loc.adjusted(-1, 0, 1, 0).intersected(QRectF(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
       pictor.setPen(culoareText);
-      pictor.drawText(QPointF(loc.left(), loc.top() + metrici.ascent()), incadrat.m_sText);
+      pictor.drawText(QPointF(loc.left(), loc.top() + incadrat.m_dUrcare), incadrat.m_sText);
     }
   }
 

@@ -106,6 +106,10 @@ public:
   struct CTextIncadrat {
     QString m_sText;
     double m_dPuncte = 0;
+    // Measured in that size, in the screen's pixels.
+    double m_dLatime = 0;
+    double m_dInaltime = 0;
+    double m_dUrcare = 0;
   };
   static CTextIncadrat TextIncadrat(const QString& sText, QSize marime);
   static constexpr double s_dPuncteMinime = 6.5;
