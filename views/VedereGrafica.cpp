@@ -562,6 +562,12 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
     pUltima->setFocus(eMotiv);
     return;
   }
+  // Reached from the keyboard (F6) before any cell had the focus, the map
+  // gives it to its first cell: the arrows start from a cell that shows it.
+  if ((!pUltima || pUltima == Formular()) && eMotiv == Qt::OtherFocusReason && !m_pButoane.empty()) {
+    m_pButoane.front()->setFocus(Qt::TabFocusReason);
+    return;
+  }
   CView::focusInEvent(pEveniment);
 }
 

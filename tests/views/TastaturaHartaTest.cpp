@@ -72,6 +72,17 @@ TEST_F(TastaturaHarta, ArrowsHomeAndEndMoveTheFocusAcrossCellsAndPages) {
   }
 }
 
+// F6 makes the map the active pane with OtherFocusReason: a cell takes the
+// focus, so that the arrows have somewhere to start.
+TEST_F(TastaturaHarta, TheMapReachedFromTheKeyboardFocusesItsFirstCell) {
+  MemorieNoua(2, 8);
+  ASSERT_TRUE(ActiveazaHarta());
+  m_harta.setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(CasutaCuFocus(), CAdresa(0, 0));
+  Apasa(Qt::Key_Down);
+  EXPECT_EQ(CasutaCuFocus(), CAdresa(1, 0));
+}
+
 TEST_F(TastaturaHarta, ByKeyboardAloneAnIntegerGoesIntoAChosenCellIsModifiedAndFreed) {
   MemorieNoua(2, 8);
   ASSERT_TRUE(ActiveazaHarta());
