@@ -209,8 +209,10 @@ void CVedereGrafica::Releaga(CMemorie& memorie) {
   std::size_t i = 0;
   for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
     CPaginaMemorie& pagina = memorie.m_pPagini[p];
-    for (int k = 0; k < pagina.m_iNumarCasute && i < m_pButoane.size(); ++k, ++i)
+    for (int k = 0; k < pagina.m_iNumarCasute && i < m_pButoane.size(); ++k, ++i) {
       m_pButoane[i]->m_pCasuta = &pagina.m_pCasute[k];
+      m_pButoane[i]->AnuntaSchimbarea();
+    }
   }
   MarcheazaSchimbarile();
   SincronizeazaCadrele();
