@@ -70,6 +70,10 @@ noduri = asteapta(
 butoane = cu_rol(noduri, pyatspi.ROLE_PUSH_BUTTON)
 nume = [b.name or "" for b in butoane]
 
+# Every cell of the 2 x 8 map has a name of its own.
+celule = [x for x in nume if x.startswith("Pagina ")]
+verifica(len(celule) == 16 and len(set(celule)) == 16, f"16 cells with names of their own: {celule}")
+
 # A cell of the integer 42 at page 1, position 3: its address, type, row and
 # what it holds, as the tool tip says them.
 casuta = [b for b in butoane if (b.name or "").startswith("Pagina 1, pozitia 3")]
