@@ -393,8 +393,9 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
 void CButonCasuta::DeseneazaSemnul(QPainter& pictor, const QRect& zona, ETip eTip) {
   if (eTip == ETip::NuEsteFolosit || zona.width() < 6 || zona.height() < 6) return;
   // A shape of its own per type, in the corner where no text reaches: a
-  // triangle, a square, a bar along the top, a bar down the side, a dot.
-  const int s = std::clamp(std::min(zona.width(), zona.height()) / 3, 3, 7);
+  // triangle, a square, a bar along the top, a bar down the side, two dots.
+  const int s = std::clamp(std::min(zona.width(), zona.height()) / 2, 4, 8);
+  const int g = std::max(2, s / 3);
   const QPoint o = zona.topLeft();
   pictor.save();
   pictor.setRenderHint(QPainter::Antialiasing, false);
@@ -403,9 +404,14 @@ void CButonCasuta::DeseneazaSemnul(QPainter& pictor, const QRect& zona, ETip eTi
   switch (eTip) {
     case ETip::Intreg: pictor.drawPolygon(QPolygon({o, o + QPoint(s, 0), o + QPoint(0, s)})); break;
     case ETip::Real: pictor.drawRect(QRect(o, QSize(s - 1, s - 1))); break;
-    case ETip::SirDeCaractere: pictor.drawRect(QRect(o, QSize(2 * s, 2))); break;
-    case ETip::Tablou: pictor.drawRect(QRect(o, QSize(2, 2 * s))); break;
-    case ETip::Lista: pictor.drawEllipse(QRect(o + QPoint(1, 1), QSize(s - 1, s - 1))); break;
+    case ETip::SirDeCaractere: pictor.drawRect(QRect(o, QSize(2 * s, g))); break;
+    case ETip::Tablou: pictor.drawRect(QRect(o, QSize(g, 2 * s))); break;
+    case ETip::Lista: {
+      const int d = std::max(3, s / 2 - 1);
+      pictor.drawRect(QRect(o, QSize(d, d)));
+      pictor.drawRect(QRect(o + QPoint(d + 2, 0), QSize(d, d)));
+      break;
+    }
     default: break;
   }
   pictor.restore();
