@@ -454,7 +454,16 @@ void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie)
   const QAction* pAles = meniu.exec(pozitie.value_or(QCursor::pos()));
   if (pAles) {
     const int iComanda = pAles->data().toInt();
-    QMetaObject::invokeMethod(pLista, [pLista, iComanda] { pLista->ExecutaComanda(iComanda); }, Qt::QueuedConnection);
+    // Opened from the keyboard, the menu leaves the focus on its cell when
+    // its command is done.
+    const bool bTastatura = pozitie.has_value();
+    QMetaObject::invokeMethod(
+        pLista,
+        [this, pLista, iComanda, nID, bTastatura] {
+          pLista->ExecutaComanda(iComanda);
+          if (bTastatura) RedaFocusul(nID);
+        },
+        Qt::QueuedConnection);
   } else if (!bOcupata) {
     pLista->m_pAdresaAleasa.reset();
   }
@@ -466,6 +475,16 @@ void CVedereGrafica::ComandaPeObiect(int nID, int iComanda) {
   if (!pLista || !CasutaDinId(nID, adresa) || !pLista->StareComanda(iComanda).m_bActivata) return;
   ArataRandul(adresa);
   pLista->ExecutaComanda(iComanda);
+  RedaFocusul(nID);
+}
+
+void CVedereGrafica::RedaFocusul(int nID) {
+  const int i = nID - s_iIdPrimaCasuta;
+  if (i < 0 || i >= static_cast<int>(m_pButoane.size())) return;
+  // A dialog the command opened has closed: without a window manager to
+  // give the window back its activation, the keys would go nowhere.
+  window()->activateWindow();
+  m_pButoane[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
 }
 
 bool CVedereGrafica::TastaCasutei(CButonCasuta* pButon, int iTasta, Qt::KeyboardModifiers modificatori) {

@@ -126,6 +126,9 @@ private:
   // Runs iComanda of the object list on the object of the cell nID, when
   // there is one and the command can run.
   void ComandaPeObiect(int nID, int iComanda);
+  // After a command run from the keyboard: the window active again and the
+  // focus on the cell of the button nID, if it is still there.
+  void RedaFocusul(int nID);
   void OnImprima(bool bCuDialog);
   void OnPrevizualizare();
   // Prints the page on imprimanta; a failure is told in a box.
