@@ -23,6 +23,7 @@
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
 #include "views/DialogExercitiuNou.h"
+#include "views/ButonCasuta.h"
 #include "views/ExportHarta.h"
 #include "views/FereastraComparatie.h"
 #include "views/PanouExercitiu.h"
@@ -65,6 +66,16 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
     const CTarvonixDoc* pDocument = DocumentTarvonix();
     stare.m_bActivata = pDocument && pDocument->InExercitiu();
   });
+  const std::pair<int, EPaleta> palete[] = {{Comanda::PaletaStandard, EPaleta::Standard},
+                                            {Comanda::PaletaDaltonism, EPaleta::Daltonism},
+                                            {Comanda::PaletaContrastMare, EPaleta::ContrastMare}};
+  for (const auto& [iComanda, ePaleta] : palete) {
+    TrateazaComanda(iComanda, [this, ePaleta] { AlegePaleta(ePaleta); });
+    DecideStarea(iComanda, [ePaleta](CStareComanda& stare) {
+      stare.m_bActivata = true;
+      stare.m_bBifata = CButonCasuta::Paleta() == ePaleta;
+    });
+  }
   // The steps a key leads to, from the step shown; none where it leads nowhere.
   const std::pair<int, std::function<int(const CTarvonixDoc&)>> pasi[] = {
       {Comanda::IstoricInapoi, [](const CTarvonixDoc& d) { return d.PasulAratat() - 1; }},
@@ -86,10 +97,28 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
 }
 
 const QString CMainFrame::s_sCheieIstoric = QStringLiteral("Panouri/Istoric");
+const QString CMainFrame::s_sCheiePaleta = QStringLiteral("Vedere/Paleta");
 
 CTarvonixDoc* CMainFrame::DocumentTarvonix() const { return dynamic_cast<CTarvonixDoc*>(&Document()); }
 
 namespace {
+constexpr std::pair<EPaleta, const char*> g_numePalete[] = {
+    {EPaleta::Standard, "standard"}, {EPaleta::Daltonism, "daltonism"}, {EPaleta::ContrastMare, "contrast"}};
+
+EPaleta PaletaSalvata() {
+  const QString sNume = QSettings().value(CMainFrame::s_sCheiePaleta).toString();
+  for (const auto& [ePaleta, sNumePaleta] : g_numePalete) {
+    if (sNume == QLatin1String(sNumePaleta)) return ePaleta;
+  }
+  return EPaleta::Standard;
+}
+
+void TineMintePaleta(EPaleta ePaleta) {
+  for (const auto& [eAceasta, sNume] : g_numePalete) {
+    if (eAceasta == ePaleta) QSettings().setValue(CMainFrame::s_sCheiePaleta, QLatin1String(sNume));
+  }
+}
+
 void TineMinteIstoricul(bool bArata) {
   QSettings setari;
   if (!setari.contains(CMainFrame::s_sCheieIstoric) || setari.value(CMainFrame::s_sCheieIstoric).toBool() != bArata)
@@ -153,12 +182,20 @@ void CMainFrame::ArataExercitiul() {
   m_pPanouExercitiu->raise();
 }
 
+void CMainFrame::AlegePaleta(EPaleta ePaleta) {
+  CButonCasuta::SchimbaPaleta(ePaleta);
+  TineMintePaleta(ePaleta);
+  if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->UpdateAllViews(CTarvonixDoc::UPDATE_HINT_COLORS);
+}
+
 void CMainFrame::ArataPasul(int iPas) {
   if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->ArataPasul(iPas);
 }
 
 bool CMainFrame::OnCreate() {
   if (!CFereastraCadru::OnCreate()) return false;
+  // Before the first cell is drawn.
+  CButonCasuta::SchimbaPaleta(PaletaSalvata());
   ConstruiesteComenzile(TabelComenzi());
   CreeazaBaraUnelte(ButoaneBaraUnelte());
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FereastraCadru.h"
+#include "views/Paleta.h"
 
 class CAplicatie;
 class CFereastraComparatie;
@@ -29,6 +30,8 @@ class QToolBar;
 // "Exercitiu" pane beside the map, with its score on the status bar; File >
 // "Opreste exercitiul" stops it after asking. While it runs the history
 // cannot show the past.
+// View > Paleta chooses the colours of the map and legend (EPaleta), which
+// export and print use too; the choice is remembered from run to run.
 class CMainFrame : public CFereastraCadru {
 public:
   CMainFrame(CAplicatie& aplicatie, CDocument& document);
@@ -52,6 +55,9 @@ public:
 
   // Where the pane's visibility is remembered (QSettings).
   static const QString s_sCheieIstoric;
+  // Where the map's palette is remembered: "standard", "daltonism" or
+  // "contrast"; anything else reads as the standard one.
+  static const QString s_sCheiePaleta;
 
   // After every update of the views: the statistics follow the memory.
   void DocumentSchimbat() override;
@@ -75,6 +81,8 @@ private:
   void OnExercitiuNou();
   // Shows the exercise's pane, making it first.
   void ArataExercitiul();
+  // Draws the map and legend in ePaleta from now on, and remembers it.
+  void AlegePaleta(EPaleta ePaleta);
 
   QSplitter* m_pSeparator = nullptr;
   CTarvonixView* m_pVedereLista = nullptr;

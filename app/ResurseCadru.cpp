@@ -62,6 +62,14 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {ComparaStrategiile, "&View", QT_TRANSLATE_NOOP("CMainFrame", "Compara strategiile..."), {},
        QT_TRANSLATE_NOOP("CMainFrame", "Reia istoricul cu prima, urmatoarea, cea mai buna si cea mai rea "
                                        "potrivire\nCompara strategiile")},
+      {PaletaStandard, "&View/Paleta", QT_TRANSLATE_NOOP("TabelComenzi", "Standard"), {},
+       QT_TRANSLATE_NOOP("TabelComenzi", "Culorile obisnuite ale tipurilor\nStandard")},
+      {PaletaDaltonism, "&View/Paleta", QT_TRANSLATE_NOOP("TabelComenzi", "Pentru daltonism"), {},
+       QT_TRANSLATE_NOOP("TabelComenzi",
+                         "Culori deosebite si pentru cine nu distinge rosul de verde, cu un semn pe fiecare tip\n"
+                         "Pentru daltonism")},
+      {PaletaContrastMare, "&View/Paleta", QT_TRANSLATE_NOOP("TabelComenzi", "Contrast mare"), {},
+       QT_TRANSLATE_NOOP("TabelComenzi", "Texte usor de citit pe fiecare casuta\nContrast mare")},
 
       {AjutorIndex, "&Help", "Help\tF1", {Qt::Key_F1}, "Help\\Help"},
       {AplicatieDespre, "&Help", "&About Tarvonix...", {}, nullptr, Resursa::ButonDespre},

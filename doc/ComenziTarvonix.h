@@ -27,6 +27,10 @@ inline constexpr int ComparaStrategiile = 32792;
 // An exercise: a new one, and stopping the one that runs.
 inline constexpr int ExercitiuNou = 32800;
 inline constexpr int OpresteExercitiul = 32801;
+// The palettes of the map (View > Paleta).
+inline constexpr int PaletaStandard = 32810;
+inline constexpr int PaletaDaltonism = 32811;
+inline constexpr int PaletaContrastMare = 32812;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

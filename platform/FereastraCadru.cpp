@@ -161,7 +161,17 @@ void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tab
     const QStringList prompt =
         QString::fromUtf8(rand.m_sPrompt ? rand.m_sPrompt : PromptStandard(iComanda)).split(QLatin1Char('\n'));
 
-    auto* pActiune = new QAction(QString::fromUtf8(rand.m_sText ? rand.m_sText : ""), this);
+    // The key after the tab is the action's own, shown where the tab put it:
+    // the item's name, which a screen reader says, is the text before it.
+    const QString sText = QString::fromUtf8(rand.m_sText ? rand.m_sText : "");
+    const qsizetype iTab = sText.indexOf(QLatin1Char('\t'));
+    auto* pActiune = new QAction(iTab < 0 ? sText : sText.left(iTab), this);
+    if (iTab >= 0) {
+      pActiune->setShortcut(QKeySequence(sText.mid(iTab + 1), QKeySequence::PortableText));
+      // The key itself is the frame's (m_taste), which the command's state
+      // turns on and off; this one only shows in the menu.
+      pActiune->setShortcutContext(Qt::WidgetShortcut);
+    }
     pActiune->setObjectName(QStringLiteral("comanda%1").arg(iComanda));
     pActiune->setStatusTip(prompt.value(0));
     pActiune->setToolTip(prompt.value(1));

@@ -335,6 +335,41 @@ done
 xdotool mousemove 600 240
 sleep 0.5
 captura root "$imagini/exercitiu-rezumat.png" "" 800
+# --- without a mouse, long values, palettes -------------------------------------
+# The palettes come from the setting View > Paleta remembers; the keyboard's
+# picture moves the focus by arrows from a clicked cell and opens its menu
+# with the Menu key; the long values show in a window too narrow for them.
+setari="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tarvonix.conf"
+mkdir -p "$(dirname "$setari")"
+lungi=$lucru/lungi.trvx
+"$cli" new "$lungi" 3 24
+"$cli" alloc "$lungi" Intreg -2147483648 >/dev/null
+"$cli" alloc "$lungi" Real 12345.678 >/dev/null
+"$cli" alloc "$lungi" Intreg 100000 >/dev/null
+"$cli" alloc "$lungi" SirDeCaractere "ab" --at 1,0 >/dev/null
+"$cli" alloc "$lungi" Intreg 7 --at 1,4 >/dev/null
+
+for paleta in daltonism contrast; do
+  printf '[Vedere]\nPaleta=%s\n' "$paleta" >"$setari"
+  porneste 'tipuri.trvx - Tarvonix' "$doc"
+  umple_ecranul "$fereastra"
+  captura root "$imagini/paleta-$paleta.png" "1280x560+0+60" 800
+  opreste_app
+done
+rm -f "$setari"
+
+porneste 'lungi.trvx - Tarvonix' "$lungi"
+xdotool windowmove "$fereastra" 0 0 windowsize "$fereastra" 700 500
+sleep 1
+captura root "$imagini/casute-mici.png" "700x200+0+250"
+# Page 1, position 4 (the integer 7), then two cells right and back one.
+clic 133 330
+xdotool key Right Right Left
+sleep 0.5
+xdotool key Menu
+sleep 0.7
+captura root "$imagini/harta-tastatura.png" "700x250+0+250"
+xdotool key Escape
 opreste_app
 
 ls -l "$imagini" "$radacina/res/HelpLista.png"

@@ -19,6 +19,10 @@ packages=(
   libx11-dev
   fonts-dejavu-core
   xdg-utils
+  # Screen readers' view of the window: the accessibility bus and the
+  # Python client the desktop tests read it with.
+  at-spi2-core
+  python3-pyatspi
   # On the desktop: the session bus for tests of the one running copy, the
   # validators of the desktop files, the type database and the tools that
   # find a document's type and program, and what CPack needs for the .deb.

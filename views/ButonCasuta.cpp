@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QFont>
@@ -14,19 +16,24 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 #include <QStaticText>
 
 #include "model/Casuta.h"
 #include "model/Obiect.h"
 #include "model/PaginaMemorie.h"
+#include "views/AccesibilCasuta.h"
 #include "views/TextAfisat.h"
 
 namespace {
 
-constexpr std::array<QRgb, g_iNumarTipuri> g_aCuloriImplicite{
+using CCuloriTipuri = std::array<QRgb, g_iNumarTipuri>;
+
+constexpr CCuloriTipuri g_aCuloriImplicite{
     qRgb(160, 160, 160),  // NuEsteFolosit
     qRgb(255, 255, 0),    // Intreg
     qRgb(255, 0, 0),      // Real
@@ -34,6 +41,43 @@ constexpr std::array<QRgb, g_iNumarTipuri> g_aCuloriImplicite{
     qRgb(0, 255, 200),    // Tablou
     qRgb(238, 238, 238),  // Lista
 };
+
+// Six of the Okabe-Ito colours, the six that stay furthest apart under
+// protanopia, deuteranopia and tritanopia alike: grey, yellow, vermillion,
+// sky blue, orange and blue.
+constexpr CCuloriTipuri g_aCuloriDaltonism{
+    qRgb(153, 153, 153), qRgb(240, 228, 66), qRgb(213, 94, 0),
+    qRgb(86, 180, 233),  qRgb(230, 159, 0),  qRgb(0, 114, 178),
+};
+
+// The standard hues made lighter where black text was dim on them; the free
+// cells darker, so that the objects stand out.
+constexpr CCuloriTipuri g_aCuloriContrastMare{
+    qRgb(112, 112, 112), qRgb(255, 255, 0),   qRgb(255, 150, 150),
+    qRgb(180, 220, 255), qRgb(0, 255, 200),   qRgb(238, 238, 238),
+};
+
+constexpr std::array<CCuloriTipuri, g_iNumarPalete> g_aPalete{g_aCuloriImplicite, g_aCuloriDaltonism,
+                                                               g_aCuloriContrastMare};
+
+// What the texts that ask for blue (an array's size, a list element's value)
+// and for white (a string's terminator) are drawn in, per palette: the
+// standard palette draws them as asked; the others in darker colours that
+// keep them apart from the black texts and readable on their cells.
+struct CCuloriText {
+  QRgb m_albastru;
+  QRgb m_alb;
+};
+constexpr std::array<CCuloriText, g_iNumarPalete> g_aTexte{
+    CCuloriText{qRgb(0, 0, 255), qRgb(255, 255, 255)},
+    CCuloriText{qRgb(0, 40, 120), qRgb(120, 0, 60)},
+    CCuloriText{qRgb(0, 0, 200), qRgb(160, 0, 0)},
+};
+
+// Below this a text is hard to read against its cell.
+constexpr double g_dContrastMinim = 4.5;
+
+EPaleta s_ePaleta = EPaleta::Standard;
 
 // A deep magenta, far from each default type colour and from black text.
 constexpr QRgb g_culoareSchimbare = qRgb(200, 0, 160);
@@ -49,8 +93,16 @@ struct CTabelCulori {
         m_pensulaAlba(Qt::white),
         m_pensulaLiberGri(QColor(220, 220, 220)),
         m_pensulaSchimbare(QColor(g_culoareSchimbare)) {
+    for (int p = 0; p < g_iNumarPalete; ++p) {
+      for (int i = 0; i < g_iNumarTipuri; ++i) m_aPalete[p][i] = QColor(g_aPalete[p][i]);
+    }
+    AlegePaleta(s_ePaleta);
+  }
+
+  void AlegePaleta(EPaleta ePaleta) {
+    const int p = static_cast<int>(ePaleta);
     for (int i = 0; i < g_iNumarTipuri; ++i) {
-      m_aCulori[i] = QColor(g_aCuloriImplicite[i]);
+      m_aCulori[i] = m_aPalete[p][i];
       m_aPensule[i] = QBrush(m_aCulori[i]);
     }
   }
@@ -85,6 +137,37 @@ struct CTabelCulori {
     pictor.drawStaticText(QPointF(x, y - dUrcare), Text(sText).m_text);
   }
 
+  // The fitted texts of the cells too narrow for them, by text and width.
+  CButonCasuta::CTextIncadrat& Incadrat(const QString& sText, int iLatime) const {
+    const QString sCheie = QString::number(iLatime) + QLatin1Char('|') + sText;
+    const auto it = m_incadrate.find(sCheie);
+    if (it != m_incadrate.end()) return *it;
+    if (m_incadrate.size() >= 4096) m_incadrate.clear();
+    return *m_incadrate.insert(sCheie, Incadreaza(sText, iLatime));
+  }
+
+  CButonCasuta::CTextIncadrat Incadreaza(const QString& sText, int iLatime) const {
+    // Half a point at a time, from the size that would fit were the width
+    // proportional to it, until the text fits.
+    QFont font = m_font;
+    const double dPuncte = m_font.pointSizeF();
+    const double dLatime = Latime(sText);
+    double dIncercare = std::floor(2 * dPuncte * iLatime / std::max(1.0, dLatime)) / 2;
+    dIncercare = std::min(dIncercare, dPuncte - 0.5);
+    const auto Masurat = [&font](QString sAfisat, double dMarime) {
+      const QFontMetricsF metrici(font);
+      const double dLatimeText = metrici.horizontalAdvance(sAfisat);
+      return CButonCasuta::CTextIncadrat{std::move(sAfisat), dMarime, dLatimeText, metrici.height(), metrici.ascent()};
+    };
+    for (; dIncercare >= CButonCasuta::s_dPuncteMinime; dIncercare -= 0.5) {
+      font.setPointSizeF(dIncercare);
+      if (QFontMetricsF(font).horizontalAdvance(sText) <= iLatime) return Masurat(sText, dIncercare);
+    }
+    font.setPointSizeF(CButonCasuta::s_dPuncteMinime);
+    return Masurat(QFontMetricsF(font).elidedText(sText, Qt::ElideRight, iLatime), CButonCasuta::s_dPuncteMinime);
+  }
+
+  std::array<std::array<QColor, g_iNumarTipuri>, g_iNumarPalete> m_aPalete;
   std::array<QColor, g_iNumarTipuri> m_aCulori;
   std::array<QBrush, g_iNumarTipuri> m_aPensule;
   QFont m_font;
@@ -95,6 +178,7 @@ struct CTabelCulori {
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
   QBrush m_pensulaSchimbare;  // the mark of a cell a past step changed
   mutable QHash<QString, CText> m_texte;
+  mutable QHash<QString, CButonCasuta::CTextIncadrat> m_incadrate;
 };
 
 int s_iNrInstante = 0;
@@ -109,6 +193,8 @@ int IndexTip(ETip eTip) {
 
 CButonCasuta::CButonCasuta(int iId, QWidget* pParinte) : QAbstractButton(pParinte), m_iId(iId) {
   if (++s_iNrInstante == 1) s_pTabel = std::make_unique<CTabelCulori>();
+  static const bool s_bFabrica = (QAccessible::installFactory(&CAccesibilCasuta::Fabrica), true);
+  Q_UNUSED(s_bFabrica);
   setObjectName(QStringLiteral("casuta%1").arg(iId));
   // A tab stop that takes the focus only from the left button: a right click
   // leaves the focus rectangle on the cell clicked last.
@@ -130,8 +216,53 @@ QColor CButonCasuta::CuloareaTipului(ETip eTip) {
 void CButonCasuta::SchimbaCuloarea(ETip eTip, QColor culoare) {
   if (!s_pTabel) return;
   const int i = IndexTip(eTip);
+  s_pTabel->m_aPalete[static_cast<int>(s_ePaleta)][i] = culoare;
   s_pTabel->m_aCulori[i] = culoare;
   s_pTabel->m_aPensule[i] = QBrush(culoare);
+}
+
+EPaleta CButonCasuta::Paleta() { return s_ePaleta; }
+
+void CButonCasuta::SchimbaPaleta(EPaleta ePaleta) {
+  s_ePaleta = ePaleta;
+  if (s_pTabel) s_pTabel->AlegePaleta(ePaleta);
+}
+
+QColor CButonCasuta::CuloareaImplicita(EPaleta ePaleta, ETip eTip) {
+  return QColor(g_aPalete[static_cast<int>(ePaleta)][IndexTip(eTip)]);
+}
+
+QColor CButonCasuta::CuloareaTextului(ETip eTip, const std::optional<CCuloare>& culoare) {
+  const CCuloriText& texte = g_aTexte[static_cast<int>(s_ePaleta)];
+  QColor text(Qt::black);
+  if (culoare == g_culoareAlbastra) {
+    text = QColor(texte.m_albastru);
+  } else if (culoare == g_culoareAlba) {
+    text = QColor(texte.m_alb);
+  } else if (culoare) {
+    text = QColor(culoare->m_iRosu, culoare->m_iVerde, culoare->m_iAlbastru);
+  }
+  if (s_ePaleta == EPaleta::Standard) return text;
+  // A colour the user chose, or a dark cell, may leave the text dim: then it
+  // is drawn in black or white, whichever stands out more.
+  const QColor fond = CuloareaTipului(eTip);
+  if (RaportContrast(text, fond) >= g_dContrastMinim) return text;
+  return RaportContrast(QColor(Qt::black), fond) >= RaportContrast(QColor(Qt::white), fond) ? QColor(Qt::black)
+                                                                                              : QColor(Qt::white);
+}
+
+CButonCasuta::CTextIncadrat CButonCasuta::TextIncadrat(const QString& sText, QSize marime) {
+  const CTabelCulori* pTabel = s_pTabel.get();
+  std::unique_ptr<CTabelCulori> pTemporar;
+  if (!pTabel) {
+    pTemporar = std::make_unique<CTabelCulori>();
+    pTabel = pTemporar.get();
+  }
+  if (pTabel->Latime(sText) <= marime.width()) {
+    const QFontMetricsF metrici(pTabel->m_font);
+    return {sText, pTabel->m_font.pointSizeF(), metrici.horizontalAdvance(sText), metrici.height(), metrici.ascent()};
+  }
+  return pTabel->Incadrat(sText, marime.width() - 2);
 }
 
 void CButonCasuta::paintEvent(QPaintEvent*) {
@@ -143,6 +274,14 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
   stil.m_bSchimbata = m_bSchimbata;
   stil.m_eMarcaExercitiu = m_eMarcaExercitiu;
   DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
+}
+
+void CButonCasuta::AnuntaSchimbarea() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent nume(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nume);
+  QAccessibleEvent descriere(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&descriere);
 }
 
 void CButonCasuta::MarcheazaSchimbarea(bool bSchimbata) {
@@ -197,6 +336,8 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       pictor.fillRect(QRect(inel.topRight(), QSize(1, inel.height())), tabel.m_pensulaSchimbare);
     }
   }
+  if (s_ePaleta == EPaleta::Daltonism && !stil.m_bTonuriDeGri)
+    DeseneazaSemnul(pictor, QRect(1, 1, w - 2, h - 2), static_cast<ETip>(iTip));
 
   if (stil.m_eMarcaExercitiu != EMarcaExercitiu::Niciuna && w > 6 && h > 6) {
     // Told apart by shape as well as by colour: a ring for the right cell, a
@@ -240,34 +381,80 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     std::optional<CCuloare> culoare;
     QString sText = TextAfisat(pObiect->Text(iIndex, &culoare));
     if (stil.m_bCaractereXml) sText = TextPentruXml(std::move(sText));
-    if (stil.m_dScaraFont == 1) {
-      pictor.setFont(tabel.m_font);
-    } else {
-      QFont font = tabel.m_font;
-      font.setPointSizeF(font.pointSizeF() * stil.m_dScaraFont);
-      pictor.setFont(font);
-    }
-    // Centred on the button, its top edge 8 pixels above the middle.
-    const int x = w / 2 - tabel.Latime(sText) / 2;
-    const int y = h / 2 - 8 + tabel.m_metrici.ascent();
-    if (stil.m_bTonuriDeGri) {
-      // The hatch stops around the text.
-      if (!sText.isEmpty()) {
-        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), tabel.Latime(sText) + 2,
-                        tabel.m_metrici.height());
+    const QColor culoareText = stil.m_bTonuriDeGri ? QColor(Qt::black) : CuloareaTextului(static_cast<ETip>(iTip), culoare);
+    // A text as wide as the cell draws its glyphs inside the outline, as it
+    // always did; a wider one is fitted inside it.
+    if (tabel.Latime(sText) <= w) {
+      if (stil.m_dScaraFont == 1) {
+        pictor.setFont(tabel.m_font);
+      } else {
+        QFont font = tabel.m_font;
+        font.setPointSizeF(font.pointSizeF() * stil.m_dScaraFont);
+        pictor.setFont(font);
+      }
+      // Centred on the button, its top edge 8 pixels above the middle.
+      const int x = w / 2 - tabel.Latime(sText) / 2;
+      const int y = h / 2 - 8 + tabel.m_metrici.ascent();
+      if (stil.m_bTonuriDeGri && !sText.isEmpty()) {
+        // The hatch stops around the text.
+        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), tabel.Latime(sText) + 2, tabel.m_metrici.height());
         pictor.fillRect(loc.intersected(QRect(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
       }
-      pictor.setPen(QColor(Qt::black));
+      pictor.setPen(culoareText);
+      tabel.DeseneazaText(pictor, x, y, sText);
     } else {
-      pictor.setPen(culoare ? QColor(culoare->m_iRosu, culoare->m_iVerde, culoare->m_iAlbastru) : QColor(Qt::black));
+      // Measured in the pane's pixels, drawn in the device's.
+      const CTextIncadrat& incadrat = tabel.Incadrat(sText, w - 2);
+      QFont font = tabel.m_font;
+      font.setPointSizeF(incadrat.m_dPuncte * stil.m_dScaraFont);
+      pictor.setFont(font);
+      const QRectF loc(w / 2.0 - incadrat.m_dLatime / 2, h / 2.0 - incadrat.m_dInaltime / 2, incadrat.m_dLatime,
+                       incadrat.m_dInaltime);
+      if (stil.m_bTonuriDeGri && !incadrat.m_sText.isEmpty())
+        pictor.fillRect(loc.adjusted(-1, 0, 1, 0).intersected(QRectF(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
+      pictor.setPen(culoareText);
+      pictor.drawText(QPointF(loc.left(), loc.top() + incadrat.m_dUrcare), incadrat.m_sText);
     }
-    tabel.DeseneazaText(pictor, x, y, sText);
   }
 
   if (stil.m_bFocus) {
-    pictor.setPen(tabel.m_creionPunctat);
+    if (s_ePaleta == EPaleta::Standard) {
+      pictor.setPen(tabel.m_creionPunctat);
+    } else {
+      // On a dark cell the mark is as light as its texts.
+      pictor.setPen(QPen(CuloareaTextului(static_cast<ETip>(iTip), std::nullopt), 0, Qt::DotLine));
+    }
     pictor.setBrush(Qt::NoBrush);
-    pictor.drawRect(3, 3, w - 7, h - 7);
+    // A cell too small for the mark inside its margin gets it on its edge.
+    const int iMargine = w >= 10 && h >= 10 ? 3 : 1;
+    pictor.drawRect(iMargine, iMargine, w - 2 * iMargine - 1, h - 2 * iMargine - 1);
+  }
+  pictor.restore();
+}
+
+void CButonCasuta::DeseneazaSemnul(QPainter& pictor, const QRect& zona, ETip eTip) {
+  if (eTip == ETip::NuEsteFolosit || zona.width() < 6 || zona.height() < 6) return;
+  // A shape of its own per type, in the corner where no text reaches: a
+  // triangle, a square, a bar along the top, a bar down the side, two dots.
+  const int s = std::clamp(std::min(zona.width(), zona.height()) / 2, 4, 8);
+  const int g = std::max(2, s / 3);
+  const QPoint o = zona.topLeft();
+  pictor.save();
+  pictor.setRenderHint(QPainter::Antialiasing, false);
+  pictor.setPen(Qt::NoPen);
+  pictor.setBrush(CuloareaTextului(eTip, std::nullopt));
+  switch (eTip) {
+    case ETip::Intreg: pictor.drawPolygon(QPolygon({o, o + QPoint(s, 0), o + QPoint(0, s)})); break;
+    case ETip::Real: pictor.drawRect(QRect(o, QSize(s - 1, s - 1))); break;
+    case ETip::SirDeCaractere: pictor.drawRect(QRect(o, QSize(2 * s, g))); break;
+    case ETip::Tablou: pictor.drawRect(QRect(o, QSize(g, 2 * s))); break;
+    case ETip::Lista: {
+      const int d = std::max(3, s / 2 - 1);
+      pictor.drawRect(QRect(o, QSize(d, d)));
+      pictor.drawRect(QRect(o + QPoint(d + 2, 0), QSize(d, d)));
+      break;
+    }
+    default: break;
   }
   pictor.restore();
 }
@@ -314,6 +501,16 @@ void CButonCasuta::mousePressEvent(QMouseEvent* pEveniment) {
   }
   if (pEveniment->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
   QAbstractButton::mousePressEvent(pEveniment);
+}
+
+void CButonCasuta::keyPressEvent(QKeyEvent* pEveniment) {
+  const int iTasta = pEveniment->key();
+  if (m_bSagetiLaParinte &&
+      (iTasta == Qt::Key_Left || iTasta == Qt::Key_Right || iTasta == Qt::Key_Up || iTasta == Qt::Key_Down)) {
+    pEveniment->ignore();
+    return;
+  }
+  QAbstractButton::keyPressEvent(pEveniment);
 }
 
 void CButonCasuta::mouseReleaseEvent(QMouseEvent* pEveniment) {

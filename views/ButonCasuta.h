@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QEvent>
 #include <QSize>
 
 #include "model/SesiuneExercitiu.h"
+#include "model/Culoare.h"
 #include "model/Tip.h"
+#include "views/Paleta.h"
 
 class CCasuta;
 class QPainter;
@@ -57,11 +62,18 @@ struct CStilCasuta {
 // destroy the button (or unbind it) before the cell goes. Painting clears the
 // cell's redraw flag.
 //
+// A text wider than the cell is drawn smaller, down to a size still easy to
+// read, and past that cut at its end with "…": a cell never shows a part of
+// a value that reads as another value. A text that fits is drawn as it
+// always was.
+//
 // The class owns the program-wide type colours: they exist while at least one
 // cell button exists and start from the defaults whenever the first button of
 // a new generation is made. CuloareaTipului and SchimbaCuloarea may only be
 // called while a button exists; SchimbaCuloarea repaints nothing, its caller
-// tells the views (UPDATE_HINT_COLORS).
+// tells the views (UPDATE_HINT_COLORS). The palette they come from
+// (SchimbaPaleta) is kept for the program's whole run; each palette keeps the
+// colours the user gave its types.
 class CButonCasuta : public QAbstractButton {
 public:
   // iId: the control id the button reports itself by.
@@ -87,6 +99,42 @@ public:
   static QColor CuloareaTipului(ETip eTip);
   static void SchimbaCuloarea(ETip eTip, QColor culoare);
 
+  // The palette the cells are drawn in; Standard until changed. Changing it
+  // repaints nothing, as SchimbaCuloarea.
+  static EPaleta Paleta();
+  static void SchimbaPaleta(EPaleta ePaleta);
+  // A type's colour in a palette before the user changes it.
+  static QColor CuloareaImplicita(EPaleta ePaleta, ETip eTip);
+  // The colour a text that asks for culoare (none: the usual black) is drawn
+  // in on a cell of eTip, in the present palette and colours.
+  static QColor CuloareaTextului(ETip eTip, const std::optional<CCuloare>& culoare);
+
+  // The text a cell of size marime shows for sText, and the font's point
+  // size for it: sText itself in the usual font when it is no wider than the
+  // cell; else smaller, down to s_dPuncteMinime, to fit inside the outline;
+  // else cut with "…".
+  struct CTextIncadrat {
+    QString m_sText;
+    double m_dPuncte = 0;
+    // Measured in that size, in the screen's pixels.
+    double m_dLatime = 0;
+    double m_dInaltime = 0;
+    double m_dUrcare = 0;
+  };
+  static CTextIncadrat TextIncadrat(const QString& sText, QSize marime);
+  static constexpr double s_dPuncteMinime = 6.5;
+
+  // What a screen reader says of this button: its name and description,
+  // asked each time they are read. Unset: the button's own (none).
+  std::function<QString()> m_fNumeAccesibil;
+  std::function<QString()> m_fDescriereAccesibila;
+  // Tells a screen reader that the name may have changed.
+  void AnuntaSchimbarea();
+
+  // The arrow keys go on to the parent, which moves the focus in its own
+  // order (the map's pages), rather than to the next or previous button.
+  bool m_bSagetiLaParinte = false;
+
   // How many cell buttons exist now.
   static int NumarInstante();
 
@@ -101,8 +149,11 @@ protected:
   void paintEvent(QPaintEvent* pEveniment) override;
   void mousePressEvent(QMouseEvent* pEveniment) override;
   void mouseReleaseEvent(QMouseEvent* pEveniment) override;
+  void keyPressEvent(QKeyEvent* pEveniment) override;
 
 private:
+  // The sign of eTip's cells in the colour-blind palette, in the corner of zona.
+  static void DeseneazaSemnul(QPainter& pictor, const QRect& zona, ETip eTip);
   // The grey-scale hatch of eTip's cells over zona.
   static void Haseaza(QPainter& pictor, const QRect& zona, ETip eTip, double dGrosimeLinie);
 

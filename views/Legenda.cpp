@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -79,7 +80,9 @@ void CLegenda::Creaza() {
 
 void CLegenda::Redeseneaza() {
   for (CButonCasuta* pButon : m_pButoane) {
-    if (pButon) pButon->update();
+    if (!pButon) continue;
+    pButon->update();
+    pButon->AnuntaSchimbarea();
   }
 }
 
@@ -106,6 +109,17 @@ void CLegenda::CreazaMostra(ETip eTip) {
   pButon->setGeometry(loc);
   pButon->m_pCasuta = m_pMemorie->CasutaDeLaAdresa(rezultat.m_pObiect->m_adresa);
   QObject::connect(pButon, &CButonCasuta::clicked, pButon, [this, t] { OnCuloareTip(t); });
+  pButon->m_fNumeAccesibil = [eTip] {
+    const QColor culoare = CButonCasuta::CuloareaTipului(eTip);
+    return QCoreApplication::translate("CLegenda", "Legenda: %1, culoarea %2 (rosu %3, verde %4, albastru %5)")
+        .arg(QString::fromUtf8(g_legenda[static_cast<int>(eTip)].m_sText), culoare.name())
+        .arg(culoare.red())
+        .arg(culoare.green())
+        .arg(culoare.blue());
+  };
+  pButon->m_fDescriereAccesibila = [] {
+    return QCoreApplication::translate("CLegenda", "Apasati pentru a alege alta culoare pentru acest tip");
+  };
   pButon->show();
   m_pButoane[t] = pButon;
 }

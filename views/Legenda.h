@@ -17,6 +17,7 @@ class QWidget;
 // row per type, each with its picture (none for a free cell), a sample cell
 // drawn in the type's colour, and the type's name. A click on a sample lets
 // the user choose the type's colour; fCuloareSchimbata then tells the views.
+// A screen reader hears each sample's type and colour.
 //
 // The samples are objects of the legend's own memory of 256 cells, never the
 // document's; their buttons point into it and are destroyed before it. The

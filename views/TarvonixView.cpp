@@ -2,11 +2,16 @@
 #include "views/TarvonixView.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "dialogs/Controale.h"
@@ -68,6 +73,7 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
   setObjectName(QStringLiteral("vedereLista"));
   QWidget* pFormular = Formular();
   m_ctrlLista = ListaRanduri(pFormular, 1007, {7, 7, 233, 56});
+  m_ctrlLista->setAccessibleName(QCoreApplication::translate("CTarvonixView", "Lista obiectelor"));
   // The selected row stays marked while another control has the focus.
   QPalette paleta = m_ctrlLista->palette();
   for (QPalette::ColorRole eRol : {QPalette::Highlight, QPalette::HighlightedText})
@@ -145,6 +151,9 @@ void CTarvonixView::OnInitialUpdate() {
   InsereazaColoanele();
   m_pLegenda->Creaza();
   Actualizeaza();
+  // What a new memory holds is no change to tell.
+  m_iPasiAnuntati = -1;
+  AnuntaSchimbarea();
 }
 
 void CTarvonixView::OnUpdate(int iHint) {
@@ -227,6 +236,35 @@ void CTarvonixView::Termina() {
   if (!pDocument) return;
   pDocument->SetModifiedFlag(true);
   pDocument->UpdateAllViews(0);
+  AnuntaSchimbarea();
+}
+
+void CTarvonixView::AnuntaSchimbarea() {
+  const CTarvonixDoc* pDocument = GetDocument();
+  const CMemorie* pMemorie = Memorie();
+  if (!pDocument || !pMemorie) return;
+  const int iPasi = pDocument->Istoric().NumarPasi();
+  const int iObiecte = pMemorie->NumarObiecte();
+  const bool bSchimbat = m_iPasiAnuntati >= 0 && iPasi != m_iPasiAnuntati;
+  m_iPasiAnuntati = iPasi;
+  const int iObiecteInainte = std::exchange(m_iObiecteAnuntate, iObiecte);
+  // Without a screen reader the window shows what it always did.
+  if (!bSchimbat || iPasi <= 0 || !QAccessible::isActive()) return;
+
+  const QString sText = QString::fromStdString(pDocument->Istoric().LiniaScurta(iPasi - 1));
+  if (auto* pCadru = qobject_cast<QMainWindow*>(window())) {
+    pCadru->statusBar()->showMessage(sText);
+    QAccessibleEvent eveniment(pCadru->statusBar(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&eveniment);
+  }
+  // The row of a new object is the last; of a changed one, the selected one.
+  const int iRand = iObiecte > iObiecteInainte ? iObiecte - 1 : RandulSelectat();
+  QAccessibleInterface* pLista = QAccessible::queryAccessibleInterface(m_ctrlLista);
+  QAccessibleTableInterface* pTabel = pLista ? pLista->tableInterface() : nullptr;
+  QAccessibleInterface* pCelula = pTabel && iRand >= 0 ? pTabel->cellAt(iRand, 0) : nullptr;
+  QAccessibleEvent eveniment(m_ctrlLista, QAccessible::NameChanged);
+  if (pCelula) eveniment.setChild(pLista->indexOfChild(pCelula));
+  QAccessible::updateAccessibility(&eveniment);
 }
 
 CObiect* CTarvonixView::Aloca(std::unique_ptr<CObiect> pNou) {

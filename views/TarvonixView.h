@@ -84,6 +84,9 @@ private:
   void InsereazaColoanele();
   void UitaCasutaAleasa() { m_pAdresaAleasa.reset(); }
   void Termina();
+  // Tells a screen reader of the last step of the history, if it has not
+  // been told yet: on the status line and on the row of the object changed.
+  void AnuntaSchimbarea();
   // Places pNou with the chosen cell as hint; tells the user when there is
   // no room. The object placed, or null.
   CObiect* Aloca(std::unique_ptr<CObiect> pNou);
@@ -120,4 +123,6 @@ private:
   std::vector<QPushButton*> m_butoane;
   std::unique_ptr<CLegenda> m_pLegenda;
   const std::vector<QIcon>* m_pImgTipuri = nullptr;
+  int m_iPasiAnuntati = -1;  // the history's steps when a change was last told; -1: none yet
+  int m_iObiecteAnuntate = 0;
 };

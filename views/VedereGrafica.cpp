@@ -6,10 +6,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -88,6 +90,10 @@ void AdaugaComenzile(QMenu& meniu, const CComandaMeniu (&comenzi)[N]) {
 
 CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pParinte) {
   setObjectName(QStringLiteral("vedereGrafica"));
+  setAccessibleName(QCoreApplication::translate("CVedereGrafica", "Harta memoriei"));
+  setAccessibleDescription(QCoreApplication::translate(
+      "CVedereGrafica", "O casuta pe octet, un rand pe pagina. Sagetile muta casuta aleasa, Enter modifica obiectul, "
+                        "Delete il dealoca, tasta Meniu deschide meniul casutei."));
   // The cell buttons post their right clicks to the form they sit on.
   Formular()->installEventFilter(this);
   // The map fills its pane edge to edge, and growing the pane repaints only
@@ -175,6 +181,9 @@ void CVedereGrafica::Construieste() {
         auto* pButon = new CButonCasuta(iId, pFormular);
         pButon->setGeometry(0, 0, 0, 0);
         pButon->m_pCasuta = &pagina.m_pCasute[k];
+        pButon->m_bSagetiLaParinte = true;
+        pButon->m_fNumeAccesibil = [this, iId] { return NumeAccesibil(iId); };
+        pButon->m_fDescriereAccesibila = [this, iId] { return DescriereCasutei(iId); };
         connect(pButon, &CButonCasuta::clicked, this, [this, iId] { OnCasutaApasata(iId); });
         pButon->show();
         m_pButoane.push_back(pButon);
@@ -200,8 +209,10 @@ void CVedereGrafica::Releaga(CMemorie& memorie) {
   std::size_t i = 0;
   for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
     CPaginaMemorie& pagina = memorie.m_pPagini[p];
-    for (int k = 0; k < pagina.m_iNumarCasute && i < m_pButoane.size(); ++k, ++i)
+    for (int k = 0; k < pagina.m_iNumarCasute && i < m_pButoane.size(); ++k, ++i) {
       m_pButoane[i]->m_pCasuta = &pagina.m_pCasute[k];
+      m_pButoane[i]->AnuntaSchimbarea();
+    }
   }
   MarcheazaSchimbarile();
   SincronizeazaCadrele();
@@ -377,6 +388,7 @@ void CVedereGrafica::RedeseneazaModificarile() {
     if (pButon->m_pCasuta->m_bModificat) {
       pButon->update();
       pButon->m_pCasuta->SetModificat(false);
+      pButon->AnuntaSchimbarea();
     }
   }
 }
@@ -384,7 +396,10 @@ void CVedereGrafica::RedeseneazaModificarile() {
 void CVedereGrafica::RedeseneazaTot() {
   SincronizeazaCadrele();
   for (CCadruObiect* pCadru : m_listaCadre) pCadru->update();
-  for (CButonCasuta* pButon : m_pButoane) pButon->update();
+  for (CButonCasuta* pButon : m_pButoane) {
+    pButon->update();
+    pButon->AnuntaSchimbarea();
+  }
 }
 
 bool CVedereGrafica::CasutaDinId(int nID, CAdresa& adresa) const {
@@ -412,6 +427,10 @@ QString CVedereGrafica::DescriereCasutei(int nID) const {
   return QString::fromStdString(DescriereCasuta(*pMemorie, adresa));
 }
 
+QString CVedereGrafica::NumeAccesibil(int nID) const {
+  return DescriereCasutei(nID).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(", "));
+}
+
 void CVedereGrafica::ArataRandul(const CAdresa& adresa) {
   const CMemorie* pMemorie = Memorie();
   CTarvonixView* pLista = VedereaLista();
@@ -435,7 +454,7 @@ void CVedereGrafica::OnCasutaApasata(int nID) {
   if (bOcupata) ArataRandul(adresa);
 }
 
-void CVedereGrafica::OnCasutaClicDreapta(int nID) {
+void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie) {
   CTarvonixView* pLista = VedereaLista();
   if (!pLista) return;
   CAdresa adresa;
@@ -462,18 +481,107 @@ void CVedereGrafica::OnCasutaClicDreapta(int nID) {
     if (!pActiune->isSeparator()) pActiune->setEnabled(pLista->StareComanda(pActiune->data().toInt()).m_bActivata);
   }
 
-  const QAction* pAles = meniu.exec(QCursor::pos());
+  const QAction* pAles = meniu.exec(pozitie.value_or(QCursor::pos()));
   if (pAles) {
     const int iComanda = pAles->data().toInt();
-    QMetaObject::invokeMethod(pLista, [pLista, iComanda] { pLista->ExecutaComanda(iComanda); }, Qt::QueuedConnection);
+    // Opened from the keyboard, the menu leaves the focus on its cell when
+    // its command is done.
+    const bool bTastatura = pozitie.has_value();
+    QMetaObject::invokeMethod(
+        pLista,
+        [this, pLista, iComanda, nID, bTastatura] {
+          pLista->ExecutaComanda(iComanda);
+          if (bTastatura) RedaFocusul(nID);
+        },
+        Qt::QueuedConnection);
   } else if (!bOcupata) {
     pLista->m_pAdresaAleasa.reset();
   }
 }
 
+void CVedereGrafica::ComandaPeObiect(int nID, int iComanda) {
+  CTarvonixView* pLista = VedereaLista();
+  CAdresa adresa;
+  if (!pLista || !CasutaDinId(nID, adresa) || !pLista->StareComanda(iComanda).m_bActivata) return;
+  ArataRandul(adresa);
+  pLista->ExecutaComanda(iComanda);
+  RedaFocusul(nID);
+}
+
+void CVedereGrafica::RedaFocusul(int nID) {
+  const int i = nID - s_iIdPrimaCasuta;
+  if (i < 0 || i >= static_cast<int>(m_pButoane.size())) return;
+  // A dialog the command opened has closed: without a window manager to
+  // give the window back its activation, the keys would go nowhere.
+  window()->activateWindow();
+  m_pButoane[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool CVedereGrafica::TastaCasutei(CButonCasuta* pButon, int iTasta, Qt::KeyboardModifiers modificatori) {
+  const auto it = std::find(m_pButoane.begin(), m_pButoane.end(), pButon);
+  const int iPePagina = m_forma.height();
+  if (it == m_pButoane.end() || iPePagina <= 0) return false;
+  const int i = static_cast<int>(it - m_pButoane.begin());
+  const int iPagina = i / iPePagina;
+  const int iColoana = i % iPePagina;
+  const Qt::KeyboardModifiers altele = modificatori & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (altele != Qt::NoModifier) return false;
+  const bool bShift = modificatori & Qt::ShiftModifier;
+
+  int iNou = -1;
+  switch (iTasta) {
+    case Qt::Key_Left: iNou = iColoana > 0 ? i - 1 : i; break;
+    case Qt::Key_Right: iNou = iColoana + 1 < iPePagina ? i + 1 : i; break;
+    case Qt::Key_Up: iNou = iPagina > 0 ? i - iPePagina : i; break;
+    case Qt::Key_Down: iNou = iPagina + 1 < m_forma.width() ? i + iPePagina : i; break;
+    case Qt::Key_Home: iNou = iPagina * iPePagina; break;
+    case Qt::Key_End: iNou = iPagina * iPePagina + iPePagina - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (bShift) return false;
+      ComandaPeObiect(pButon->Id(), Comanda::Modifica);
+      return true;
+    case Qt::Key_Delete:
+      // Shift+Delete is Cut.
+      if (bShift) return false;
+      ComandaPeObiect(pButon->Id(), Comanda::Dealoca);
+      return true;
+    case Qt::Key_F10:
+      if (!bShift) return false;
+      [[fallthrough]];
+    case Qt::Key_Menu:
+      OnCasutaClicDreapta(pButon->Id(), pButon->mapToGlobal(pButon->rect().center()));
+      return true;
+    default:
+      return false;
+  }
+  if (bShift || iNou < 0 || iNou >= static_cast<int>(m_pButoane.size())) return false;
+  CButonCasuta* pNou = m_pButoane[static_cast<std::size_t>(iNou)];
+  pNou->setFocus(Qt::TabFocusReason);
+  ensureWidgetVisible(pNou, 0, 0);
+  return true;
+}
+
 bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
   if (pObiect == Formular() && pEveniment->type() == WM_CASUTA_CLICDREAPTA) {
     OnCasutaClicDreapta(static_cast<CEvenimentClicDreapta*>(pEveniment)->m_iId);
+    return true;
+  }
+  // The keys a cell does not use itself come on to the form, before the
+  // pane would scroll with them.
+  if (pObiect == Formular() && pEveniment->type() == QEvent::KeyPress) {
+    auto* pTasta = static_cast<QKeyEvent*>(pEveniment);
+    if (auto* pButon = dynamic_cast<CButonCasuta*>(Formular()->focusWidget());
+        pButon && pButon->hasFocus() && TastaCasutei(pButon, pTasta->key(), pTasta->modifiers())) {
+      pTasta->accept();
+      return true;
+    }
+  }
+  // The Menu key also comes as a request for a menu, before the key itself:
+  // the key opens the menu, once.
+  if (pObiect == Formular() && pEveniment->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(pEveniment)->reason() == QContextMenuEvent::Keyboard) {
+    pEveniment->accept();
     return true;
   }
   // A cell has no tool tip of its own, so Qt hands its tool tip event on to
@@ -503,6 +611,12 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
   const Qt::FocusReason eMotiv = pEveniment->reason();
   if (pUltima && pUltima != Formular() && (eMotiv == Qt::MouseFocusReason || eMotiv == Qt::OtherFocusReason)) {
     pUltima->setFocus(eMotiv);
+    return;
+  }
+  // Reached from the keyboard (F6) before any cell had the focus, the map
+  // gives it to its first cell: the arrows start from a cell that shows it.
+  if ((!pUltima || pUltima == Formular()) && eMotiv == Qt::OtherFocusReason && !m_pButoane.empty()) {
+    m_pButoane.front()->setFocus(Qt::TabFocusReason);
     return;
   }
   CView::focusInEvent(pEveniment);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <vector>
+
+#include <QPoint>
 
 #include "model/Adresa.h"
 #include "platform/View.h"
@@ -29,6 +32,12 @@ class QPrinter;
 // chosen-cell mode on, the right-clicked free cell becomes the next
 // allocation's starting point. Resting the pointer on a cell shows what the
 // cell holds as its tool tip (DescriereCasuta).
+//
+// The map works without a mouse too: the arrow keys move the focus from
+// cell to cell (left and right within a page, up and down to the same column
+// of the next page), Home and End to the page's ends; Enter modifies the
+// object on the focused cell, Delete frees it, and the Menu key or Shift+F10
+// opens the menu a right click opens there, on a free cell too.
 //
 // While the map is the active pane, Print and Print Preview print the map
 // (ImprimaPagina).
@@ -81,7 +90,13 @@ public:
   CTarvonixView* VedereaLista() const;
 
   void OnCasutaApasata(int nID);
-  void OnCasutaClicDreapta(int nID);
+  // The menu of the cell, shown at pozitie on the screen; none: at the mouse
+  // pointer, as after a right click.
+  void OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie = std::nullopt);
+
+  // What a screen reader says of the button with id nID: its facts on one
+  // line (the tool tip's lines), or the empty string outside the buttons.
+  QString NumeAccesibil(int nID) const;
 
   // One page: the document's title, under it the map as large as fits,
   // hatched per type when the printer prints in grey. False when the
@@ -113,6 +128,14 @@ private:
   void RedeseneazaTot();
   void ActualizeazaToateVederile(int iHint);
   void ArataRandul(const CAdresa& adresa);
+  // The keys of the map, sent by the focused cell pButon; true when used.
+  bool TastaCasutei(CButonCasuta* pButon, int iTasta, Qt::KeyboardModifiers modificatori);
+  // Runs iComanda of the object list on the object of the cell nID, when
+  // there is one and the command can run.
+  void ComandaPeObiect(int nID, int iComanda);
+  // After a command run from the keyboard: the window active again and the
+  // focus on the cell of the button nID, if it is still there.
+  void RedaFocusul(int nID);
   void OnImprima(bool bCuDialog);
   void OnPrevizualizare();
   // Prints the page on imprimanta; a failure is told in a box.

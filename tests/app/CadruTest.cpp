@@ -17,20 +17,25 @@
 #include "DeschideriAjutor.h"
 #include "PornireAplicatie.h"
 #include "about/AboutDlg.h"
+#include "doc/ComenziTarvonix.h"
+#include "views/ButonCasuta.h"
 #include "views/TarvonixView.h"
+#include "views/VedereGrafica.h"
 #include "views/VedereGrafica.h"
 
 namespace {
 
 // The items of a menu as the user reads them: "-" for a separator, a
-// submenu by its title; hidden items left out.
+// submenu by its title, the key shown after a tab; hidden items left out.
 QStringList Articole(const QMenu* pMeniu) {
   QStringList articole;
   for (const QAction* pActiune : pMeniu->actions()) {
     if (!pActiune->isVisible()) continue;
+    QString sText = pActiune->text();
+    if (!pActiune->shortcut().isEmpty()) sText += QLatin1Char('\t') + pActiune->shortcut().toString();
     articole << (pActiune->isSeparator() ? QStringLiteral("-")
                  : pActiune->menu()     ? pActiune->menu()->title()
-                                        : pActiune->text());
+                                        : sText);
   }
   return articole;
 }
@@ -72,8 +77,9 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
             (QStringList{"Aloca Intreg", "Aloca Real", "Aloca SirDeCaractere", "Aloca Tablou", "Aloca Lista", "-",
                          "Aloca tip aleator\tAlt+A"}));
   EXPECT_EQ(Articole(Submeniu(pEditare, "Obiect")), (QStringList{"Modifica", "Dealoca\tAlt+D"}));
-  EXPECT_EQ(Articole(Meniu(pBara, "&View")),
-            (QStringList{"&Toolbar", "&Status Bar", "Istoric", "Compara strategiile..."}));
+  const QMenu* pVedere = Meniu(pBara, "&View");
+  EXPECT_EQ(Articole(pVedere), (QStringList{"&Toolbar", "&Status Bar", "Istoric", "Compara strategiile...", "Paleta"}));
+  EXPECT_EQ(Articole(Submeniu(pVedere, "Paleta")), (QStringList{"Standard", "Pentru daltonism", "Contrast mare"}));
   EXPECT_EQ(Articole(Meniu(pBara, "&Help")), (QStringList{"Help\tF1", "&About Tarvonix..."}));
 }
 
@@ -245,3 +251,32 @@ TEST(DirectorulProgramului, IsTheFirstArgumentCutBeforeItsLastSlashOrElseTheExec
 }
 
 }  // namespace
+
+// The palette of View > Paleta: the map and the legend are drawn in it, a
+// picture of the map too; the next start begins with it.
+TEST_F(Cadru, ThePaletteChosenIsDrawnExportedAndRememberedForTheNextStart) {
+  EXPECT_EQ(CButonCasuta::Paleta(), EPaleta::Standard);
+  m_pCadru->ActualizeazaComenzile();
+  EXPECT_TRUE(m_pCadru->Actiune(Comanda::PaletaStandard)->isChecked());
+
+  m_pCadru->Actiune(Comanda::PaletaDaltonism)->trigger();
+  QCoreApplication::processEvents();
+  m_pCadru->ActualizeazaComenzile();
+  EXPECT_EQ(CButonCasuta::Paleta(), EPaleta::Daltonism);
+  EXPECT_TRUE(m_pCadru->Actiune(Comanda::PaletaDaltonism)->isChecked());
+  EXPECT_FALSE(m_pCadru->Actiune(Comanda::PaletaStandard)->isChecked());
+  EXPECT_EQ(QSettings().value(CMainFrame::s_sCheiePaleta).toString(), "daltonism");
+  const QColor libera = CButonCasuta::CuloareaImplicita(EPaleta::Daltonism, ETip::NuEsteFolosit);
+  QWidget* pCasuta = Harta().Butoane().front();
+  EXPECT_EQ(pCasuta->grab().toImage().pixelColor(pCasuta->rect().center()), libera);
+  EXPECT_EQ(Harta().Imaginea().Imagine(1).pixelColor(pCasuta->geometry().center()), libera);
+
+  m_pAplicatie.reset();
+  CButonCasuta::SchimbaPaleta(EPaleta::Standard);
+  ASSERT_TRUE(Porneste());
+  EXPECT_EQ(CButonCasuta::Paleta(), EPaleta::Daltonism);
+  m_pCadru->Actiune(Comanda::PaletaStandard)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CButonCasuta::Paleta(), EPaleta::Standard);
+  EXPECT_EQ(QSettings().value(CMainFrame::s_sCheiePaleta).toString(), "standard");
+}

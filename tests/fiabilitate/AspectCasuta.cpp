@@ -194,6 +194,15 @@ CAspectCasuta AspectAsteptat(const CCasuta& casuta, const CCuloriTipuri& culori)
   return aspect;
 }
 
+bool SeVedeCa(const CAspectCasuta& desenat, const CAspectCasuta& asteptat) {
+  if (desenat == asteptat) return true;
+  if (desenat.m_fond != asteptat.m_fond || asteptat.m_sText.isEmpty()) return false;
+  if (desenat.m_sText.isEmpty()) return true;
+  const QChar cPuncte(0x2026);
+  return desenat.m_culoareText == asteptat.m_culoareText && desenat.m_sText.endsWith(cPuncte) &&
+         asteptat.m_sText.startsWith(desenat.m_sText.chopped(1));
+}
+
 CAspectCasuta AspectDesenat(const CCasuta& casuta, QSize marime) {
   CDispozitivInregistrare dispozitiv(marime);
   {

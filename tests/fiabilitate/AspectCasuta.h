@@ -27,6 +27,11 @@ struct CAspectCasuta {
   std::string Descriere() const;
 };
 
+// Whether a cell drawn as desenat shows what asteptat says: the same, or,
+// for a value wider than its cell, the value's start cut with "…" (or
+// nothing at all, in a cell too narrow even for that) on the same fill.
+bool SeVedeCa(const CAspectCasuta& desenat, const CAspectCasuta& asteptat);
+
 // The fill of each type's cells, index = ETip.
 using CCuloriTipuri = std::array<QRgb, g_iNumarTipuri>;
 

@@ -160,11 +160,11 @@ std::string DescriereButon(std::size_t i, int M) {
 std::string VerificaButonul(const CButonCasuta& buton, const std::string& sCe, const CVerificareFereastra& optiuni) {
   const CAspectCasuta asteptat = AspectAsteptat(*buton.m_pCasuta, *optiuni.m_pCulori);
   const CAspectCasuta desenat = AspectDesenat(*buton.m_pCasuta, buton.size());
-  if (desenat != asteptat) return sCe + "draws " + desenat.Descriere() + ", not " + asteptat.Descriere();
+  if (!SeVedeCa(desenat, asteptat)) return sCe + "draws " + desenat.Descriere() + ", not " + asteptat.Descriere();
   if (!optiuni.m_pObservator || !buton.isVisible() || buton.visibleRegion().isEmpty()) return {};
   const CAspectCasuta* pPictat = optiuni.m_pObservator->UltimaPictura(&buton);
   if (!pPictat) return sCe + "is on the screen but never painted";
-  if (*pPictat != asteptat) return sCe + "shows " + pPictat->Descriere() + ", not " + asteptat.Descriere();
+  if (!SeVedeCa(*pPictat, asteptat)) return sCe + "shows " + pPictat->Descriere() + ", not " + asteptat.Descriere();
   return {};
 }
 
