@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResurseCadru.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "doc/ComenziTarvonix.h"
@@ -17,10 +18,10 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {FisierDeschide, "&File", "&Open...\tCtrl+O", {Qt::CTRL | Qt::Key_O}, nullptr, Resursa::ButonDeschide},
       {FisierSalveaza, "&File", "&Save\tCtrl+S", {Qt::CTRL | Qt::Key_S}, nullptr, Resursa::ButonSalveaza},
       {FisierSalveazaCa, "&File", "Save &As..."},
-      {SalveazaIstoricul, "&File", "Salveaza &istoricul...", {},
-       "Scrie istoricul memoriei intr-un fisier .trvxh\nSalveaza istoricul"},
-      {ExportaHarta, "&File", "&Exporta harta...", {},
-       "Salveaza harta memoriei ca imagine PNG sau SVG\nExporta harta"},
+      {SalveazaIstoricul, "&File", QT_TRANSLATE_NOOP("Comenzi", "Salveaza &istoricul..."), {},
+       QT_TRANSLATE_NOOP("Comenzi", "Scrie istoricul memoriei intr-un fisier .trvxh\nSalveaza istoricul")},
+      {ExportaHarta, "&File", QT_TRANSLATE_NOOP("Comenzi", "&Exporta harta..."), {},
+       QT_TRANSLATE_NOOP("Comenzi", "Salveaza harta memoriei ca imagine PNG sau SVG\nExporta harta")},
       {0, "&File"},
       {FisierImprima, "&File", "&Print...\tCtrl+P", {Qt::CTRL | Qt::Key_P}, nullptr, Resursa::ButonImprima},
       {FisierPrevizualizare, "&File", "Print Pre&view"},
@@ -38,33 +39,44 @@ const std::vector<CRandComanda>& TabelComenzi() {
        Resursa::ButonCopiaza},
       {EditareLipeste, "&Edit", "&Paste\tCtrl+V", {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}, nullptr,
        Resursa::ButonLipeste},
-      {AlocaIntreg, "&Edit/Aloca", "Aloca Intreg", {},
-       "Adauga un obiect de tip Intreg\nAdauga un obiect de tip Intreg"},
-      {AlocaReal, "&Edit/Aloca", "Aloca Real"},
-      {AlocaSir, "&Edit/Aloca", "Aloca SirDeCaractere"},
-      {AlocaTablou, "&Edit/Aloca", "Aloca Tablou"},
-      {AlocaLista, "&Edit/Aloca", "Aloca Lista"},
-      {0, "&Edit/Aloca"},
-      {AlocaAleator, "&Edit/Aloca", "Aloca tip aleator\tAlt+A", {Qt::ALT | Qt::Key_A},
-       "Adauga un obiect\nAdauga un obiect", Resursa::ButonAloca},
-      {Modifica, "&Edit/Obiect", "Modifica"},
-      {Dealoca, "&Edit/Obiect", "Dealoca\tAlt+D", {Qt::ALT | Qt::Key_D}},
+      {AlocaIntreg, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca"), QT_TRANSLATE_NOOP("Comenzi", "Aloca Intreg"), {},
+       QT_TRANSLATE_NOOP("Comenzi", "Adauga un obiect de tip Intreg\nAdauga un obiect de tip Intreg")},
+      {AlocaReal, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca"), QT_TRANSLATE_NOOP("Comenzi", "Aloca Real")},
+      {AlocaSir, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca"), QT_TRANSLATE_NOOP("Comenzi", "Aloca SirDeCaractere")},
+      {AlocaTablou, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca"), QT_TRANSLATE_NOOP("Comenzi", "Aloca Tablou")},
+      {AlocaLista, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca"), QT_TRANSLATE_NOOP("Comenzi", "Aloca Lista")},
+      {0, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca")},
+      {AlocaAleator, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Aloca"), QT_TRANSLATE_NOOP("Comenzi", "Aloca tip aleator\tAlt+A"),
+       {Qt::ALT | Qt::Key_A}, QT_TRANSLATE_NOOP("Comenzi", "Adauga un obiect\nAdauga un obiect"), Resursa::ButonAloca},
+      {Modifica, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Obiect"), QT_TRANSLATE_NOOP("Comenzi", "Modifica")},
+      {Dealoca, QT_TRANSLATE_NOOP("Comenzi", "&Edit/Obiect"), QT_TRANSLATE_NOOP("Comenzi", "Dealoca\tAlt+D"),
+       {Qt::ALT | Qt::Key_D}},
 
       {VedereBaraUnelte, "&View", "&Toolbar"},
       {VedereBaraStare, "&View", "&Status Bar"},
-      {VedereIstoric, "&View", "Istoric", {}, "Arata sau ascunde istoricul memoriei\nIstoric"},
+      {VedereIstoric, "&View", QT_TRANSLATE_NOOP("Comenzi", "Istoric"), {},
+       QT_TRANSLATE_NOOP("Comenzi", "Arata sau ascunde istoricul memoriei\nIstoric")},
+      // Each language is named in its own words, whichever is in force.
+      {LimbaRomana, QT_TRANSLATE_NOOP("Comenzi", "&View/Limba"), "Romana", {},
+       QT_TRANSLATE_NOOP("Comenzi", "Textele ferestrei in limba romana\nRomana")},
+      {LimbaEngleza, QT_TRANSLATE_NOOP("Comenzi", "&View/Limba"), "English", {},
+       QT_TRANSLATE_NOOP("Comenzi", "Textele ferestrei in limba engleza\nEnglish")},
 
       {AjutorIndex, "&Help", "Help\tF1", {Qt::Key_F1}, "Help\\Help"},
       {AplicatieDespre, "&Help", "&About Tarvonix...", {}, nullptr, Resursa::ButonDespre},
 
       // Keys and buttons with no menu item.
-      {Actualizare, nullptr, "Actualizare", {Qt::Key_F5}, "Actualizare (F5)\nActualizare", Resursa::ButonActualizare},
+      {Actualizare, nullptr, QT_TRANSLATE_NOOP("Comenzi", "Actualizare"), {Qt::Key_F5},
+       QT_TRANSLATE_NOOP("Comenzi", "Actualizare (F5)\nActualizare"), Resursa::ButonActualizare},
       {PanouUrmator, nullptr, nullptr, {Qt::Key_F6}},
       {PanouAnterior, nullptr, nullptr, {Qt::SHIFT | Qt::Key_F6}},
-      {IstoricInapoi, nullptr, nullptr, {Qt::ALT | Qt::Key_Left}, "Memoria de la pasul anterior din istoric"},
-      {IstoricInainte, nullptr, nullptr, {Qt::ALT | Qt::Key_Right}, "Memoria de la pasul urmator din istoric"},
-      {IstoricInceput, nullptr, nullptr, {Qt::ALT | Qt::Key_Home}, "Memoria de la inceputul istoricului"},
-      {IstoricPrezent, nullptr, nullptr, {Qt::ALT | Qt::Key_End}, "Memoria de acum"},
+      {IstoricInapoi, nullptr, nullptr, {Qt::ALT | Qt::Key_Left},
+       QT_TRANSLATE_NOOP("Comenzi", "Memoria de la pasul anterior din istoric")},
+      {IstoricInainte, nullptr, nullptr, {Qt::ALT | Qt::Key_Right},
+       QT_TRANSLATE_NOOP("Comenzi", "Memoria de la pasul urmator din istoric")},
+      {IstoricInceput, nullptr, nullptr, {Qt::ALT | Qt::Key_Home},
+       QT_TRANSLATE_NOOP("Comenzi", "Memoria de la inceputul istoricului")},
+      {IstoricPrezent, nullptr, nullptr, {Qt::ALT | Qt::Key_End}, QT_TRANSLATE_NOOP("Comenzi", "Memoria de acum")},
   };
   return s_tabel;
 }

@@ -22,6 +22,9 @@ inline constexpr int IstoricInainte = 32788;
 inline constexpr int IstoricInceput = 32789;
 inline constexpr int IstoricPrezent = 32790;
 inline constexpr int SalveazaIstoricul = 32791;
+// The interface's language (View > Limba).
+inline constexpr int LimbaRomana = 32820;
+inline constexpr int LimbaEngleza = 32821;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

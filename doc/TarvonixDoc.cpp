@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +13,13 @@
 #include "model/FisierIstoric.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Limba.h"
 #include "platform/ScriereFisier.h"
 
 namespace {
 
 const QString g_sSufixIstoric = QStringLiteral("trvxh");
-const QString g_sFiltruIstoric = QStringLiteral("Istoric Tarvonix (*.trvxh)");
+constexpr const char* g_sFiltruIstoric = QT_TRANSLATE_NOOP("CTarvonixDoc", "Istoric Tarvonix (*.trvxh)");
 
 bool EsteNumeDeIstoric(const QString& sCale) {
   return QFileInfo(sCale).suffix().compare(g_sSufixIstoric, Qt::CaseInsensitive) == 0;
@@ -128,7 +130,9 @@ bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
   const QByteArray octeti = fisier.size() > iMaxim ? QByteArray() : fisier.readAll();
   CRezultatCitireIstoric citit;
   if (fisier.size() > iMaxim) {
-    citit.m_sMotiv = "fisierul are mai mult de " + std::to_string(g_iMarimeMaximaCitita >> 20) + " MiB";
+    citit.m_sMotiv = QCoreApplication::translate("CTarvonixDoc", "fisierul are mai mult de %1 MiB")
+                         .arg(g_iMarimeMaximaCitita >> 20)
+                         .toStdString();
   } else if (fisier.error() != QFileDevice::NoError) {
     AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("An unexpected error occurred while reading %1.\n%2")
                                                       .arg(sAfisat, fisier.errorString()));
@@ -139,7 +143,7 @@ bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
   if (!citit.m_bCitit) {
     // Nothing was given up: the document stays as it was.
     AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QString::fromUtf8("Istoricul nu se poate deschide.\n\n%1\n%2")
+                           QCoreApplication::translate("CTarvonixDoc", "Istoricul nu se poate deschide.\n\n%1\n%2")
                                .arg(sAfisat, QString::fromStdString(citit.Mesaj())));
     return false;
   }
@@ -172,8 +176,8 @@ bool CTarvonixDoc::SalveazaIstoricul() {
   CCerereFisier cerere;
   cerere.m_pParinte = FereastraPrincipala();
   cerere.m_bDeschidere = false;
-  cerere.m_sTitlu = QStringLiteral("Salveaza istoricul");
-  cerere.m_filtre = {g_sFiltruIstoric, QStringLiteral("All Files (*)")};
+  cerere.m_sTitlu = QCoreApplication::translate("CTarvonixDoc", "Salveaza istoricul");
+  cerere.m_filtre = {QCoreApplication::translate("CTarvonixDoc", g_sFiltruIstoric), QStringLiteral("All Files (*)")};
   cerere.m_sSufixImplicit = g_sSufixIstoric;
   cerere.m_sNumePropus = sPropus;
   const QString sCale = AlegeFisier(cerere);
@@ -181,11 +185,13 @@ bool CTarvonixDoc::SalveazaIstoricul() {
   QString sMotiv;
   if (!ScrieIstoricul(sCale, sMotiv)) {
     AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QString::fromUtf8("Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+                           QCoreApplication::translate(
+                               "CTarvonixDoc", "Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
                                .arg(QDir::toNativeSeparators(sCale), sMotiv));
     return false;
   }
-  AfiseazaMesajStare(QString::fromUtf8("Istoricul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
+  AfiseazaMesajStare(
+      QCoreApplication::translate("CTarvonixDoc", "Istoricul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
   return true;
 }
 
@@ -203,7 +209,7 @@ void CTarvonixDoc::UitaTrecutul() {
 
 QString CTarvonixDoc::SemnulTrecutului() const {
   if (!m_pTrecut) return {};
-  return QString::fromUtf8("Pasul %1 din %2 — trecut; memoria nu se poate schimba aici")
+  return QCoreApplication::translate("CTarvonixDoc", "Pasul %1 din %2 — trecut; memoria nu se poate schimba aici")
       .arg(m_iPasTrecut)
       .arg(m_istoric.NumarPasi() - 1);
 }
@@ -246,6 +252,6 @@ bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
   if (rezultat.Reusit()) return true;
   // The reason first, so that it is there while the box is.
   if (!rezultat.m_sMotiv.empty()) AfiseazaMesajStare(QString::fromStdString(rezultat.m_sMotiv));
-  AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(rezultat.Mesaj()));
+  AfiseazaMesajAplicatie(pParinte, TextModel(rezultat.Mesaj()));
   return false;
 }

@@ -4,6 +4,12 @@
 // The user messages of the commands that change the memory, shown when a
 // command is refused. The views, the dialogs and the command-line companion
 // show the same words.
-inline constexpr const char* g_sMesajMemorieInsuficienta = "Memorie insuficienta!";
-inline constexpr const char* g_sMesajNiciUnObiectSelectat = "Nu este nici un obiect selectat!";
-inline constexpr const char* g_sMesajNiciUnElementSelectat = "Nu este nici un element selectat!";
+//
+// TEXT_DE_TRADUS marks a text that the window shows in the interface's
+// language: the translation tools collect it under its context, and the
+// model itself keeps the Romanian text.
+#define TEXT_DE_TRADUS(sContext, sText) sText
+
+inline constexpr const char* g_sMesajMemorieInsuficienta = TEXT_DE_TRADUS("Mesaje", "Memorie insuficienta!");
+inline constexpr const char* g_sMesajNiciUnObiectSelectat = TEXT_DE_TRADUS("Mesaje", "Nu este nici un obiect selectat!");
+inline constexpr const char* g_sMesajNiciUnElementSelectat = TEXT_DE_TRADUS("Mesaje", "Nu este nici un element selectat!");

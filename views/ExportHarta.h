@@ -24,7 +24,7 @@ public:
   bool Scrie(const QString& sCale, double dScara, QString& sEroare) const;
 
   // The file names offered, PNG first.
-  static const QStringList& Filtre();
+  static QStringList Filtre();
 
 private:
   QString NumePropus() const;

@@ -4,6 +4,8 @@
 #include <list>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "model/Adresa.h"
 #include "platform/View.h"
 #include "views/AsezareHarta.h"
@@ -43,6 +45,8 @@ class QPrinter;
 // point into the memory and go at UPDATE_HINT_CLEAR, which the document
 // sends while that memory still exists.
 class CVedereGrafica : public CView {
+  Q_DECLARE_TR_FUNCTIONS(CVedereGrafica)
+
 public:
   explicit CVedereGrafica(QWidget* pParinte = nullptr);
   ~CVedereGrafica() override;

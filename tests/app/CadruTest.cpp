@@ -71,7 +71,9 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
             (QStringList{"Aloca Intreg", "Aloca Real", "Aloca SirDeCaractere", "Aloca Tablou", "Aloca Lista", "-",
                          "Aloca tip aleator\tAlt+A"}));
   EXPECT_EQ(Articole(Submeniu(pEditare, "Obiect")), (QStringList{"Modifica", "Dealoca\tAlt+D"}));
-  EXPECT_EQ(Articole(Meniu(pBara, "&View")), (QStringList{"&Toolbar", "&Status Bar", "Istoric"}));
+  const QMenu* pVedere = Meniu(pBara, "&View");
+  EXPECT_EQ(Articole(pVedere), (QStringList{"&Toolbar", "&Status Bar", "Istoric", "Limba"}));
+  EXPECT_EQ(Articole(Submeniu(pVedere, "Limba")), (QStringList{"Romana", "English"}));
   EXPECT_EQ(Articole(Meniu(pBara, "&Help")), (QStringList{"Help\tF1", "&About Tarvonix..."}));
 }
 
