@@ -3,12 +3,10 @@
 
 // The user messages of the commands that change the memory, shown when a
 // command is refused. The views, the dialogs and the command-line companion
-// show the same words.
-//
-// TEXT_DE_TRADUS marks a text that the window shows in the interface's
-// language: the translation tools collect it under its context, and the
-// model itself keeps the Romanian text.
-#define TEXT_DE_TRADUS(sContext, sText) sText
+// show the same words; the window shows them in the interface's language
+// (Traducere.h).
+
+#include "Traducere.h"
 
 inline constexpr const char* g_sMesajMemorieInsuficienta = TEXT_DE_TRADUS("Mesaje", "Memorie insuficienta!");
 inline constexpr const char* g_sMesajNiciUnObiectSelectat = TEXT_DE_TRADUS("Mesaje", "Nu este nici un obiect selectat!");

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "model/Traducere.h"
+
 namespace {
 
 // Built into the program from translations/tarvonix_en.ts.
@@ -39,6 +41,15 @@ bool CLimba::Aplica(ELimba eLimba) {
     pTraducator = std::move(pNou);
   }
   g_eLimba = eLimba;
+  // The model's sentences follow: translated while a translation is in
+  // force, and exactly the Romanian ones without it.
+  if (eLimba == ELimba::Romana) {
+    InstaleazaTraducator({});
+  } else {
+    InstaleazaTraducator([](const char* sContext, const char* sText) {
+      return QCoreApplication::translate(sContext, sText).toStdString();
+    });
+  }
   return true;
 }
 

@@ -423,6 +423,117 @@ The file on the disk was not changed.</translation>
     </message>
 </context>
 <context>
+    <name>Casute</name>
+    <message>
+        <source>adresa predecesorului: pozitia %1</source>
+        <translation>address of the predecessor: position %1</translation>
+    </message>
+    <message>
+        <source>adresa predecesorului: pagina %1</source>
+        <translation>address of the predecessor: page %1</translation>
+    </message>
+    <message>
+        <source>adresa succesorului: pozitia %1</source>
+        <translation>address of the successor: position %1</translation>
+    </message>
+    <message>
+        <source>adresa succesorului: pagina %1</source>
+        <translation>address of the successor: page %1</translation>
+    </message>
+    <message>
+        <source> (ultimul element)</source>
+        <translation> (the last element)</translation>
+    </message>
+    <message>
+        <source> (primul element)</source>
+        <translation> (the first element)</translation>
+    </message>
+    <message>
+        <source> (nu duce la un element de lista)</source>
+        <translation> (does not lead to a list element)</translation>
+    </message>
+    <message>
+        <source> (elementul de pe randul %1)</source>
+        <translation> (the element on row %1)</translation>
+    </message>
+    <message>
+        <source>Casuta libera, intr-o zona libera de %1</source>
+        <translation>Free cell, in a free run of %1</translation>
+    </message>
+    <message>
+        <source>Casuta libera, intr-o zona libera de %1 (pozitiile %2-%3)</source>
+        <translation>Free cell, in a free run of %1 (positions %2-%3)</translation>
+    </message>
+    <message>
+        <source>caracterul nul (codul %1)</source>
+        <translation>the null character (code %1)</translation>
+    </message>
+    <message>
+        <source>tab (codul %1)</source>
+        <translation>tab (code %1)</translation>
+    </message>
+    <message>
+        <source>linie noua (codul %1)</source>
+        <translation>new line (code %1)</translation>
+    </message>
+    <message>
+        <source>retur de car (codul %1)</source>
+        <translation>carriage return (code %1)</translation>
+    </message>
+    <message>
+        <source>spatiu (codul %1)</source>
+        <translation>space (code %1)</translation>
+    </message>
+    <message>
+        <source>spatiu neseparabil (codul %1)</source>
+        <translation>no-break space (code %1)</translation>
+    </message>
+    <message>
+        <source>cratima optionala (codul %1)</source>
+        <translation>soft hyphen (code %1)</translation>
+    </message>
+    <message>
+        <source>caracter de control (codul %1)</source>
+        <translation>control character (code %1)</translation>
+    </message>
+    <message>
+        <source>caracterul &apos;%1&apos; (codul %2)</source>
+        <translation>the character &apos;%1&apos; (code %2)</translation>
+    </message>
+    <message>
+        <source>valoarea %1</source>
+        <translation>value %1</translation>
+    </message>
+    <message>
+        <source>octetul terminal 0</source>
+        <translation>the terminating byte 0</translation>
+    </message>
+    <message>
+        <source>tablou fara dimensiune</source>
+        <translation>array without a dimension</translation>
+    </message>
+    <message>
+        <source>dimensiunea %1</source>
+        <translation>dimension %1</translation>
+    </message>
+    <message>
+        <source>componenta %1 = %2</source>
+        <translation>component %1 = %2</translation>
+    </message>
+    <message>
+        <source>Pagina %1, pozitia %2</source>
+        <translation>Page %1, position %2</translation>
+    </message>
+    <message>
+        <source>%1, randul %2 in lista obiectelor</source>
+        <translation>%1, row %2 in the object list</translation>
+    </message>
+    <message>
+        <source>Deplasament %1 din %2</source>
+        <translation>Offset %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>Coloane</name>
     <message>
         <source>Valoare</source>
@@ -593,12 +704,214 @@ Refresh</translation>
     </message>
 </context>
 <context>
+    <name>Explicatii</name>
+    <message>
+        <source>Se cere un obiect %1 de %2.</source>
+        <translation>Asked for: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Cautarea incepe de la inceputul memoriei (pagina 0, pozitia 0) si trece prin pagini pe rand, pe fiecare de la pozitia 0.</source>
+        <translation>The search starts at the start of the memory (page 0, position 0) and goes through the pages in turn, each from position 0.</translation>
+    </message>
+    <message>
+        <source>Cautarea incepe de la casuta aleasa (pagina %1, pozitia %2): pe pagina %1 si pe cele de dupa ea, fiecare de la pozitia %2; casutele dinaintea ei nu sunt folosite.</source>
+        <translation>The search starts at the chosen cell (page %1, position %2): on page %1 and on those after it, each from position %2; the cells before it are not used.</translation>
+    </message>
+    <message>
+        <source> Casuta aleasa nu este in memorie.</source>
+        <translation> The chosen cell is not in the memory.</translation>
+    </message>
+    <message>
+        <source>pagina %1: are %2, mai putine decat %3; un obiect nu trece de pe o pagina pe alta</source>
+        <translation>page %1: has %2, fewer than %3; an object does not run from one page into another</translation>
+    </message>
+    <message>
+        <source>pagina %1: de la pozitia %2 mai sunt %3 pana la capatul paginii, trebuie %4</source>
+        <translation>page %1: from position %2 there are %3 left up to the end of the page, %4 are needed</translation>
+    </message>
+    <message>
+        <source>pagina %1: zona libera de la pozitia %2 are %3, trebuie %4</source>
+        <translation>page %1: the free run from position %2 has %3, %4 are needed</translation>
+    </message>
+    <message>
+        <source>pagina %1: de la pozitia %2 sunt %3 libere la rand: obiectul se aseaza la pagina %1, pozitia %2.</source>
+        <translation>page %1: from position %2 there are %3 free in a row: the object is placed at page %1, position %2.</translation>
+    </message>
+    <message>
+        <source>Nu incape: nicio zona cautata nu are %1 libere la rand.</source>
+        <translation>Does not fit: no run searched has %1 free in a row.</translation>
+    </message>
+</context>
+<context>
     <name>ImprimareSigura</name>
     <message>
         <source>%1 nu a putut fi imprimata pe
 %2</source>
         <translation>%1 could not be printed on
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Istoric</name>
+    <message>
+        <source>intreg</source>
+        <translation>integer</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>real</translation>
+    </message>
+    <message>
+        <source>sir de caractere</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>tablou</source>
+        <translation>array</translation>
+    </message>
+    <message>
+        <source>element de lista</source>
+        <translation>list element</translation>
+    </message>
+    <message>
+        <source>obiect</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>pagina %1, pozitia %2</source>
+        <translation>page %1, position %2</translation>
+    </message>
+    <message>
+        <source>Memorie noua: %1 de %2.</source>
+        <translation>New memory: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Document deschis: %1 de %2, %3.</source>
+        <translation>Document opened: %1 of %2, %3.</translation>
+    </message>
+    <message>
+        <source>De aici incepe istoricul; fiecare schimbare a memoriei este un pas.</source>
+        <translation>The history starts here; every change of the memory is a step.</translation>
+    </message>
+    <message>
+        <source>obiectul %1 (%2 la %3, %4)</source>
+        <translation>object %1 (%2 at %3, %4)</translation>
+    </message>
+    <message>
+        <source>obiectul %1</source>
+        <translation>object %1</translation>
+    </message>
+    <message>
+        <source>Un element nou de lista se leaga inainte de elementul %1; locul lui se cauta de la inceputul memoriei, fara casuta aleasa.</source>
+        <translation>A new list element is linked before element %1; its place is searched for from the start of the memory, without a chosen cell.</translation>
+    </message>
+    <message>
+        <source>Un element nou de lista se leaga dupa elementul %1; locul lui se cauta de la inceputul memoriei, fara casuta aleasa.</source>
+        <translation>A new list element is linked after element %1; its place is searched for from the start of the memory, without a chosen cell.</translation>
+    </message>
+    <message>
+        <source>Alocare aleatoare: tipul si valoarea au fost trase la intamplare.</source>
+        <translation>Random allocation: the type and the value were drawn at random.</translation>
+    </message>
+    <message>
+        <source>Obiectul devine obiectul %1 din lista obiectelor.</source>
+        <translation>The object becomes object %1 of the object list.</translation>
+    </message>
+    <message>
+        <source>Legaturile vecinilor lui din lista arata acum spre el.</source>
+        <translation>The links of its neighbours in the list now point to it.</translation>
+    </message>
+    <message>
+        <source>Sirul din %1 primeste textul %2. Un sir nu isi schimba locul pe loc: textul nou se aseaza ca obiect nou, cat timp cel vechi isi tine casutele, si abia apoi cel vechi se elibereaza.</source>
+        <translation>The string of %1 gets the text %2. A string does not change in place: the new text is placed as a new object while the old one keeps its cells, and only then is the old one freed.</translation>
+    </message>
+    <message>
+        <source>Sirul vechi se elibereaza; sirul nou devine obiectul %1 din lista obiectelor.</source>
+        <translation>The old string is freed; the new string becomes object %1 of the object list.</translation>
+    </message>
+    <message>
+        <source>Sirul vechi isi pastreaza textul si locul.</source>
+        <translation>The old string keeps its text and its place.</translation>
+    </message>
+    <message>
+        <source>Valoarea din %1 devine %2; obiectul ramane pe loc.</source>
+        <translation>The value of %1 becomes %2; the object stays in place.</translation>
+    </message>
+    <message>
+        <source>Componenta %1 din %2 devine %3; tabloul ramane pe loc.</source>
+        <translation>Component %1 of %2 becomes %3; the array stays in place.</translation>
+    </message>
+    <message>
+        <source>Se elibereaza %1; casutele lui devin libere.</source>
+        <translation>%1 is freed; its cells become free.</translation>
+    </message>
+    <message>
+        <source>Elementul iese din lista lui: vecinii lui se leaga intre ei.</source>
+        <translation>The element leaves its list: its neighbours are linked to each other.</translation>
+    </message>
+    <message>
+        <source>Obiectele de dupa el in lista obiectelor coboara cu un loc.</source>
+        <translation>The objects after it in the object list move down one place.</translation>
+    </message>
+    <message>
+        <source>Memoria revine la starea de dupa pasul %1. Pasii de dupa el raman in istoric.</source>
+        <translation>The memory goes back to its state after step %1. The steps after it stay in the history.</translation>
+    </message>
+    <message>
+        <source>: nu incape</source>
+        <translation>: does not fit</translation>
+    </message>
+    <message>
+        <source> la %1</source>
+        <translation> at %1</translation>
+    </message>
+    <message>
+        <source>Memorie noua, %1 x %2</source>
+        <translation>New memory, %1 x %2</translation>
+    </message>
+    <message>
+        <source>Document deschis, %1 x %2</source>
+        <translation>Document opened, %1 x %2</translation>
+    </message>
+    <message>
+        <source>Aloca aleator %1%2</source>
+        <translation>Allocate random %1%2</translation>
+    </message>
+    <message>
+        <source>Adauga %1%2</source>
+        <translation>Add %1%2</translation>
+    </message>
+    <message>
+        <source> (inainte de obiectul %1)</source>
+        <translation> (before object %1)</translation>
+    </message>
+    <message>
+        <source> (dupa obiectul %1)</source>
+        <translation> (after object %1)</translation>
+    </message>
+    <message>
+        <source>Modifica sirul %1, mutat%2</source>
+        <translation>Modify string %1, moved%2</translation>
+    </message>
+    <message>
+        <source>Modifica sirul %1%2</source>
+        <translation>Modify string %1%2</translation>
+    </message>
+    <message>
+        <source>Modifica %1 %2 = %3</source>
+        <translation>Modify %1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Modifica tablou %1[%2] = %3</source>
+        <translation>Modify array %1[%2] = %3</translation>
+    </message>
+    <message>
+        <source>Elibereaza %1 %2</source>
+        <translation>Free %1 %2</translation>
+    </message>
+    <message>
+        <source>Revenire la pasul %1</source>
+        <translation>Back to step %1</translation>
     </message>
 </context>
 <context>
@@ -618,6 +931,72 @@ Refresh</translation>
     <message>
         <source>Nu este nici un element selectat!</source>
         <translation>No element is selected!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistici</name>
+    <message>
+        <source>Ocupat %1/%2 · Liber %3</source>
+        <translation>Taken %1/%2 · Free %3</translation>
+    </message>
+    <message>
+        <source>Ocupat %1/%2 · Liber %3 in %4 · cea mai lunga %5</source>
+        <translation>Taken %1/%2 · Free %3 in %4 · longest %5</translation>
+    </message>
+    <message>
+        <source>Nu incape: %1 are %2, mai mult decat o pagina (%3)</source>
+        <translation>Does not fit: %1 takes %2, more than a page (%3)</translation>
+    </message>
+    <message>
+        <source>Nu incape: %1 are %2, cea mai lunga zona libera are %3</source>
+        <translation>Does not fit: %1 takes %2, the longest free run has %3</translation>
+    </message>
+    <message>
+        <source>Nu incape: %1 are %2, cea mai lunga zona libera de la casuta aleasa (pagina %3, pozitia %4) are %5</source>
+        <translation>Does not fit: %1 takes %2, the longest free run from the chosen cell (page %3, position %4) has %5</translation>
+    </message>
+</context>
+<context>
+    <name>Substantive</name>
+    <message>
+        <source>casuta</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>casute</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>octet</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>octeti</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>pagina</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>pagini</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>obiect</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>obiecte</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>zona</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <translation>runs</translation>
     </message>
 </context>
 <context>

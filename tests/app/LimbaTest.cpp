@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "platform/Comenzi.h"
 #include "platform/Limba.h"
 #include "views/TarvonixView.h"
+#include "views/VedereGrafica.h"
 
 namespace {
 
@@ -87,6 +89,10 @@ TEST_F(Limba, LangEnGivesEnglishMenusToolTipsAndMessages) {
   EXPECT_EQ(Lista().Buton(Comanda::AlocaIntreg)->text(), "Add integer");
   EXPECT_EQ(Lista().Lista()->topLevelItem(0)->text(0), "Integer");
   EXPECT_TRUE(m_pCadru->Actiune(Comanda::LimbaEngleza)->isChecked());
+  // What the memory's own rules write: the figures and what a cell holds.
+  EXPECT_EQ(m_pCadru->Statistici()->text(), QString::fromUtf8("Taken 2/24 \u00b7 Free 22 in 2 runs \u00b7 longest 12"));
+  EXPECT_EQ(Harta().DescriereCasutei(5001),
+            "Page 0, position 1\nInteger, row 1 in the object list\nOffset 1 of 2 bytes\nvalue 137");
 
   Lista().Lista()->clearSelection();
   Lista().Buton(Comanda::Dealoca)->click();
@@ -107,9 +113,12 @@ TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   EXPECT_EQ(Lista().Lista()->headerItem()->text(3), "Value");
   EXPECT_EQ(QSettings().value(CLimba::s_sCheie).toString(), "en");
 
+  EXPECT_TRUE(m_pCadru->Statistici()->text().startsWith("Taken 0/168"));
+
   m_pCadru->Actiune(Comanda::LimbaRomana)->trigger();
   LasaSchimbareaSaAjunga();
   EXPECT_EQ(TexteleFerestrei(*m_pCadru), romana);
+  EXPECT_TRUE(m_pCadru->Statistici()->text().startsWith("Ocupat 0/168"));
   EXPECT_EQ(QSettings().value(CLimba::s_sCheie).toString(), "ro");
 }
 
