@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>memoria si obiectele,</source>
-        <translation>the memory and the objects,</translation>
+        <translation>memory and objects,</translation>
     </message>
     <message>
         <source>interfata si ninsoarea</source>
-        <translation>the interface and the snowfall</translation>
+        <translation>interface and snowfall</translation>
     </message>
     <message>
         <source>Se iese cu RightClick</source>
@@ -541,7 +541,7 @@ The file on the disk was not changed.</translation>
     </message>
     <message>
         <source>Adr.Pag</source>
-        <translation>Addr.Page</translation>
+        <translation>Addr.Pg</translation>
     </message>
     <message>
         <source>Adr.Poz</source>
@@ -549,7 +549,7 @@ The file on the disk was not changed.</translation>
     </message>
     <message>
         <source>Pred.Pag</source>
-        <translation>Prev.Page</translation>
+        <translation>Prev.Pg</translation>
     </message>
     <message>
         <source>Pred.Poz</source>
@@ -557,7 +557,7 @@ The file on the disk was not changed.</translation>
     </message>
     <message>
         <source>Urm.Pag</source>
-        <translation>Next.Page</translation>
+        <translation>Next.Pg</translation>
     </message>
     <message>
         <source>Urm.Poz</source>
