@@ -270,6 +270,6 @@ const char* TextAjutorEngleza() {
          "fit); blanks, capitals, empty lines and # comments do not matter.\n"
          "grade: 0 all right, 1 at least one wrong (the report on stdout),\n"
          "2 a file that cannot be read (the message on stderr).\n"
-         "The explanations of explain and the exercises' texts stay Romanian: they are\n"
-         "the words of the history file.\n";
+         "explain tells the steps in English too; the files written (documents,\n"
+         "histories, exercises and their keys) keep their Romanian words.\n";
 }

@@ -12,6 +12,11 @@
 #include "MesajeEngleza.h"
 #include "model/Aleator.h"
 #include "model/Raportare.h"
+#include "model/Traducere.h"
+
+#ifdef TARVONIX_CLI_ARE_TRADUCERE
+#include <QTranslator>
+#endif
 
 namespace {
 
@@ -23,6 +28,18 @@ bool Scrie(std::FILE* pFlux, const std::string& s) {
 bool g_bEngleza = false;
 
 std::string Mesaj(const std::string& sText) { return g_bEngleza ? InEngleza(sText) : sText; }
+
+// The model's own sentences in English, from the window's translation.
+void TraduceModelul() {
+#ifdef TARVONIX_CLI_ARE_TRADUCERE
+  static QTranslator s_traducator;
+  if (!s_traducator.load(QStringLiteral(":/tarvonix-cli/tarvonix_en.qm"))) return;
+  InstaleazaTraducator([](const char* sContext, const char* sText) {
+    const QString sTradus = s_traducator.translate(sContext, sText);
+    return sTradus.isEmpty() ? std::string(sText) : sTradus.toStdString();
+  });
+#endif
+}
 
 int Folosire(const std::string& sMotiv) {
   Scrie(stderr, "tarvonix-cli: " + Mesaj(sMotiv) + "\n" + (g_bEngleza ? TextFolosireEngleza() : TextFolosire()));
@@ -41,6 +58,8 @@ int main(int argc, char** argv) {
   std::string sEroare;
   const bool bAnalizata = AnalizeazaLinia(argc, argv, linie, sEroare);
   g_bEngleza = linie.m_sLimba == "en";
+  // The files written keep the words every copy of the program reads.
+  if (g_bEngleza && linie.m_sComanda != "exercise") TraduceModelul();
   if (!bAnalizata) return Folosire(sEroare);
   if (linie.m_sLimba && *linie.m_sLimba != "en" && *linie.m_sLimba != "ro")
     return Folosire("--lang cere ro sau en, nu \"" + *linie.m_sLimba + "\"");

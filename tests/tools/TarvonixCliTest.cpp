@@ -530,6 +530,17 @@ TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
     EXPECT_EQ(romanaCeruta.sIesire, romana.sIesire) << caz.argumente[0];
   }
 
+  Reuseste({"new", "g.trvx", "1", "8", "--history", "g.trvxh"});
+  Reuseste({"alloc", "g.trvx", "Intreg", "5", "--history", "g.trvxh"});
+  EXPECT_EQ(Reuseste({"explain", "g.trvxh", "1", "--lang", "en"}),
+            "1. Add integer at page 0, position 0\n"
+            "  Asked for: integer of 2 cells.\n"
+            "  The search starts at the start of the memory (page 0, position 0) and goes through the pages in turn, "
+            "each from position 0.\n"
+            "  page 0: from position 0 there are 2 cells free in a row: the object is placed at page 0, position 0.\n"
+            "  The object becomes object 0 of the object list.\n");
+  EXPECT_EQ(Reuseste({"explain", "g.trvxh", "1"}).substr(0, 39), "1. Adauga intreg la pagina 0, pozitia 0");
+
   const CIesire ajutor = Ruleaza({"--help", "--lang", "en"});
   EXPECT_EQ(ajutor.iCod, 0);
   EXPECT_EQ(ajutor.sIesire.rfind("Usage:\n  tarvonix-cli new FILE PAGES CELLS", 0), 0u);
