@@ -125,7 +125,12 @@ void CPanouIstoric::Traduce() {
 }
 
 void CPanouIstoric::changeEvent(QEvent* pEveniment) {
-  if (pEveniment->type() == QEvent::LanguageChange) Traduce();
+  if (pEveniment->type() == QEvent::LanguageChange) {
+    Traduce();
+    // The step's words were made in the language before.
+    m_iPasExplicat = -1;
+    if (isVisible()) ActualizeazaExplicatia();
+  }
   QDockWidget::changeEvent(pEveniment);
 }
 

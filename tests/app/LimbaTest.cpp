@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -16,6 +17,7 @@
 #include "doc/ComenziTarvonix.h"
 #include "platform/Comenzi.h"
 #include "platform/Limba.h"
+#include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 
@@ -103,7 +105,10 @@ TEST_F(Limba, LangEnGivesEnglishMenusToolTipsAndMessages) {
 
 TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   ASSERT_TRUE(Porneste());
+  m_pCadru->Actiune(Comanda::VedereIstoric)->trigger();
+  ASSERT_NE(m_pCadru->PanouIstoric(), nullptr);
   const QStringList romana = TexteleFerestrei(*m_pCadru);
+  EXPECT_TRUE(m_pCadru->PanouIstoric()->Explicatie()->toPlainText().startsWith("Memorie noua: 8 pagini de 21 de casute."));
 
   m_pCadru->Actiune(Comanda::LimbaEngleza)->trigger();
   LasaSchimbareaSaAjunga();
@@ -114,6 +119,8 @@ TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   EXPECT_EQ(QSettings().value(CLimba::s_sCheie).toString(), "en");
 
   EXPECT_TRUE(m_pCadru->Statistici()->text().startsWith("Taken 0/168"));
+  EXPECT_EQ(m_pCadru->PanouIstoric()->windowTitle(), "History");
+  EXPECT_TRUE(m_pCadru->PanouIstoric()->Explicatie()->toPlainText().startsWith("New memory: 8 pages of 21 cells."));
 
   m_pCadru->Actiune(Comanda::LimbaRomana)->trigger();
   LasaSchimbareaSaAjunga();
