@@ -372,6 +372,7 @@ void CTarvonixApp::AlegeLimba(ELimba eLimba) {
                            QCoreApplication::translate("CTarvonixApp", "Traducerea in limba aleasa nu s-a putut incarca."));
   }
   // The texts the model composed were written in the language before.
+  if (auto* pTarvonix = dynamic_cast<CTarvonixDoc*>(Document())) pTarvonix->SpuneDinNouTrecutul();
   if (CDocument* pDocument = Document()) pDocument->UpdateAllViews(0);
 }
 

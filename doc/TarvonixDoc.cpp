@@ -214,6 +214,10 @@ QString CTarvonixDoc::SemnulTrecutului() const {
       .arg(m_istoric.NumarPasi() - 1);
 }
 
+void CTarvonixDoc::SpuneDinNouTrecutul() {
+  if (m_pTrecut) m_explicatie = m_istoric.Detalii(m_iPasTrecut).m_explicatie;
+}
+
 void CTarvonixDoc::ArataPasul(int iPas) {
   const int iUltimul = m_istoric.NumarPasi() - 1;
   if (!m_pMemorie || iUltimul < 0) return;

@@ -108,6 +108,9 @@ TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   m_pCadru->Actiune(Comanda::VedereIstoric)->trigger();
   ASSERT_NE(m_pCadru->PanouIstoric(), nullptr);
   const QStringList romana = TexteleFerestrei(*m_pCadru);
+  // The past is shown: its words were told when it was chosen.
+  Lista().Buton(Comanda::AlocaAleator)->click();
+  Document().ArataPasul(0);
   EXPECT_TRUE(m_pCadru->PanouIstoric()->Explicatie()->toPlainText().startsWith("Memorie noua: 8 pagini de 21 de casute."));
 
   m_pCadru->Actiune(Comanda::LimbaEngleza)->trigger();
@@ -118,14 +121,14 @@ TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   EXPECT_EQ(Lista().Lista()->headerItem()->text(3), "Value");
   EXPECT_EQ(QSettings().value(CLimba::s_sCheie).toString(), "en");
 
-  EXPECT_TRUE(m_pCadru->Statistici()->text().startsWith("Taken 0/168"));
+  EXPECT_EQ(m_pCadru->PanouIstoric()->Semn()->text(), "Step 0 of 1 — the past; the memory cannot be changed here");
   EXPECT_EQ(m_pCadru->PanouIstoric()->windowTitle(), "History");
   EXPECT_TRUE(m_pCadru->PanouIstoric()->Explicatie()->toPlainText().startsWith("New memory: 8 pages of 21 cells."));
 
   m_pCadru->Actiune(Comanda::LimbaRomana)->trigger();
   LasaSchimbareaSaAjunga();
   EXPECT_EQ(TexteleFerestrei(*m_pCadru), romana);
-  EXPECT_TRUE(m_pCadru->Statistici()->text().startsWith("Ocupat 0/168"));
+  EXPECT_EQ(m_pCadru->PanouIstoric()->Semn()->text(), "Pasul 0 din 1 — trecut; memoria nu se poate schimba aici");
   EXPECT_EQ(QSettings().value(CLimba::s_sCheie).toString(), "ro");
 }
 
