@@ -40,11 +40,10 @@ CTarvonixApp::CTarvonixApp(const QStringList& argumente, CPornire pornire)
       m_argumente(argumente),
       m_pornire(std::move(pornire)) {
   TrateazaComanda(Comanda::AplicatieDespre, [this] { OnAppAbout(); });
-  for (const auto& [iComanda, eLimba] : {std::pair{Comanda::LimbaRomana, ELimba::Romana},
-                                         std::pair{Comanda::LimbaEngleza, ELimba::Engleza}}) {
+  for (const auto& [iComanda, eLimba] :
+       {std::pair{Comanda::LimbaRomana, ELimba::Romana}, std::pair{Comanda::LimbaEngleza, ELimba::Engleza}}) {
     TrateazaComanda(iComanda, [this, eLimba = eLimba] { AlegeLimba(eLimba); });
-    DecideStarea(iComanda,
-                 [eLimba = eLimba](CStareComanda& stare) { stare.m_bBifata = CLimba::Curenta() == eLimba; });
+    DecideStarea(iComanda, [eLimba = eLimba](CStareComanda& stare) { stare.m_bBifata = CLimba::Curenta() == eLimba; });
   }
 }
 
@@ -368,8 +367,9 @@ void CTarvonixApp::TerminaDacaNuAreFereastra(int iCod) {
 void CTarvonixApp::AlegeLimba(ELimba eLimba) {
   CLimba::Memoreaza(eLimba);
   if (!CLimba::Aplica(eLimba)) {
-    AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QCoreApplication::translate("CTarvonixApp", "Traducerea in limba aleasa nu s-a putut incarca."));
+    AfiseazaMesajAplicatie(
+        FereastraPrincipala(),
+        QCoreApplication::translate("CTarvonixApp", "Traducerea in limba aleasa nu s-a putut incarca."));
   }
   // The texts the model composed were written in the language before.
   if (auto* pTarvonix = dynamic_cast<CTarvonixDoc*>(Document())) pTarvonix->SpuneDinNouTrecutul();

@@ -15,8 +15,9 @@
 #include "res/Resurse.h"
 
 CDialogSir::CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte)
-    : CDialogValoare({QSize(225, 93), QT_TRANSLATE_NOOP("CDialogValoare", "Adauga/Modifica Obiect tip SirDeCaractere"), Resursa::IconitaSir,
-                      {85, 11, 90, 17}, {51, 11, 31, 17}, {26, 39, 50, 14}, {87, 39, 50, 14}, {197, 7, 20, 20}},
+    : CDialogValoare({QSize(225, 93), QT_TRANSLATE_NOOP("CDialogValoare", "Adauga/Modifica Obiect tip SirDeCaractere"),
+                      Resursa::IconitaSir, {85, 11, 90, 17}, {51, 11, 31, 17}, {26, 39, 50, 14}, {87, 39, 50, 14},
+                      {197, 7, 20, 20}},
                      pParinte),
       m_pObiect(pObiect),
       m_strValoare(QString::fromStdU16String(DinCp1250(pObiect->m_sSir))) {

@@ -184,10 +184,11 @@ bool CTarvonixDoc::SalveazaIstoricul() {
   if (sCale.isEmpty()) return false;
   QString sMotiv;
   if (!ScrieIstoricul(sCale, sMotiv)) {
-    AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QCoreApplication::translate(
-                               "CTarvonixDoc", "Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
-                               .arg(QDir::toNativeSeparators(sCale), sMotiv));
+    AfiseazaMesajAplicatie(
+        FereastraPrincipala(),
+        QCoreApplication::translate("CTarvonixDoc",
+                                    "Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+            .arg(QDir::toNativeSeparators(sCale), sMotiv));
     return false;
   }
   AfiseazaMesajStare(

@@ -29,19 +29,20 @@ std::string Numar(int n) { return std::to_string(n); }
 std::string ContinutLegatura(const CMemorie& memorie, const CLista& element, bool bUrmator, bool bPagina) {
   const CAdresa& adresa = bUrmator ? element.m_adresaUrmator : element.m_adresaPredecesor;
   const std::string sLoc = bPagina ? adresa.TextPagina() : adresa.TextPozitie();
-  const CSablonTradus sabloane[2][2] = {
-      {SABLON_TRADUS("Casute", "adresa predecesorului: pozitia %1"),
-       SABLON_TRADUS("Casute", "adresa predecesorului: pagina %1")},
-      {SABLON_TRADUS("Casute", "adresa succesorului: pozitia %1"),
-       SABLON_TRADUS("Casute", "adresa succesorului: pagina %1")}};
+  const CSablonTradus sabloane[2][2] = {{SABLON_TRADUS("Casute", "adresa predecesorului: pozitia %1"),
+                                         SABLON_TRADUS("Casute", "adresa predecesorului: pagina %1")},
+                                        {SABLON_TRADUS("Casute", "adresa succesorului: pozitia %1"),
+                                         SABLON_TRADUS("Casute", "adresa succesorului: pagina %1")}};
   const std::string sText = Tradu(sabloane[bUrmator][bPagina], {sLoc});
   if (adresa.EsteNil()) {
     return sText + Tradu(bUrmator ? SABLON_TRADUS("Casute", " (ultimul element)")
                                   : SABLON_TRADUS("Casute", " (primul element)"));
   }
   const CLista* pTinta = ElementulDeLaAdresa(memorie, adresa);
-  if (!pTinta || !(pTinta->m_adresa == adresa)) return sText + Tradu(SABLON_TRADUS("Casute", " (nu duce la un element de lista)"));
-  return sText + Tradu(SABLON_TRADUS("Casute", " (elementul de pe randul %1)"), {Numar(memorie.IndexObiect(pTinta) + 1)});
+  if (!pTinta || !(pTinta->m_adresa == adresa))
+    return sText + Tradu(SABLON_TRADUS("Casute", " (nu duce la un element de lista)"));
+  return sText +
+         Tradu(SABLON_TRADUS("Casute", " (elementul de pe randul %1)"), {Numar(memorie.IndexObiect(pTinta) + 1)});
 }
 
 // The free run that the free cell at iPozitie of pagina lies in.
@@ -113,15 +114,16 @@ std::string DescriereCasuta(const CMemorie& memorie, CAdresa adresa) {
   const CCasuta* pCasuta = memorie.CasutaDeLaAdresa(adresa);
   if (!pCasuta) return {};
   std::string sText =
-      Tradu(SABLON_TRADUS("Casute", "Pagina %1, pozitia %2"), {Numar(adresa.m_iPagina), Numar(adresa.m_iPozitie)}) + "\n";
+      Tradu(SABLON_TRADUS("Casute", "Pagina %1, pozitia %2"), {Numar(adresa.m_iPagina), Numar(adresa.m_iPozitie)}) +
+      "\n";
   const CObiect* pObj = pCasuta->m_pObiect;
   if (!pObj) return sText + ZonaLibera(memorie.m_pPagini[adresa.m_iPagina], adresa.m_iPozitie);
 
   const int iDeplasament = adresa.m_iPozitie - pObj->m_adresa.m_iPozitie;
   const std::string sTip = Tradu("Tipuri", NumeTip(pObj->m_eTip));
   const int iRand = memorie.IndexObiect(pObj);
-  sText += iRand >= 0 ? Tradu(SABLON_TRADUS("Casute", "%1, randul %2 in lista obiectelor"), {sTip, Numar(iRand + 1)})
-                      : sTip;
+  sText +=
+      iRand >= 0 ? Tradu(SABLON_TRADUS("Casute", "%1, randul %2 in lista obiectelor"), {sTip, Numar(iRand + 1)}) : sTip;
   sText += "\n" + Tradu(SABLON_TRADUS("Casute", "Deplasament %1 din %2"),
                         {Numar(iDeplasament), CuSubstantiv(pObj->m_iNumarOcteti, SABLON_TRADUS("Substantive", "octet"),
                                                            SABLON_TRADUS("Substantive", "octeti"))});

@@ -250,11 +250,10 @@ CDetaliiPas CIstoric::Detalii(int i) const {
       detalii.m_explicatie.push_back(
           Tradu(SABLON_TRADUS("Istoric", "Memorie noua: %1 de %2."), {sPagini, Casute(pas.m_iCasute)}));
     } else {
-      detalii.m_explicatie.push_back(Tradu(
-          SABLON_TRADUS("Istoric", "Document deschis: %1 de %2, %3."),
-          {sPagini, Casute(pas.m_iCasute),
-           CuSubstantiv(memorie.NumarObiecte(), SABLON_TRADUS("Substantive", "obiect"),
-                        SABLON_TRADUS("Substantive", "obiecte"))}));
+      detalii.m_explicatie.push_back(Tradu(SABLON_TRADUS("Istoric", "Document deschis: %1 de %2, %3."),
+                                           {sPagini, Casute(pas.m_iCasute),
+                                            CuSubstantiv(memorie.NumarObiecte(), SABLON_TRADUS("Substantive", "obiect"),
+                                                         SABLON_TRADUS("Substantive", "obiecte"))}));
     }
     detalii.m_explicatie.push_back(
         Tradu(SABLON_TRADUS("Istoric", "De aici incepe istoricul; fiecare schimbare a memoriei este un pas.")));
@@ -264,11 +263,10 @@ CDetaliiPas CIstoric::Detalii(int i) const {
   detalii.m_pMemorie = Memoria(i - 1);
   CMemorie& memorie = *detalii.m_pMemorie;
   const CObiect* pObiect = memorie.ObiectulDeLa(pas.m_iObiect);
-  const std::string sObiect =
-      pObiect ? Tradu(SABLON_TRADUS("Istoric", "obiectul %1 (%2 la %3, %4)"),
-                      {std::to_string(pas.m_iObiect), NumeMic(pObiect->m_eTip), Loc(pObiect->m_adresa),
-                       Casute(pObiect->m_iNumarOcteti)})
-              : Tradu(SABLON_TRADUS("Istoric", "obiectul %1"), {std::to_string(pas.m_iObiect)});
+  const std::string sObiect = pObiect ? Tradu(SABLON_TRADUS("Istoric", "obiectul %1 (%2 la %3, %4)"),
+                                              {std::to_string(pas.m_iObiect), NumeMic(pObiect->m_eTip),
+                                               Loc(pObiect->m_adresa), Casute(pObiect->m_iNumarOcteti)})
+                                      : Tradu(SABLON_TRADUS("Istoric", "obiectul %1"), {std::to_string(pas.m_iObiect)});
   const CAmprenta inainte = Amprenta(memorie);
   CUrmaCautare urma;
   CUsaMemorie usa(&memorie);
@@ -292,15 +290,18 @@ CDetaliiPas CIstoric::Detalii(int i) const {
     case EFelPas::Inceput: break;
     case EFelPas::Aloca:
       if (pas.m_iAncora >= 0) {
-        linii.push_back(Tradu(pas.m_bInainte ? SABLON_TRADUS("Istoric", "Un element nou de lista se leaga inainte de "
-                                                                       "elementul %1; locul lui se cauta de la "
-                                                                       "inceputul memoriei, fara casuta aleasa.")
-                                             : SABLON_TRADUS("Istoric", "Un element nou de lista se leaga dupa "
-                                                                       "elementul %1; locul lui se cauta de la "
-                                                                       "inceputul memoriei, fara casuta aleasa."),
+        linii.push_back(Tradu(pas.m_bInainte ? SABLON_TRADUS("Istoric",
+                                                             "Un element nou de lista se leaga inainte de "
+                                                             "elementul %1; locul lui se cauta de la "
+                                                             "inceputul memoriei, fara casuta aleasa.")
+                                             : SABLON_TRADUS("Istoric",
+                                                             "Un element nou de lista se leaga dupa "
+                                                             "elementul %1; locul lui se cauta de la "
+                                                             "inceputul memoriei, fara casuta aleasa."),
                               {std::to_string(pas.m_iAncora)}));
       } else if (pas.m_bAleator) {
-        linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Alocare aleatoare: tipul si valoarea au fost trase la intamplare.")));
+        linii.push_back(
+            Tradu(SABLON_TRADUS("Istoric", "Alocare aleatoare: tipul si valoarea au fost trase la intamplare.")));
       }
       Cautarea(NumeMic(pas.m_eTip));
       if (rezultat.Reusit()) {
@@ -312,15 +313,16 @@ CDetaliiPas CIstoric::Detalii(int i) const {
       break;
     case EFelPas::Valoare:
       if (pas.m_eTip == ETip::SirDeCaractere) {
-        linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Sirul din %1 primeste textul %2. Un sir nu isi schimba locul "
-                                                       "pe loc: textul nou se aseaza ca obiect nou, cat timp cel vechi "
-                                                       "isi tine casutele, si abia apoi cel vechi se elibereaza."),
+        linii.push_back(Tradu(SABLON_TRADUS("Istoric",
+                                            "Sirul din %1 primeste textul %2. Un sir nu isi schimba locul "
+                                            "pe loc: textul nou se aseaza ca obiect nou, cat timp cel vechi "
+                                            "isi tine casutele, si abia apoi cel vechi se elibereaza."),
                               {sObiect, TextValoare(*pas.m_valoare)}));
         Cautarea(NumeMic(ETip::SirDeCaractere));
         if (rezultat.Reusit()) {
-          linii.push_back(
-              Tradu(SABLON_TRADUS("Istoric", "Sirul vechi se elibereaza; sirul nou devine obiectul %1 din lista obiectelor."),
-                    {std::to_string(memorie.NumarObiecte() - 1)}));
+          linii.push_back(Tradu(
+              SABLON_TRADUS("Istoric", "Sirul vechi se elibereaza; sirul nou devine obiectul %1 din lista obiectelor."),
+              {std::to_string(memorie.NumarObiecte() - 1)}));
         } else {
           linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Sirul vechi isi pastreaza textul si locul.")));
         }
@@ -336,13 +338,14 @@ CDetaliiPas CIstoric::Detalii(int i) const {
     case EFelPas::Elibereaza:
       linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Se elibereaza %1; casutele lui devin libere."), {sObiect}));
       if (pas.m_eTip == ETip::Lista)
-        linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Elementul iese din lista lui: vecinii lui se leaga intre ei.")));
+        linii.push_back(
+            Tradu(SABLON_TRADUS("Istoric", "Elementul iese din lista lui: vecinii lui se leaga intre ei.")));
       linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Obiectele de dupa el in lista obiectelor coboara cu un loc.")));
       break;
     case EFelPas::Revenire:
-      linii.push_back(
-          Tradu(SABLON_TRADUS("Istoric", "Memoria revine la starea de dupa pasul %1. Pasii de dupa el raman in istoric."),
-                {std::to_string(pas.m_iPasRevenire)}));
+      linii.push_back(Tradu(
+          SABLON_TRADUS("Istoric", "Memoria revine la starea de dupa pasul %1. Pasii de dupa el raman in istoric."),
+          {std::to_string(pas.m_iPasRevenire)}));
       break;
   }
   return detalii;
@@ -363,8 +366,9 @@ std::string CIstoric::LiniaScurta(int i) const {
                                                : SABLON_TRADUS("Istoric", "Document deschis, %1 x %2"),
                        {std::to_string(pas.m_iPagini), std::to_string(pas.m_iCasute)});
     case EFelPas::Aloca:
-      s += Tradu(pas.m_bAleator ? SABLON_TRADUS("Istoric", "Aloca aleator %1%2") : SABLON_TRADUS("Istoric", "Adauga %1%2"),
-                 {NumeMic(pas.m_eTip), Unde()});
+      s += Tradu(
+          pas.m_bAleator ? SABLON_TRADUS("Istoric", "Aloca aleator %1%2") : SABLON_TRADUS("Istoric", "Adauga %1%2"),
+          {NumeMic(pas.m_eTip), Unde()});
       if (pas.m_iAncora >= 0) {
         s += Tradu(pas.m_bInainte ? SABLON_TRADUS("Istoric", " (inainte de obiectul %1)")
                                   : SABLON_TRADUS("Istoric", " (dupa obiectul %1)"),
@@ -383,7 +387,8 @@ std::string CIstoric::LiniaScurta(int i) const {
       return s + Tradu(SABLON_TRADUS("Istoric", "Modifica tablou %1[%2] = %3"),
                        {std::to_string(pas.m_iObiect), std::to_string(pas.m_iComponenta), sValoare});
     case EFelPas::Elibereaza:
-      return s + Tradu(SABLON_TRADUS("Istoric", "Elibereaza %1 %2"), {NumeMic(pas.m_eTip), std::to_string(pas.m_iObiect)});
+      return s +
+             Tradu(SABLON_TRADUS("Istoric", "Elibereaza %1 %2"), {NumeMic(pas.m_eTip), std::to_string(pas.m_iObiect)});
     case EFelPas::Revenire:
       return s + Tradu(SABLON_TRADUS("Istoric", "Revenire la pasul %1"), {std::to_string(pas.m_iPasRevenire)});
   }

@@ -9,5 +9,7 @@
 #include "Traducere.h"
 
 inline constexpr const char* g_sMesajMemorieInsuficienta = TEXT_DE_TRADUS("Mesaje", "Memorie insuficienta!");
-inline constexpr const char* g_sMesajNiciUnObiectSelectat = TEXT_DE_TRADUS("Mesaje", "Nu este nici un obiect selectat!");
-inline constexpr const char* g_sMesajNiciUnElementSelectat = TEXT_DE_TRADUS("Mesaje", "Nu este nici un element selectat!");
+inline constexpr const char* g_sMesajNiciUnObiectSelectat =
+    TEXT_DE_TRADUS("Mesaje", "Nu este nici un obiect selectat!");
+inline constexpr const char* g_sMesajNiciUnElementSelectat =
+    TEXT_DE_TRADUS("Mesaje", "Nu este nici un element selectat!");

@@ -70,7 +70,8 @@ std::string TextStatistici(const CStatisticiMemorie& s) {
   const std::string sOcupat = std::to_string(s.m_iOcupate);
   const std::string sTotal = std::to_string(s.m_iTotal);
   const std::string sLibere = std::to_string(s.m_iLibere);
-  if (s.m_iLibere == 0) return Tradu(SABLON_TRADUS("Statistici", "Ocupat %1/%2 \u00b7 Liber %3"), {sOcupat, sTotal, sLibere});
+  if (s.m_iLibere == 0)
+    return Tradu(SABLON_TRADUS("Statistici", "Ocupat %1/%2 \u00b7 Liber %3"), {sOcupat, sTotal, sLibere});
   return Tradu(SABLON_TRADUS("Statistici", "Ocupat %1/%2 \u00b7 Liber %3 in %4 \u00b7 cea mai lunga %5"),
                {sOcupat, sTotal, sLibere,
                 CuSubstantiv(s.m_iZone, SABLON_TRADUS("Substantive", "zona"), SABLON_TRADUS("Substantive", "zone")),
@@ -92,7 +93,8 @@ std::string TextAlocareEsuata(const CMemorie& memorie, std::string_view sTip, in
     return Tradu(SABLON_TRADUS("Statistici", "Nu incape: %1 are %2, cea mai lunga zona libera are %3"),
                  {sNume, sMarime, sCea});
   }
-  return Tradu(SABLON_TRADUS("Statistici", "Nu incape: %1 are %2, cea mai lunga zona libera de la casuta aleasa "
-                                           "(pagina %3, pozitia %4) are %5"),
+  return Tradu(SABLON_TRADUS("Statistici",
+                             "Nu incape: %1 are %2, cea mai lunga zona libera de la casuta aleasa "
+                             "(pagina %3, pozitia %4) are %5"),
                {sNume, sMarime, std::to_string(pAdresa->m_iPagina), std::to_string(pAdresa->m_iPozitie), sCea});
 }

@@ -63,7 +63,8 @@ QString CAplicatie::CautaPaginaAjutor(const QString& sDirectorProgram, const QSt
 QString CAplicatie::CautaPaginaAjutorTradusa(const QString& sDirectorProgram, const QString& sPagina) {
   if (CLimba::Curenta() != ELimba::Romana) {
     const qsizetype iPunct = sPagina.lastIndexOf(QLatin1Char('.'));
-    const QString sTradusa = sPagina.left(iPunct) + QLatin1Char('.') + CLimba::Cod(CLimba::Curenta()) + sPagina.mid(iPunct);
+    const QString sTradusa =
+        sPagina.left(iPunct) + QLatin1Char('.') + CLimba::Cod(CLimba::Curenta()) + sPagina.mid(iPunct);
     const QString sGasita = CautaPaginaAjutor(sDirectorProgram, sTradusa);
     if (!sGasita.isEmpty()) return sGasita;
   }

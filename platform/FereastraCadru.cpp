@@ -158,7 +158,8 @@ QString TitluMeniu(const QString& sCale) {
 QMenu* CFereastraCadru::Meniu(const QString& sCale) {
   if (QMenu* pMeniu = m_meniuri[sCale]) return pMeniu;
   const qsizetype iBara = sCale.lastIndexOf(QLatin1Char('/'));
-  QMenu* pMeniu = iBara < 0 ? menuBar()->addMenu(TitluMeniu(sCale)) : Meniu(sCale.left(iBara))->addMenu(TitluMeniu(sCale));
+  QMenu* pMeniu =
+      iBara < 0 ? menuBar()->addMenu(TitluMeniu(sCale)) : Meniu(sCale.left(iBara))->addMenu(TitluMeniu(sCale));
   connect(pMeniu, &QMenu::aboutToShow, this, &CFereastraCadru::ActualizeazaComenzile);
   m_meniuri[sCale] = pMeniu;
   return pMeniu;
@@ -166,7 +167,8 @@ QMenu* CFereastraCadru::Meniu(const QString& sCale) {
 
 void CFereastraCadru::PuneTextele(QAction* pActiune, const CRandComanda& rand) {
   const QStringList prompt =
-      (rand.m_sPrompt ? Tradus(rand.m_sPrompt) : QString::fromUtf8(PromptStandard(rand.m_iComanda))).split(QLatin1Char('\n'));
+      (rand.m_sPrompt ? Tradus(rand.m_sPrompt) : QString::fromUtf8(PromptStandard(rand.m_iComanda)))
+          .split(QLatin1Char('\n'));
   pActiune->setText(Tradus(rand.m_sText));
   pActiune->setStatusTip(prompt.value(0));
   pActiune->setToolTip(prompt.value(1));

@@ -65,6 +65,4 @@ ELimba CLimba::Memorata() { return DinCod(QSettings().value(s_sCheie).toString()
 
 void CLimba::Memoreaza(ELimba eLimba) { QSettings().setValue(s_sCheie, Cod(eLimba)); }
 
-QString TextModel(const std::string& sText) {
-  return QCoreApplication::translate("Mesaje", sText.c_str());
-}
+QString TextModel(const std::string& sText) { return QCoreApplication::translate("Mesaje", sText.c_str()); }

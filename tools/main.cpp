@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ComenziConsola.h"
 #include "ArgumenteConsola.h"
+#include "ComenziConsola.h"
 #include "MesajeEngleza.h"
 #include "model/Aleator.h"
 #include "model/Raportare.h"

@@ -29,8 +29,7 @@ QString TextViteza(int iPasi) {
 
 }  // namespace
 
-CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
-    : QDockWidget(pParinte), m_document(document) {
+CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockWidget(pParinte), m_document(document) {
   setObjectName(QStringLiteral("panouIstoric"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -114,8 +113,9 @@ CPanouIstoric::~CPanouIstoric() { m_document.DezaboneazaSchimbari(m_iAbonament);
 
 void CPanouIstoric::Traduce() {
   setWindowTitle(tr("Istoric"));
-  m_pLista->setToolTip(tr("Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul\n"
-                          "Alt+Home, Alt+End: inceputul, prezentul"));
+  m_pLista->setToolTip(
+      tr("Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul\n"
+         "Alt+Home, Alt+End: inceputul, prezentul"));
   m_pReda->setText(tr("Reda"));
   m_pReda->setToolTip(tr("Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste"));
   for (int i = 0; i < m_pViteza->count(); ++i) m_pViteza->setItemText(i, TextViteza(m_pViteza->itemData(i).toInt()));

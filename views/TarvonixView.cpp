@@ -60,9 +60,9 @@ constexpr CButonFormular g_butoane[] = {
 constexpr int g_iCrestereButon = 7;
 
 constexpr CColoana g_coloane[] = {{QT_TRANSLATE_NOOP("Coloane", "Tip Obiect"), 100},
-                                   {QT_TRANSLATE_NOOP("Coloane", "Pagina"), 50},
-                                   {QT_TRANSLATE_NOOP("Coloane", "Pozitia"), 50},
-                                   {QT_TRANSLATE_NOOP("Coloane", "Valoare"), 120}};
+                                  {QT_TRANSLATE_NOOP("Coloane", "Pagina"), 50},
+                                  {QT_TRANSLATE_NOOP("Coloane", "Pozitia"), 50},
+                                  {QT_TRANSLATE_NOOP("Coloane", "Valoare"), 120}};
 
 // The button's caption in the interface's language. A caption wider than the
 // button in the desktop's font widens it about its centre, into the gaps,

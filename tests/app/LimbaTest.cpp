@@ -111,7 +111,8 @@ TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   // The past is shown: its words were told when it was chosen.
   Lista().Buton(Comanda::AlocaAleator)->click();
   Document().ArataPasul(0);
-  EXPECT_TRUE(m_pCadru->PanouIstoric()->Explicatie()->toPlainText().startsWith("Memorie noua: 8 pagini de 21 de casute."));
+  EXPECT_TRUE(
+      m_pCadru->PanouIstoric()->Explicatie()->toPlainText().startsWith("Memorie noua: 8 pagini de 21 de casute."));
 
   m_pCadru->Actiune(Comanda::LimbaEngleza)->trigger();
   LasaSchimbareaSaAjunga();

@@ -82,7 +82,10 @@ TEST(LinieComanda, LangChoosesTheWindowsLanguageBesideADocumentOrAFlag) {
       {{"a.trvx", "--lang=EN"}, ELimba::Engleza, "a.trvx", ""},
       {{"--lang", "ro"}, ELimba::Romana, "", ""},
       {{"--", "--lang", "en"}, std::nullopt, "", "Only one document can be named on the command line."},
-      {{"--lang", "fr", "a.trvx"}, std::nullopt, "", "--lang takes ro (Romanian, the default) or en (English), not \"fr\"."},
+      {{"--lang", "fr", "a.trvx"},
+       std::nullopt,
+       "",
+       "--lang takes ro (Romanian, the default) or en (English), not \"fr\"."},
       {{"--lang"}, std::nullopt, "", "--lang takes ro (Romanian, the default) or en (English), not \"\"."},
   };
   for (const CCazLimba& caz : cazuri) {

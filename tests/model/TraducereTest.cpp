@@ -57,7 +57,8 @@ TEST(Traducere, WithoutATranslatorASentenceIsItsRomanianTemplateFilledIn) {
   EXPECT_FALSE(AreTraducator());
   EXPECT_EQ(Tradu(SABLON_TRADUS("Test", "%2 din %1, 100% %3")), "%2 din %1, 100% %3");
   EXPECT_EQ(Tradu(SABLON_TRADUS("Test", "%2 din %1, 100% %1"), {"a", "b"}), "b din a, 100% a");
-  EXPECT_EQ(TextStatistici({168, 37, 131, 20, 21}), "Ocupat 37/168 \u00b7 Liber 131 in 20 de zone \u00b7 cea mai lunga 21");
+  EXPECT_EQ(TextStatistici({168, 37, 131, 20, 21}),
+            "Ocupat 37/168 \u00b7 Liber 131 in 20 de zone \u00b7 cea mai lunga 21");
 }
 
 }  // namespace

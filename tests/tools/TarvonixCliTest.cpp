@@ -492,22 +492,27 @@ TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
 
   struct Caz {
     std::vector<std::string> argumente;
-    std::string sRomana;   // on standard error, or for grade on standard output
+    std::string sRomana;  // on standard error, or for grade on standard output
     std::string sEngleza;
   };
   const Caz cazuri[] = {
       {{"alloc", "f.trvx", "Intreg", "7"}, "Memorie insuficienta!\n", "Not enough memory!\n"},
       {{"free", "f.trvx", "4"}, "INDEX '4': Nu este nici un obiect selectat!\n", "INDEX '4': No object is selected!\n"},
-      {{"alloc", "f.trvx", "Tablou", "0"}, "DIMENSIUNE '0': Please enter an integer between 1 and 32.\n",
+      {{"alloc", "f.trvx", "Tablou", "0"},
+       "DIMENSIUNE '0': Please enter an integer between 1 and 32.\n",
        "DIMENSION '0': Please enter an integer between 1 and 32.\n"},
       // A value typed is quoted back as it is, even one that reads as a message.
-      {{"set", "f.trvx", "0", "Memorie insuficienta!"}, "VALOARE 'Memorie insuficienta!': Please enter a number.\n",
+      {{"set", "f.trvx", "0", "Memorie insuficienta!"},
+       "VALOARE 'Memorie insuficienta!': Please enter a number.\n",
        "VALUE 'Memorie insuficienta!': Please enter a number.\n"},
-      {{"new", "f.trvx", "1", "8"}, "f.trvx: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste\n",
+      {{"new", "f.trvx", "1", "8"},
+       "f.trvx: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste\n",
        "f.trvx: the file exists already and was not replaced; --force replaces it\n"},
-      {{"list", "lipsa.trvx"}, "lipsa.trvx: fisierul nu poate fi deschis (No such file or directory)\n",
+      {{"list", "lipsa.trvx"},
+       "lipsa.trvx: fisierul nu poate fi deschis (No such file or directory)\n",
        "lipsa.trvx: the file cannot be opened (No such file or directory)\n"},
-      {{"explain", "stricat.trvxh"}, "stricat.trvxh: linia 3: comanda necunoscuta \"fly\"\n",
+      {{"explain", "stricat.trvxh"},
+       "stricat.trvxh: linia 3: comanda necunoscuta \"fly\"\n",
        "stricat.trvxh: line 3: unknown command \"fly\"\n"},
       {{"grade", "ex.trvxh", "r.txt"},
        "0. memorie 1 8\n1. alloc Intreg 1\n   intrebarea 1: gresit: ai raspuns \"0,1\" (linia 1); corect: 0,0\n"
