@@ -62,7 +62,9 @@ QString CAplicatie::CautaPaginaAjutor(const QString& sDirectorProgram, const QSt
 
 QString CAplicatie::CautaPaginaAjutorTradusa(const QString& sDirectorProgram, const QString& sPagina) {
   if (CLimba::Curenta() != ELimba::Romana) {
-    const qsizetype iPunct = sPagina.lastIndexOf(QLatin1Char('.'));
+    // The language's code goes before the page's extension, or at its end.
+    qsizetype iPunct = sPagina.lastIndexOf(QLatin1Char('.'));
+    if (iPunct <= sPagina.lastIndexOf(QLatin1Char('/'))) iPunct = sPagina.size();
     const QString sTradusa =
         sPagina.left(iPunct) + QLatin1Char('.') + CLimba::Cod(CLimba::Curenta()) + sPagina.mid(iPunct);
     const QString sGasita = CautaPaginaAjutor(sDirectorProgram, sTradusa);
