@@ -55,7 +55,7 @@ CAboutDlg::CAboutDlg(QWidget* pParinte, int iNrMaximFulgi)
     : QDialog(pParinte, Qt::Dialog | Qt::FramelessWindowHint),
       m_iNrMaximFulgi(iNrMaximFulgi),
       m_imagine(DeseneazaPeisaj()) {
-  setWindowTitle(QStringLiteral("Despre Tarvonix"));
+  setWindowTitle(tr("Despre Tarvonix"));
   QFont font = this->font();
   font.setPointSize(8);
   setFont(font);
@@ -68,12 +68,11 @@ CAboutDlg::CAboutDlg(QWidget* pParinte, int iNrMaximFulgi)
   pIcon->setPixmap(windowIcon().pixmap(kLaturaIcon, kLaturaIcon));
 
   Text(this, DinUnitatiDialog(7, 32, 109, 26),
-       {QStringLiteral("Tarvonix Versiunea 1.0"), QStringLiteral("Decembrie 2002"),
+       {tr("Tarvonix Versiunea 1.0"), tr("Decembrie 2002"),
         QStringLiteral("Qt %1, %2").arg(QLatin1String(QT_VERSION_STR), Compilator())});
   Text(this, DinUnitatiDialog(7, 63, 109, 34),
-       {QStringLiteral("Autori:"), QStringLiteral("Echipa Tarvonix:"),
-        QStringLiteral("memoria si obiectele,"), QStringLiteral("interfata si ninsoarea")});
-  Text(this, DinUnitatiDialog(102, 111, 80, 9), {QStringLiteral("Se iese cu RightClick")});
+       {tr("Autori:"), tr("Echipa Tarvonix:"), tr("memoria si obiectele,"), tr("interfata si ninsoarea")});
+  Text(this, DinUnitatiDialog(102, 111, 80, 9), {tr("Se iese cu RightClick")});
 }
 
 CAboutDlg::~CAboutDlg() = default;

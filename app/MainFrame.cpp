@@ -258,7 +258,7 @@ void CMainFrame::OnAjutorIndex() {
   // The desktop's opener is not even asked when the page is missing: it
   // might answer with a window of its own, and Help stays silent.
   const QString sPagina =
-      CAplicatie::CautaPaginaAjutor(pAplicatie->m_strDirectorProgram, QStringLiteral("documentatie/index.htm"));
+      CAplicatie::CautaPaginaAjutorTradusa(pAplicatie->m_strDirectorProgram, QStringLiteral("documentatie/index.htm"));
   if (!sPagina.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(sPagina));
 }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,11 +21,13 @@
 #include "app/desktop/InregistrareDesktop.h"
 #include "app/desktop/InstantaUnica.h"
 #include "app/desktop/LinieComanda.h"
+#include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
 #include "model/Aleator.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/Iconite.h"
+#include "platform/Limba.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
 #include "views/TarvonixView.h"
@@ -37,6 +40,11 @@ CTarvonixApp::CTarvonixApp(const QStringList& argumente, CPornire pornire)
       m_argumente(argumente),
       m_pornire(std::move(pornire)) {
   TrateazaComanda(Comanda::AplicatieDespre, [this] { OnAppAbout(); });
+  for (const auto& [iComanda, eLimba] :
+       {std::pair{Comanda::LimbaRomana, ELimba::Romana}, std::pair{Comanda::LimbaEngleza, ELimba::Engleza}}) {
+    TrateazaComanda(iComanda, [this, eLimba = eLimba] { AlegeLimba(eLimba); });
+    DecideStarea(iComanda, [eLimba = eLimba](CStareComanda& stare) { stare.m_bBifata = CLimba::Curenta() == eLimba; });
+  }
 }
 
 CTarvonixApp::~CTarvonixApp() {
@@ -58,12 +66,15 @@ bool CTarvonixApp::InitInstance() {
 
   // What the model has to say goes into a box with no owner window.
   m_fRaportorVechi = InstaleazaRaportor([](const std::string& sText, ETitluMesaj eTitlu) {
-    AfiseazaMesaj({nullptr, eTitlu == ETitluMesaj::Implicit ? g_sTitluImplicitMesaj : QString(),
-                   QString::fromStdString(sText), EIconitaMesaj::Niciuna, EButoaneMesaj::Ok});
+    AfiseazaMesaj({nullptr, eTitlu == ETitluMesaj::Implicit ? g_sTitluImplicitMesaj : QString(), TextModel(sText),
+                   EIconitaMesaj::Niciuna, EButoaneMesaj::Ok});
   });
 
   SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
   LoadStdProfileSettings(6);
+  // Romanian unless this start or the menu asked for another.
+  const CLinieComanda linie(m_argumente);
+  CLimba::Aplica(linie.Limba().value_or(CLimba::Memorata()));
 
   auto pSablon = std::make_unique<CSablonDocument>(
       QString::fromUtf8(g_sSablonDocument), [] { return std::make_unique<CTarvonixDoc>(); },
@@ -73,10 +84,10 @@ bool CTarvonixApp::InitInstance() {
         delete pCadru;
         return nullptr;
       });
-  pSablon->AdaugaFiltru(QStringLiteral("Istoric Tarvonix (*.trvxh)"));
+  pSablon->AdaugaFiltru(QCoreApplication::translate("CTarvonixApp", "Istoric Tarvonix (*.trvxh)"));
   AddDocTemplate(std::move(pSablon));
 
-  return ProceseazaLiniaDeComanda(CLinieComanda(m_argumente));
+  return ProceseazaLiniaDeComanda(linie);
 }
 
 void CTarvonixApp::AfiseazaFereastra(const CActivareDesktop& activare) {
@@ -351,6 +362,18 @@ void CTarvonixApp::TerminaDacaNuAreFereastra(int iCod) {
   if (m_bServer) return;
   const CFereastraCadru* pCadru = FereastraPrincipala();
   if (!pCadru || !pCadru->isVisible()) QCoreApplication::exit(iCod);
+}
+
+void CTarvonixApp::AlegeLimba(ELimba eLimba) {
+  CLimba::Memoreaza(eLimba);
+  if (!CLimba::Aplica(eLimba)) {
+    AfiseazaMesajAplicatie(
+        FereastraPrincipala(),
+        QCoreApplication::translate("CTarvonixApp", "Traducerea in limba aleasa nu s-a putut incarca."));
+  }
+  // The texts the model composed were written in the language before.
+  if (auto* pTarvonix = dynamic_cast<CTarvonixDoc*>(Document())) pTarvonix->SpuneDinNouTrecutul();
+  if (CDocument* pDocument = Document()) pDocument->UpdateAllViews(0);
 }
 
 void CTarvonixApp::OnAppAbout() {

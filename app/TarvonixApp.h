@@ -10,6 +10,7 @@
 #include "app/desktop/ActivareDesktop.h"
 #include "model/Raportare.h"
 #include "platform/Aplicatie.h"
+#include "platform/Limba.h"
 
 class CInstantaUnica;
 class CLinieComanda;
@@ -64,6 +65,8 @@ private:
   void DeschideLaCerere(const QString& sCale, const CActivareDesktop& activare);
   void ActiveazaLaCerere(const CActivareDesktop& activare);
   void TerminaDacaNuAreFereastra(int iCod);
+  // View > Limba: puts the language in force at once and remembers it.
+  void AlegeLimba(ELimba eLimba);
   void OnAppAbout();
 
   QStringList m_argumente;

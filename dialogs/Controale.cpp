@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Controale.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QIcon>
@@ -77,7 +78,7 @@ QTreeWidget* ListaRanduri(QWidget* pParinte, int iId, QRect unitati) {
 
 void PuneColoanele(QTreeWidget* pLista, std::span<const CColoana> coloane) {
   QStringList titluri;
-  for (const CColoana& coloana : coloane) titluri << QString::fromUtf8(coloana.m_sTitlu);
+  for (const CColoana& coloana : coloane) titluri << QCoreApplication::translate("Coloane", coloana.m_sTitlu);
   pLista->setHeaderLabels(titluri);
   for (int i = 0; i < static_cast<int>(coloane.size()); ++i) pLista->setColumnWidth(i, coloane[i].m_iLatime);
 }

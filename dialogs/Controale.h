@@ -32,11 +32,11 @@ QLabel* Iconita(QWidget* pParinte, const char* sResursa, QRect unitati);
 QTreeWidget* ListaRanduri(QWidget* pParinte, int iId, QRect unitati);
 
 struct CColoana {
-  const char* m_sTitlu;
+  const char* m_sTitlu;  // QT_TRANSLATE_NOOP("Coloane", ...): shown translated
   int m_iLatime;  // pixels
 };
 
-// Gives pLista these columns, titles and widths.
+// Gives pLista these columns, titles (in the interface's language) and widths.
 void PuneColoanele(QTreeWidget* pLista, std::span<const CColoana> coloane);
 
 // Selects the whole text with the cursor at its start, so that a text

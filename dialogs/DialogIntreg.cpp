@@ -6,8 +6,9 @@
 #include "res/Resurse.h"
 
 CDialogIntreg::CDialogIntreg(CIntreg* pObiect, QWidget* pParinte)
-    : CDialogValoare({QSize(186, 53), "Adauga/Modifica obiect tip Intreg", Resursa::IconitaIntreg, {83, 7, 54, 17},
-                      {49, 7, 31, 17}, {35, 32, 50, 14}, {100, 32, 50, 14}, {159, 7, 20, 20}},
+    : CDialogValoare({QSize(186, 53), QT_TRANSLATE_NOOP("CDialogValoare", "Adauga/Modifica obiect tip Intreg"),
+                      Resursa::IconitaIntreg, {83, 7, 54, 17}, {49, 7, 31, 17}, {35, 32, 50, 14}, {100, 32, 50, 14},
+                      {159, 7, 20, 20}},
                      pParinte),
       m_pObiect(pObiect),
       m_iValoare(pObiect->m_iValoare) {}

@@ -22,8 +22,10 @@
 namespace {
 
 constexpr CColoana g_coloane[] = {
-    {"Valoare", 50}, {"Adr.Pag", 52}, {"Adr.Poz", 52}, {"Pred.Pag", 60},
-    {"Pred.Poz", 55}, {"Urm.Pag", 55}, {"Urm.Poz", 55},
+    {QT_TRANSLATE_NOOP("Coloane", "Valoare"), 50},  {QT_TRANSLATE_NOOP("Coloane", "Adr.Pag"), 52},
+    {QT_TRANSLATE_NOOP("Coloane", "Adr.Poz"), 52},  {QT_TRANSLATE_NOOP("Coloane", "Pred.Pag"), 60},
+    {QT_TRANSLATE_NOOP("Coloane", "Pred.Poz"), 55}, {QT_TRANSLATE_NOOP("Coloane", "Urm.Pag"), 55},
+    {QT_TRANSLATE_NOOP("Coloane", "Urm.Poz"), 55},
 };
 
 constexpr const char* g_sPaginaAjutor = "HelpLista.html";
@@ -42,20 +44,20 @@ CDialogLista::CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* p
       m_pEditor(std::make_unique<CEditorLista>(*pDocument->m_pMemorie, pElement)),
       m_iValoareInitiala(pElement->m_iValoare),
       m_iValoare(pElement->m_iValoare) {
-  setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Lista"));
+  setWindowTitle(tr("Adauga/Modifica obiect tip Lista"));
 
   QPushButton* pOk = Buton(this, 1, QStringLiteral("OK"), {281, 7, 64, 14});
   pOk->setDefault(true);
   m_pEditValoare = Edit(this, 1009, {58, 7, 33, 14});
-  Eticheta(this, QStringLiteral("Valoare:"), {23, 7, 32, 14});
+  Eticheta(this, tr("Valoare:"), {23, 7, 32, 14});
 
   m_pListaElemente = ListaRanduri(this, 1020, {6, 25, 269, 72});
 
-  QPushButton* pModifica = Buton(this, 1017, QStringLiteral("Modifica valoarea"), {94, 7, 81, 14});
-  QPushButton* pInainte = Buton(this, 4, QStringLiteral("Adauga inainte"), {281, 45, 64, 14});
-  QPushButton* pDupa = Buton(this, 5, QStringLiteral("Adauga dupa"), {281, 64, 64, 14});
-  QPushButton* pElimina = Buton(this, 6, QStringLiteral("Elimina"), {281, 83, 64, 14});
-  QPushButton* pAjutor = Buton(this, 9, QStringLiteral("Ajutor"), {281, 24, 64, 14});
+  QPushButton* pModifica = Buton(this, 1017, tr("Modifica valoarea"), {94, 7, 81, 14});
+  QPushButton* pInainte = Buton(this, 4, tr("Adauga inainte"), {281, 45, 64, 14});
+  QPushButton* pDupa = Buton(this, 5, tr("Adauga dupa"), {281, 64, 64, 14});
+  QPushButton* pElimina = Buton(this, 6, tr("Elimina"), {281, 83, 64, 14});
+  QPushButton* pAjutor = Buton(this, 9, tr("Ajutor"), {281, 24, 64, 14});
 
   m_pAjutor = new QTextBrowser(this);
   m_pAjutor->setObjectName(QStringLiteral("ajutor1022"));
@@ -203,14 +205,14 @@ void CDialogLista::ComutaAjutor() {
 void CDialogLista::IncarcaAjutorul() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const QString sDirector = DirectorProgram();
-  const QString sPagina = CAplicatie::CautaPaginaAjutor(sDirector, QString::fromUtf8(g_sPaginaAjutor));
+  const QString sPagina = CAplicatie::CautaPaginaAjutorTradusa(sDirector, QString::fromUtf8(g_sPaginaAjutor));
   if (!sPagina.isEmpty()) {
     m_pAjutor->setSource(QUrl::fromLocalFile(sPagina));
   } else {
     const QStringList directoare = CAplicatie::DirectoareAjutor(sDirector);
-    m_pAjutor->setHtml(QStringLiteral("<p><b>Pagina de ajutor pentru liste lipseste.</b></p>"
-                                      "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2, "
-                                      "sau in directorul de date, %3.</p>")
+    m_pAjutor->setHtml(tr("<p><b>Pagina de ajutor pentru liste lipseste.</b></p>"
+                          "<p>Fisierul %1 trebuia sa se afle in directorul programului, %2, "
+                          "sau in directorul de date, %3.</p>")
                            .arg(QString::fromUtf8(g_sPaginaAjutor), directoare.value(0).toHtmlEscaped(),
                                 directoare.value(1).toHtmlEscaped()));
   }

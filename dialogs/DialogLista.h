@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 #include "platform/Dialog.h"
 
 class CEditorLista;
@@ -32,6 +34,8 @@ class QTreeWidget;
 // allocated in the document's memory, and the document must outlive the
 // dialog and keep that memory while the dialog exists.
 class CDialogLista : public CDialog {
+  Q_DECLARE_TR_FUNCTIONS(CDialogLista)
+
 public:
   CDialogLista(CLista* pElement, CTarvonixDoc* pDocument, QWidget* pParinte = nullptr);
   ~CDialogLista() override;

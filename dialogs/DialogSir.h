@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "dialogs/DialogValoare.h"
@@ -20,6 +21,8 @@ class QLabel;
 // The object must not be allocated (its size changes): the caller places it
 // after OK. The caller keeps the object, which must outlive the dialog.
 class CDialogSir : public CDialogValoare {
+  Q_DECLARE_TR_FUNCTIONS(CDialogSir)
+
 public:
   CDialogSir(CSirDeCaractere* pObiect, QWidget* pParinte = nullptr);
 

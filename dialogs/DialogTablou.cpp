@@ -16,6 +16,7 @@
 #include "model/Tablou.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Iconite.h"
+#include "platform/Limba.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"
 #include "res/Resurse.h"
@@ -33,7 +34,7 @@ CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, QWidget*
       m_pObiect(pObiect),
       m_pDocument(pDocument),
       m_iDimensiune(pObiect->m_iDimensiune) {
-  setWindowTitle(QStringLiteral("Adauga/Modifica obiect tip Tablou"));
+  setWindowTitle(tr("Adauga/Modifica obiect tip Tablou"));
 
   m_pButonOk = Buton(this, 1, QStringLiteral("OK"), {17, 36, 50, 14});
   // Enter is OK here too, unless another button has the focus.
@@ -41,7 +42,7 @@ CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, QWidget*
   m_pButonAnuleaza = Buton(this, 2, QStringLiteral("Cancel"), {81, 36, 50, 14});
   m_pEditDimensiune = Edit(this, 1009, {82, 9, 54, 17});
   // Wider than its text needs in the units' font, towards the icon: this font runs wider.
-  Eticheta(this, QStringLiteral("Dimensiune:"), {29, 9, 50, 17});
+  Eticheta(this, tr("Dimensiune:"), {29, 9, 50, 17});
 
   m_pListaComponente = new QListWidget(this);
   m_pListaComponente->setObjectName(QStringLiteral("lista1016"));
@@ -54,12 +55,12 @@ CDialogTablou::CDialogTablou(CTablou* pObiect, CTarvonixDoc* pDocument, QWidget*
 
   Iconita(this, Resursa::IconitaTablou, {7, 7, 21, 20});
   m_pEditComponenta = Edit(this, 1002, {220, 24, 42, 14});
-  m_pButonModifica = Buton(this, 1017, QStringLiteral("Modifica"), {220, 42, 42, 14});
+  m_pButonModifica = Buton(this, 1017, tr("Modifica"), {220, 42, 42, 14});
   m_pEtichetaAjutor = EtichetaAjutor(this, 1018,
-                                     QStringLiteral("Tipul Tablou are drept componente numere intregi (fiecare pe 2 "
-                                                    "octeti). Prima componenta a unui tablou este dimensiunea"),
+                                     tr("Tipul Tablou are drept componente numere intregi (fiecare pe 2 "
+                                        "octeti). Prima componenta a unui tablou este dimensiunea"),
                                      {30, 74, 110, 41}, Qt::AlignHCenter);
-  QPushButton* pAjutor = Buton(this, 9, QStringLiteral("Ajutor"), {49, 56, 50, 14});
+  QPushButton* pAjutor = Buton(this, 9, tr("Ajutor"), {49, 56, 50, 14});
   Iconita(this, Resursa::IconitaCitesteMa, {7, 81, 21, 20});
   EtichetaIntreaga(this, m_pEtichetaAjutor);
 
@@ -180,7 +181,7 @@ void CDialogTablou::OnClickComponente() {
 void CDialogTablou::OnModificaComponenta() {
   const int iRand = RandulSelectat();
   if (iRand < 0) {
-    AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajNiciUnElementSelectat));
+    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnElementSelectat));
     return;
   }
   const int iValoare = Atoi(m_pEditComponenta->text().toStdString());

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 #include "model/Adresa.h"
 #include "platform/Dialog.h"
 
@@ -38,6 +40,8 @@ class QPushButton;
 // a placement). The document and the hint are the caller's and must outlive
 // the dialog.
 class CDialogTablou : public CDialog {
+  Q_DECLARE_TR_FUNCTIONS(CDialogTablou)
+
 public:
   // A new array, to be sized and placed with pAdresaAleasa as the hint.
   CDialogTablou(std::unique_ptr<CTablou> pNou, CTarvonixDoc* pDocument, const CAdresa* pAdresaAleasa,

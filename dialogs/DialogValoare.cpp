@@ -7,13 +7,13 @@
 #include "dialogs/Controale.h"
 
 CDialogValoare::CDialogValoare(const CAsezare& asezare, QWidget* pParinte) : CDialog(asezare.m_marime, pParinte) {
-  setWindowTitle(QString::fromUtf8(asezare.m_sTitlu));
+  setWindowTitle(tr(asezare.m_sTitlu));
 
   m_pEditValoare = Edit(this, 1009, asezare.m_edit);
   QPushButton* pOk = Buton(this, 1, QStringLiteral("OK"), asezare.m_ok);
   pOk->setDefault(true);
   QPushButton* pAnuleaza = Buton(this, 2, QStringLiteral("Cancel"), asezare.m_anuleaza);
-  Eticheta(this, QStringLiteral("Valoare:"), asezare.m_eticheta);
+  Eticheta(this, tr("Valoare:"), asezare.m_eticheta);
   Iconita(this, asezare.m_sIconita, {7, 7, 20, 20});
   Iconita(this, asezare.m_sIconita, asezare.m_iconitaDreapta);
 

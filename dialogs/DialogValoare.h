@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <QCoreApplication>
+
 #include "platform/Dialog.h"
 
 class QLineEdit;
@@ -17,6 +19,8 @@ class QLineEdit;
 // leave the object exactly as it was. The dialog never touches the memory:
 // what happens there is the caller's part, decided from DoModal's result.
 class CDialogValoare : public CDialog {
+  Q_DECLARE_TR_FUNCTIONS(CDialogValoare)
+
 public:
   QLineEdit* EditValoare() const { return m_pEditValoare; }
 
@@ -24,7 +28,7 @@ protected:
   // Where the controls lie, in dialog units.
   struct CAsezare {
     QSize m_marime;
-    const char* m_sTitlu;
+    const char* m_sTitlu;  // QT_TRANSLATE_NOOP("CDialogValoare", ...)
     const char* m_sIconita;
     QRect m_edit, m_eticheta, m_ok, m_anuleaza, m_iconitaDreapta;
   };

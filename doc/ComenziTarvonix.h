@@ -31,6 +31,9 @@ inline constexpr int OpresteExercitiul = 32801;
 inline constexpr int PaletaStandard = 32810;
 inline constexpr int PaletaDaltonism = 32811;
 inline constexpr int PaletaContrastMare = 32812;
+// The interface's language (View > Limba).
+inline constexpr int LimbaRomana = 32820;
+inline constexpr int LimbaEngleza = 32821;
 inline constexpr int Dealoca = 1008;
 inline constexpr int Modifica = 1009;
 

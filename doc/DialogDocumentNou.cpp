@@ -24,8 +24,8 @@ QLineEdit* EditCifre(QWidget* pParinte, const char* sNume, QRect loc) {
   return pEdit;
 }
 
-void Eticheta(QWidget* pParinte, const char* sText, QRect loc, Qt::Alignment aliniere) {
-  auto* pEticheta = new QLabel(QString::fromUtf8(sText), pParinte);
+void Eticheta(QWidget* pParinte, const QString& sText, QRect loc, Qt::Alignment aliniere) {
+  auto* pEticheta = new QLabel(sText, pParinte);
   pEticheta->setGeometry(loc);
   pEticheta->setAlignment(aliniere | Qt::AlignTop);
   pEticheta->setWordWrap(true);
@@ -34,7 +34,7 @@ void Eticheta(QWidget* pParinte, const char* sText, QRect loc, Qt::Alignment ali
 }  // namespace
 
 CDialogDocumentNou::CDialogDocumentNou() : CDialog(QSize(302, 79)) {
-  setWindowTitle(QStringLiteral("Document nou"));
+  setWindowTitle(tr("Document nou"));
   // A caption and no system menu: no close box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -52,11 +52,11 @@ CDialogDocumentNou::CDialogDocumentNou() : CDialog(QSize(302, 79)) {
 
   // The labels may use the room down to the next row: this font runs wider
   // than the one the units were made for.
-  Eticheta(this, "Numarul de pagini ale memoriei:", UnitatiDialog(7, 7, 94, 22), Qt::AlignRight);
-  Eticheta(this, "Numarul de octeti ai fiecarei pagini de memorie:", UnitatiDialog(7, 31, 94, 22), Qt::AlignRight);
-  Eticheta(this, "Numarul total de octeti ai memoriei:", UnitatiDialog(7, 55, 94, 22), Qt::AlignRight);
-  Eticheta(this, "1..16", UnitatiDialog(185, 7, 28, 16), Qt::AlignLeft);
-  Eticheta(this, "1..32", UnitatiDialog(185, 31, 28, 16), Qt::AlignLeft);
+  Eticheta(this, tr("Numarul de pagini ale memoriei:"), UnitatiDialog(7, 7, 94, 22), Qt::AlignRight);
+  Eticheta(this, tr("Numarul de octeti ai fiecarei pagini de memorie:"), UnitatiDialog(7, 31, 94, 22), Qt::AlignRight);
+  Eticheta(this, tr("Numarul total de octeti ai memoriei:"), UnitatiDialog(7, 55, 94, 22), Qt::AlignRight);
+  Eticheta(this, QStringLiteral("1..16"), UnitatiDialog(185, 7, 28, 16), Qt::AlignLeft);
+  Eticheta(this, QStringLiteral("1..32"), UnitatiDialog(185, 31, 28, 16), Qt::AlignLeft);
 
   auto* pIconita = new QLabel(this);
   pIconita->setObjectName(QStringLiteral("iconitaAplicatie"));

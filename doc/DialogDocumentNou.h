@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include "platform/Dialog.h"
 
 class QLineEdit;
@@ -9,6 +11,8 @@ class QLineEdit;
 // memory, with their product shown as the user types. It has no Cancel: it
 // closes only through OK with both numbers in range (cells checked first).
 class CDialogDocumentNou : public CDialog {
+  Q_DECLARE_TR_FUNCTIONS(CDialogDocumentNou)
+
 public:
   CDialogDocumentNou();
 

@@ -13,12 +13,13 @@
 #include "model/FisierIstoric.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
+#include "platform/Limba.h"
 #include "platform/ScriereFisier.h"
 
 namespace {
 
 const QString g_sSufixIstoric = QStringLiteral("trvxh");
-const QString g_sFiltruIstoric = QStringLiteral("Istoric Tarvonix (*.trvxh)");
+constexpr const char* g_sFiltruIstoric = QT_TRANSLATE_NOOP("CTarvonixDoc", "Istoric Tarvonix (*.trvxh)");
 
 // Enough of a file's beginning to pass the comments an exercise file starts with.
 constexpr qint64 g_iInceputIstoric = 64 * 1024;
@@ -133,7 +134,9 @@ bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
   const QByteArray octeti = fisier.size() > iMaxim ? QByteArray() : fisier.readAll();
   CRezultatCitireIstoric citit;
   if (fisier.size() > iMaxim) {
-    citit.m_sMotiv = "fisierul are mai mult de " + std::to_string(g_iMarimeMaximaCitita >> 20) + " MiB";
+    citit.m_sMotiv = QCoreApplication::translate("CTarvonixDoc", "fisierul are mai mult de %1 MiB")
+                         .arg(g_iMarimeMaximaCitita >> 20)
+                         .toStdString();
   } else if (fisier.error() != QFileDevice::NoError) {
     AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("An unexpected error occurred while reading %1.\n%2")
                                                       .arg(sAfisat, fisier.errorString()));
@@ -144,7 +147,7 @@ bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
   if (!citit.m_bCitit) {
     // Nothing was given up: the document stays as it was.
     AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QString::fromUtf8("Istoricul nu se poate deschide.\n\n%1\n%2")
+                           QCoreApplication::translate("CTarvonixDoc", "Istoricul nu se poate deschide.\n\n%1\n%2")
                                .arg(sAfisat, QString::fromStdString(citit.Mesaj())));
     return false;
   }
@@ -177,20 +180,23 @@ bool CTarvonixDoc::SalveazaIstoricul() {
   CCerereFisier cerere;
   cerere.m_pParinte = FereastraPrincipala();
   cerere.m_bDeschidere = false;
-  cerere.m_sTitlu = QStringLiteral("Salveaza istoricul");
-  cerere.m_filtre = {g_sFiltruIstoric, QStringLiteral("All Files (*)")};
+  cerere.m_sTitlu = QCoreApplication::translate("CTarvonixDoc", "Salveaza istoricul");
+  cerere.m_filtre = {QCoreApplication::translate("CTarvonixDoc", g_sFiltruIstoric), QStringLiteral("All Files (*)")};
   cerere.m_sSufixImplicit = g_sSufixIstoric;
   cerere.m_sNumePropus = sPropus;
   const QString sCale = AlegeFisier(cerere);
   if (sCale.isEmpty()) return false;
   QString sMotiv;
   if (!ScrieIstoricul(sCale, sMotiv)) {
-    AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QString::fromUtf8("Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
-                               .arg(QDir::toNativeSeparators(sCale), sMotiv));
+    AfiseazaMesajAplicatie(
+        FereastraPrincipala(),
+        QCoreApplication::translate("CTarvonixDoc",
+                                    "Istoricul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+            .arg(QDir::toNativeSeparators(sCale), sMotiv));
     return false;
   }
-  AfiseazaMesajStare(QString::fromUtf8("Istoricul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
+  AfiseazaMesajStare(
+      QCoreApplication::translate("CTarvonixDoc", "Istoricul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
   return true;
 }
 
@@ -208,9 +214,13 @@ void CTarvonixDoc::UitaTrecutul() {
 
 QString CTarvonixDoc::SemnulTrecutului() const {
   if (!m_pTrecut) return {};
-  return QString::fromUtf8("Pasul %1 din %2 — trecut; memoria nu se poate schimba aici")
+  return QCoreApplication::translate("CTarvonixDoc", "Pasul %1 din %2 — trecut; memoria nu se poate schimba aici")
       .arg(m_iPasTrecut)
       .arg(m_istoric.NumarPasi() - 1);
+}
+
+void CTarvonixDoc::SpuneDinNouTrecutul() {
+  if (m_pTrecut) m_explicatie = m_istoric.Detalii(m_iPasTrecut).m_explicatie;
 }
 
 void CTarvonixDoc::ArataPasul(int iPas) {
@@ -252,7 +262,7 @@ bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
   if (rezultat.Reusit()) return true;
   // The reason first, so that it is there while the box is.
   if (!rezultat.m_sMotiv.empty()) AfiseazaMesajStare(QString::fromStdString(rezultat.m_sMotiv));
-  AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(rezultat.Mesaj()));
+  AfiseazaMesajAplicatie(pParinte, TextModel(rezultat.Mesaj()));
   return false;
 }
 

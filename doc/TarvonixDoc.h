@@ -99,6 +99,8 @@ public:
   // words; empty in the present.
   const std::vector<CAdresa>& CasuteSchimbate() const { return m_casuteSchimbate; }
   const std::vector<std::string>& ExplicatiaTrecutului() const { return m_explicatie; }
+  // A new language: the words of the step shown are told again in it.
+  void SpuneDinNouTrecutul();
   // "Pasul 3 din 12 — trecut; memoria nu se poate schimba aici" while the
   // past is shown; empty in the present.
   QString SemnulTrecutului() const;

@@ -2,6 +2,7 @@
 #include "FisierDocument.h"
 
 #include "Arhiva.h"
+#include "Mesaje.h"
 #include "Raportare.h"
 
 std::string ScrieDocument(CMemorie& memorie) {
@@ -18,7 +19,7 @@ CRezultatCitire CitesteDocument(std::string_view octeti, CMemorie& memorie) {
   int iVersiune = 0;
   ar.Int32(iVersiune);
   if (!ar.Esuat() && iVersiune != g_iVersiuneDocument) {
-    RaporteazaMesaj("Versiunea fisierului este incorecta", ETitluMesaj::Implicit);
+    RaporteazaMesaj(TEXT_DE_TRADUS("Mesaje", "Versiunea fisierului este incorecta"), ETitluMesaj::Implicit);
     rezultat.m_eStare = EStareCitire::VersiuneIncorecta;
     return rezultat;
   }

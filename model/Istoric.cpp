@@ -24,18 +24,23 @@ namespace {
 
 std::string NumeMic(ETip eTip) {
   switch (eTip) {
-    case ETip::Intreg: return "intreg";
-    case ETip::Real: return "real";
-    case ETip::SirDeCaractere: return "sir de caractere";
-    case ETip::Tablou: return "tablou";
-    case ETip::Lista: return "element de lista";
+    case ETip::Intreg: return Tradu(SABLON_TRADUS("Istoric", "intreg"));
+    case ETip::Real: return Tradu(SABLON_TRADUS("Istoric", "real"));
+    case ETip::SirDeCaractere: return Tradu(SABLON_TRADUS("Istoric", "sir de caractere"));
+    case ETip::Tablou: return Tradu(SABLON_TRADUS("Istoric", "tablou"));
+    case ETip::Lista: return Tradu(SABLON_TRADUS("Istoric", "element de lista"));
     case ETip::NuEsteFolosit: break;
   }
-  return "obiect";
+  return Tradu(SABLON_TRADUS("Istoric", "obiect"));
 }
 
 std::string Loc(CAdresa adresa) {
-  return "pagina " + std::to_string(adresa.m_iPagina) + ", pozitia " + std::to_string(adresa.m_iPozitie);
+  return Tradu(SABLON_TRADUS("Istoric", "pagina %1, pozitia %2"),
+               {std::to_string(adresa.m_iPagina), std::to_string(adresa.m_iPozitie)});
+}
+
+std::string Casute(int n) {
+  return CuSubstantiv(n, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
 }
 
 std::string TextValoare(const CValoare& valoare) {
@@ -239,23 +244,29 @@ CDetaliiPas CIstoric::Detalii(int i) const {
   if (i == 0) {
     detalii.m_pMemorie = Memoria(0);
     const CMemorie& memorie = *detalii.m_pMemorie;
-    std::string s = (pas.m_sDocument.empty() ? "Memorie noua: " : "Document deschis: ") +
-                    CuSubstantiv(pas.m_iPagini, "pagina", "pagini") + " de " +
-                    CuSubstantiv(pas.m_iCasute, "casuta", "casute");
-    if (!pas.m_sDocument.empty()) s += ", " + CuSubstantiv(memorie.NumarObiecte(), "obiect", "obiecte");
-    detalii.m_explicatie.push_back(s + ".");
-    detalii.m_explicatie.push_back("De aici incepe istoricul; fiecare schimbare a memoriei este un pas.");
+    const std::string sPagini =
+        CuSubstantiv(pas.m_iPagini, SABLON_TRADUS("Substantive", "pagina"), SABLON_TRADUS("Substantive", "pagini"));
+    if (pas.m_sDocument.empty()) {
+      detalii.m_explicatie.push_back(
+          Tradu(SABLON_TRADUS("Istoric", "Memorie noua: %1 de %2."), {sPagini, Casute(pas.m_iCasute)}));
+    } else {
+      detalii.m_explicatie.push_back(Tradu(SABLON_TRADUS("Istoric", "Document deschis: %1 de %2, %3."),
+                                           {sPagini, Casute(pas.m_iCasute),
+                                            CuSubstantiv(memorie.NumarObiecte(), SABLON_TRADUS("Substantive", "obiect"),
+                                                         SABLON_TRADUS("Substantive", "obiecte"))}));
+    }
+    detalii.m_explicatie.push_back(
+        Tradu(SABLON_TRADUS("Istoric", "De aici incepe istoricul; fiecare schimbare a memoriei este un pas.")));
     return detalii;
   }
 
   detalii.m_pMemorie = Memoria(i - 1);
   CMemorie& memorie = *detalii.m_pMemorie;
   const CObiect* pObiect = memorie.ObiectulDeLa(pas.m_iObiect);
-  const std::string sObiect =
-      "obiectul " + std::to_string(pas.m_iObiect) +
-      (pObiect ? " (" + NumeMic(pObiect->m_eTip) + " la " + Loc(pObiect->m_adresa) + ", " +
-                     CuSubstantiv(pObiect->m_iNumarOcteti, "casuta", "casute") + ")"
-               : std::string());
+  const std::string sObiect = pObiect ? Tradu(SABLON_TRADUS("Istoric", "obiectul %1 (%2 la %3, %4)"),
+                                              {std::to_string(pas.m_iObiect), NumeMic(pObiect->m_eTip),
+                                               Loc(pObiect->m_adresa), Casute(pObiect->m_iNumarOcteti)})
+                                      : Tradu(SABLON_TRADUS("Istoric", "obiectul %1"), {std::to_string(pas.m_iObiect)});
   const CAmprenta inainte = Amprenta(memorie);
   CUrmaCautare urma;
   CUsaMemorie usa(&memorie);
@@ -279,50 +290,62 @@ CDetaliiPas CIstoric::Detalii(int i) const {
     case EFelPas::Inceput: break;
     case EFelPas::Aloca:
       if (pas.m_iAncora >= 0) {
-        linii.push_back("Un element nou de lista se leaga " + std::string(pas.m_bInainte ? "inainte de" : "dupa") +
-                        " elementul " + std::to_string(pas.m_iAncora) +
-                        "; locul lui se cauta de la inceputul memoriei, fara casuta aleasa.");
+        linii.push_back(Tradu(pas.m_bInainte ? SABLON_TRADUS("Istoric",
+                                                             "Un element nou de lista se leaga inainte de "
+                                                             "elementul %1; locul lui se cauta de la "
+                                                             "inceputul memoriei, fara casuta aleasa.")
+                                             : SABLON_TRADUS("Istoric",
+                                                             "Un element nou de lista se leaga dupa "
+                                                             "elementul %1; locul lui se cauta de la "
+                                                             "inceputul memoriei, fara casuta aleasa."),
+                              {std::to_string(pas.m_iAncora)}));
       } else if (pas.m_bAleator) {
-        linii.push_back("Alocare aleatoare: tipul si valoarea au fost trase la intamplare.");
+        linii.push_back(
+            Tradu(SABLON_TRADUS("Istoric", "Alocare aleatoare: tipul si valoarea au fost trase la intamplare.")));
       }
       Cautarea(NumeMic(pas.m_eTip));
       if (rezultat.Reusit()) {
-        linii.push_back("Obiectul devine obiectul " + std::to_string(memorie.NumarObiecte() - 1) +
-                        " din lista obiectelor.");
+        linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Obiectul devine obiectul %1 din lista obiectelor."),
+                              {std::to_string(memorie.NumarObiecte() - 1)}));
         if (pas.m_iAncora >= 0)
-          linii.push_back("Legaturile vecinilor lui din lista arata acum spre el.");
+          linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Legaturile vecinilor lui din lista arata acum spre el.")));
       }
       break;
     case EFelPas::Valoare:
       if (pas.m_eTip == ETip::SirDeCaractere) {
-        linii.push_back("Sirul din " + sObiect + " primeste textul " + TextValoare(*pas.m_valoare) +
-                        ". Un sir nu isi schimba locul pe loc: textul nou se aseaza ca obiect nou, cat timp cel "
-                        "vechi isi tine casutele, si abia apoi cel vechi se elibereaza.");
-        Cautarea("sir de caractere");
+        linii.push_back(Tradu(SABLON_TRADUS("Istoric",
+                                            "Sirul din %1 primeste textul %2. Un sir nu isi schimba locul "
+                                            "pe loc: textul nou se aseaza ca obiect nou, cat timp cel vechi "
+                                            "isi tine casutele, si abia apoi cel vechi se elibereaza."),
+                              {sObiect, TextValoare(*pas.m_valoare)}));
+        Cautarea(NumeMic(ETip::SirDeCaractere));
         if (rezultat.Reusit()) {
-          linii.push_back("Sirul vechi se elibereaza; sirul nou devine obiectul " +
-                          std::to_string(memorie.NumarObiecte() - 1) + " din lista obiectelor.");
+          linii.push_back(Tradu(
+              SABLON_TRADUS("Istoric", "Sirul vechi se elibereaza; sirul nou devine obiectul %1 din lista obiectelor."),
+              {std::to_string(memorie.NumarObiecte() - 1)}));
         } else {
-          linii.push_back("Sirul vechi isi pastreaza textul si locul.");
+          linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Sirul vechi isi pastreaza textul si locul.")));
         }
       } else {
-        linii.push_back("Valoarea din " + sObiect + " devine " + TextValoare(*pas.m_valoare) +
-                        "; obiectul ramane pe loc.");
+        linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Valoarea din %1 devine %2; obiectul ramane pe loc."),
+                              {sObiect, TextValoare(*pas.m_valoare)}));
       }
       break;
     case EFelPas::Componenta:
-      linii.push_back("Componenta " + std::to_string(pas.m_iComponenta) + " din " + sObiect + " devine " +
-                      TextValoare(*pas.m_valoare) + "; tabloul ramane pe loc.");
+      linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Componenta %1 din %2 devine %3; tabloul ramane pe loc."),
+                            {std::to_string(pas.m_iComponenta), sObiect, TextValoare(*pas.m_valoare)}));
       break;
     case EFelPas::Elibereaza:
-      linii.push_back("Se elibereaza " + sObiect + "; casutele lui devin libere.");
+      linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Se elibereaza %1; casutele lui devin libere."), {sObiect}));
       if (pas.m_eTip == ETip::Lista)
-        linii.push_back("Elementul iese din lista lui: vecinii lui se leaga intre ei.");
-      linii.push_back("Obiectele de dupa el in lista obiectelor coboara cu un loc.");
+        linii.push_back(
+            Tradu(SABLON_TRADUS("Istoric", "Elementul iese din lista lui: vecinii lui se leaga intre ei.")));
+      linii.push_back(Tradu(SABLON_TRADUS("Istoric", "Obiectele de dupa el in lista obiectelor coboara cu un loc.")));
       break;
     case EFelPas::Revenire:
-      linii.push_back("Memoria revine la starea de dupa pasul " + std::to_string(pas.m_iPasRevenire) +
-                      ". Pasii de dupa el raman in istoric.");
+      linii.push_back(Tradu(
+          SABLON_TRADUS("Istoric", "Memoria revine la starea de dupa pasul %1. Pasii de dupa el raman in istoric."),
+          {std::to_string(pas.m_iPasRevenire)}));
       break;
   }
   return detalii;
@@ -333,29 +356,41 @@ std::string CIstoric::LiniaScurta(int i) const {
   std::string s = std::to_string(i) + ". ";
   const auto Unde = [&pas]() -> std::string {
     if (!pas.m_rezultat.m_bCunoscut) return "";
-    if (!pas.m_rezultat.m_bPlasat) return ": nu incape";
-    return " la " + Loc(pas.m_rezultat.m_adresa);
+    if (!pas.m_rezultat.m_bPlasat) return Tradu(SABLON_TRADUS("Istoric", ": nu incape"));
+    return Tradu(SABLON_TRADUS("Istoric", " la %1"), {Loc(pas.m_rezultat.m_adresa)});
   };
+  const std::string sValoare = pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?");
   switch (pas.m_eFel) {
     case EFelPas::Inceput:
-      return s + (pas.m_sDocument.empty() ? "Memorie noua, " : "Document deschis, ") + std::to_string(pas.m_iPagini) +
-             " x " + std::to_string(pas.m_iCasute);
+      return s + Tradu(pas.m_sDocument.empty() ? SABLON_TRADUS("Istoric", "Memorie noua, %1 x %2")
+                                               : SABLON_TRADUS("Istoric", "Document deschis, %1 x %2"),
+                       {std::to_string(pas.m_iPagini), std::to_string(pas.m_iCasute)});
     case EFelPas::Aloca:
-      s += (pas.m_bAleator ? "Aloca aleator " : "Adauga ") + NumeMic(pas.m_eTip) + Unde();
-      if (pas.m_iAncora >= 0)
-        s += std::string(pas.m_bInainte ? " (inainte de" : " (dupa") + " obiectul " + std::to_string(pas.m_iAncora) + ")";
+      s += Tradu(
+          pas.m_bAleator ? SABLON_TRADUS("Istoric", "Aloca aleator %1%2") : SABLON_TRADUS("Istoric", "Adauga %1%2"),
+          {NumeMic(pas.m_eTip), Unde()});
+      if (pas.m_iAncora >= 0) {
+        s += Tradu(pas.m_bInainte ? SABLON_TRADUS("Istoric", " (inainte de obiectul %1)")
+                                  : SABLON_TRADUS("Istoric", " (dupa obiectul %1)"),
+                   {std::to_string(pas.m_iAncora)});
+      }
       return s;
     case EFelPas::Valoare:
-      if (pas.m_eTip == ETip::SirDeCaractere)
-        return s + "Modifica sirul " + std::to_string(pas.m_iObiect) +
-               (pas.m_rezultat.m_bPlasat ? ", mutat" : "") + Unde();
-      return s + "Modifica " + NumeMic(pas.m_eTip) + " " + std::to_string(pas.m_iObiect) + " = " +
-             (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?"));
+      if (pas.m_eTip == ETip::SirDeCaractere) {
+        return s + Tradu(pas.m_rezultat.m_bPlasat ? SABLON_TRADUS("Istoric", "Modifica sirul %1, mutat%2")
+                                                  : SABLON_TRADUS("Istoric", "Modifica sirul %1%2"),
+                         {std::to_string(pas.m_iObiect), Unde()});
+      }
+      return s + Tradu(SABLON_TRADUS("Istoric", "Modifica %1 %2 = %3"),
+                       {NumeMic(pas.m_eTip), std::to_string(pas.m_iObiect), sValoare});
     case EFelPas::Componenta:
-      return s + "Modifica tablou " + std::to_string(pas.m_iObiect) + "[" + std::to_string(pas.m_iComponenta) +
-             "] = " + (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?"));
-    case EFelPas::Elibereaza: return s + "Elibereaza " + NumeMic(pas.m_eTip) + " " + std::to_string(pas.m_iObiect);
-    case EFelPas::Revenire: return s + "Revenire la pasul " + std::to_string(pas.m_iPasRevenire);
+      return s + Tradu(SABLON_TRADUS("Istoric", "Modifica tablou %1[%2] = %3"),
+                       {std::to_string(pas.m_iObiect), std::to_string(pas.m_iComponenta), sValoare});
+    case EFelPas::Elibereaza:
+      return s +
+             Tradu(SABLON_TRADUS("Istoric", "Elibereaza %1 %2"), {NumeMic(pas.m_eTip), std::to_string(pas.m_iObiect)});
+    case EFelPas::Revenire:
+      return s + Tradu(SABLON_TRADUS("Istoric", "Revenire la pasul %1"), {std::to_string(pas.m_iPasRevenire)});
   }
   return s;
 }

@@ -3,7 +3,13 @@
 
 // The user messages of the commands that change the memory, shown when a
 // command is refused. The views, the dialogs and the command-line companion
-// show the same words.
-inline constexpr const char* g_sMesajMemorieInsuficienta = "Memorie insuficienta!";
-inline constexpr const char* g_sMesajNiciUnObiectSelectat = "Nu este nici un obiect selectat!";
-inline constexpr const char* g_sMesajNiciUnElementSelectat = "Nu este nici un element selectat!";
+// show the same words; the window shows them in the interface's language
+// (Traducere.h).
+
+#include "Traducere.h"
+
+inline constexpr const char* g_sMesajMemorieInsuficienta = TEXT_DE_TRADUS("Mesaje", "Memorie insuficienta!");
+inline constexpr const char* g_sMesajNiciUnObiectSelectat =
+    TEXT_DE_TRADUS("Mesaje", "Nu este nici un obiect selectat!");
+inline constexpr const char* g_sMesajNiciUnElementSelectat =
+    TEXT_DE_TRADUS("Mesaje", "Nu este nici un element selectat!");

@@ -61,24 +61,40 @@ std::string CuSubstantiv(int n, std::string_view sSingular, std::string_view sPl
   return s.append(sPlural);
 }
 
+std::string CuSubstantiv(int n, CSablonTradus singular, CSablonTradus plural) {
+  if (!AreTraducator()) return CuSubstantiv(n, singular.m_sText, plural.m_sText);
+  return std::to_string(n) + ' ' + Tradu(n == 1 || n == -1 ? singular : plural);
+}
+
 std::string TextStatistici(const CStatisticiMemorie& s) {
-  std::string sText = "Ocupat " + std::to_string(s.m_iOcupate) + "/" + std::to_string(s.m_iTotal) +
-                      " \u00b7 Liber " + std::to_string(s.m_iLibere);
-  if (s.m_iLibere == 0) return sText;
-  return sText + " in " + CuSubstantiv(s.m_iZone, "zona", "zone") + " \u00b7 cea mai lunga " +
-         std::to_string(s.m_iCeaMaiLungaZona);
+  const std::string sOcupat = std::to_string(s.m_iOcupate);
+  const std::string sTotal = std::to_string(s.m_iTotal);
+  const std::string sLibere = std::to_string(s.m_iLibere);
+  if (s.m_iLibere == 0)
+    return Tradu(SABLON_TRADUS("Statistici", "Ocupat %1/%2 \u00b7 Liber %3"), {sOcupat, sTotal, sLibere});
+  return Tradu(SABLON_TRADUS("Statistici", "Ocupat %1/%2 \u00b7 Liber %3 in %4 \u00b7 cea mai lunga %5"),
+               {sOcupat, sTotal, sLibere,
+                CuSubstantiv(s.m_iZone, SABLON_TRADUS("Substantive", "zona"), SABLON_TRADUS("Substantive", "zone")),
+                std::to_string(s.m_iCeaMaiLungaZona)});
 }
 
 std::string TextAlocareEsuata(const CMemorie& memorie, std::string_view sTip, int iMarime,
                               const CAdresa* pAdresa) {
-  std::string sText = "Nu incape: ";
-  sText.append(sTip).append(" are ").append(CuSubstantiv(iMarime, "casuta", "casute"));
+  const std::string sNume = Tradu("Tipuri", sTip);
+  const std::string sMarime =
+      CuSubstantiv(iMarime, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
   const int iPagina = memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
-  if (iMarime > iPagina) return sText + ", mai mult decat o pagina (" + std::to_string(iPagina) + ")";
-  sText += ", cea mai lunga zona libera";
-  if (pAdresa) {
-    sText += " de la casuta aleasa (pagina " + std::to_string(pAdresa->m_iPagina) + ", pozitia " +
-             std::to_string(pAdresa->m_iPozitie) + ")";
+  if (iMarime > iPagina) {
+    return Tradu(SABLON_TRADUS("Statistici", "Nu incape: %1 are %2, mai mult decat o pagina (%3)"),
+                 {sNume, sMarime, std::to_string(iPagina)});
   }
-  return sText + " are " + std::to_string(CeaMaiLungaZonaDeLa(memorie, pAdresa));
+  const std::string sCea = std::to_string(CeaMaiLungaZonaDeLa(memorie, pAdresa));
+  if (!pAdresa) {
+    return Tradu(SABLON_TRADUS("Statistici", "Nu incape: %1 are %2, cea mai lunga zona libera are %3"),
+                 {sNume, sMarime, sCea});
+  }
+  return Tradu(SABLON_TRADUS("Statistici",
+                             "Nu incape: %1 are %2, cea mai lunga zona libera de la casuta aleasa "
+                             "(pagina %3, pozitia %4) are %5"),
+               {sNume, sMarime, std::to_string(pAdresa->m_iPagina), std::to_string(pAdresa->m_iPozitie), sCea});
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Adresa.h"
+#include "Traducere.h"
 
 class CMemorie;
 
@@ -41,3 +42,5 @@ std::string TextAlocareEsuata(const CMemorie& memorie, std::string_view sTip, in
 
 // n followed by the noun, the Romanian way: "1 zona", "5 zone", "20 de zone".
 std::string CuSubstantiv(int n, std::string_view sSingular, std::string_view sPlural);
+// The same in the language in force: the nouns are marked SABLON_TRADUS.
+std::string CuSubstantiv(int n, CSablonTradus singular, CSablonTradus plural);

@@ -11,6 +11,7 @@
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
+#include "platform/Limba.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/SablonDocument.h"
 
@@ -57,6 +58,19 @@ QString CAplicatie::CautaPaginaAjutor(const QString& sDirectorProgram, const QSt
     if (pagina.isFile() && pagina.isReadable()) return pagina.absoluteFilePath();
   }
   return {};
+}
+
+QString CAplicatie::CautaPaginaAjutorTradusa(const QString& sDirectorProgram, const QString& sPagina) {
+  if (CLimba::Curenta() != ELimba::Romana) {
+    // The language's code goes before the page's extension, or at its end.
+    qsizetype iPunct = sPagina.lastIndexOf(QLatin1Char('.'));
+    if (iPunct <= sPagina.lastIndexOf(QLatin1Char('/'))) iPunct = sPagina.size();
+    const QString sTradusa =
+        sPagina.left(iPunct) + QLatin1Char('.') + CLimba::Cod(CLimba::Curenta()) + sPagina.mid(iPunct);
+    const QString sGasita = CautaPaginaAjutor(sDirectorProgram, sTradusa);
+    if (!sGasita.isEmpty()) return sGasita;
+  }
+  return CautaPaginaAjutor(sDirectorProgram, sPagina);
 }
 
 void CAplicatie::SetRegistryKey(const QString& sCheie) { QCoreApplication::setOrganizationName(sCheie); }

@@ -40,6 +40,9 @@ public:
   // sPagina, a path relative to those folders, in the first one that holds
   // it as a readable file; empty when none does.
   static QString CautaPaginaAjutor(const QString& sDirectorProgram, const QString& sPagina);
+  // The same page in the interface's language where it has one
+  // ("HelpLista.en.html" beside "HelpLista.html"), else the page itself.
+  static QString CautaPaginaAjutorTradusa(const QString& sDirectorProgram, const QString& sPagina);
 
   // Start-up; false ends the program at once.
   virtual bool InitInstance() = 0;

@@ -142,39 +142,75 @@ void CFereastraCadru::ActualizeazaTitlul() {
   setWindowTitle(m_document.GetTitle() + QStringLiteral(" - ") + m_aplicatie.Titlu());
 }
 
+namespace {
+
+QString Tradus(const char* sText) { return QCoreApplication::translate(g_sContextComenzi, sText ? sText : ""); }
+
+// The title of the menu at sCale, the untranslated path: the last part of
+// the path translated whole.
+QString TitluMeniu(const QString& sCale) {
+  const QString sTradus = Tradus(sCale.toUtf8().constData());
+  return sTradus.mid(sTradus.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace
+
 QMenu* CFereastraCadru::Meniu(const QString& sCale) {
   if (QMenu* pMeniu = m_meniuri[sCale]) return pMeniu;
   const qsizetype iBara = sCale.lastIndexOf(QLatin1Char('/'));
-  QMenu* pMeniu = iBara < 0 ? menuBar()->addMenu(sCale) : Meniu(sCale.left(iBara))->addMenu(sCale.mid(iBara + 1));
+  QMenu* pMeniu =
+      iBara < 0 ? menuBar()->addMenu(TitluMeniu(sCale)) : Meniu(sCale.left(iBara))->addMenu(TitluMeniu(sCale));
   connect(pMeniu, &QMenu::aboutToShow, this, &CFereastraCadru::ActualizeazaComenzile);
   m_meniuri[sCale] = pMeniu;
   return pMeniu;
 }
 
+void CFereastraCadru::PuneTextele(QAction* pActiune, const CRandComanda& rand) {
+  const QStringList prompt =
+      (rand.m_sPrompt ? Tradus(rand.m_sPrompt) : QString::fromUtf8(PromptStandard(rand.m_iComanda)))
+          .split(QLatin1Char('\n'));
+  // The key after the tab is the action's own, shown where the tab put it:
+  // the item's name, which a screen reader says, is the text before it.
+  const QString sText = Tradus(rand.m_sText);
+  const qsizetype iTab = sText.indexOf(QLatin1Char('\t'));
+  pActiune->setText(iTab < 0 ? sText : sText.left(iTab));
+  if (iTab >= 0) {
+    pActiune->setShortcut(QKeySequence(sText.mid(iTab + 1), QKeySequence::PortableText));
+    // The key itself is the frame's (m_taste), which the command's state
+    // turns on and off; this one only shows in the menu.
+    pActiune->setShortcutContext(Qt::WidgetShortcut);
+  }
+  pActiune->setStatusTip(prompt.value(0));
+  pActiune->setToolTip(prompt.value(1));
+}
+
+void CFereastraCadru::TraduceComenzile() {
+  for (const CRandComanda& rand : m_tabel) {
+    if (rand.m_iComanda == 0) continue;
+    QAction* pActiune = rand.m_iComanda == Comanda::FisierRecent1 ? m_pLocRecente : Actiune(rand.m_iComanda);
+    if (pActiune) PuneTextele(pActiune, rand);
+  }
+  for (auto& [sCale, pMeniu] : m_meniuri) {
+    if (pMeniu) pMeniu->setTitle(TitluMeniu(sCale));
+  }
+}
+
+void CFereastraCadru::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange) TraduceComenzile();
+  QMainWindow::changeEvent(pEveniment);
+}
+
 void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tabel) {
+  m_tabel.insert(m_tabel.end(), tabel.begin(), tabel.end());
   for (const CRandComanda& rand : tabel) {
     if (rand.m_iComanda == 0) {
       if (rand.m_sMeniu) Meniu(QString::fromUtf8(rand.m_sMeniu))->addSeparator();
       continue;
     }
     const int iComanda = rand.m_iComanda;
-    const QStringList prompt =
-        QString::fromUtf8(rand.m_sPrompt ? rand.m_sPrompt : PromptStandard(iComanda)).split(QLatin1Char('\n'));
-
-    // The key after the tab is the action's own, shown where the tab put it:
-    // the item's name, which a screen reader says, is the text before it.
-    const QString sText = QString::fromUtf8(rand.m_sText ? rand.m_sText : "");
-    const qsizetype iTab = sText.indexOf(QLatin1Char('\t'));
-    auto* pActiune = new QAction(iTab < 0 ? sText : sText.left(iTab), this);
-    if (iTab >= 0) {
-      pActiune->setShortcut(QKeySequence(sText.mid(iTab + 1), QKeySequence::PortableText));
-      // The key itself is the frame's (m_taste), which the command's state
-      // turns on and off; this one only shows in the menu.
-      pActiune->setShortcutContext(Qt::WidgetShortcut);
-    }
+    auto* pActiune = new QAction(this);
     pActiune->setObjectName(QStringLiteral("comanda%1").arg(iComanda));
-    pActiune->setStatusTip(prompt.value(0));
-    pActiune->setToolTip(prompt.value(1));
+    PuneTextele(pActiune, rand);
     if (rand.m_sIconita) pActiune->setIcon(IconitaResursa(rand.m_sIconita));
     connect(pActiune, &QAction::triggered, this, [this, iComanda] { Executa(iComanda); });
 

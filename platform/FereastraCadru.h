@@ -75,7 +75,8 @@ protected:
   virtual bool OnCreate();
   virtual bool OnCreateClient() = 0;
 
-  // The menu, keys and prompts of every command in tabel, in its order.
+  // The menu, keys and prompts of every command in tabel, in its order, in
+  // the language in force; they follow a change of language.
   void ConstruiesteComenzile(const std::vector<CRandComanda>& tabel);
   // A tool bar of the table's commands (0: a separator); it is the one that
   // "Toolbar" in the View menu shows and hides.
@@ -84,6 +85,7 @@ protected:
   // ("CAP", "NUM", "SCRL").
   void CreeazaBaraStare(const QStringList& indicatori);
 
+  void changeEvent(QEvent* pEveniment) override;
   void closeEvent(QCloseEvent* pEveniment) override;
   void dragEnterEvent(QDragEnterEvent* pEveniment) override;
   void dropEvent(QDropEvent* pEveniment) override;
@@ -91,6 +93,8 @@ protected:
   QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+  void PuneTextele(QAction* pActiune, const CRandComanda& rand);
+  void TraduceComenzile();
   void ProgrameazaActualizarea();
   void ActualizeazaTitlul();
   void ActualizeazaIndicatorii();
@@ -106,6 +110,7 @@ private:
   QPointer<CView> m_pVedereActiva;
   std::map<int, QAction*> m_actiuni;
   std::multimap<int, QShortcut*> m_taste;
+  std::vector<CRandComanda> m_tabel;
   std::map<QString, QMenu*> m_meniuri;
   QMenu* m_pMeniuRecente = nullptr;
   QAction* m_pLocRecente = nullptr;  // "Recent File", stands in for an empty list

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ImprimareSigura.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +78,8 @@ void ImprimaSiSpune(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& 
                     const QString& sCe) {
   QString sMotiv;
   if (ImprimaSigur(imprimanta, fDeseneaza, sMotiv)) return;
-  QString sText = QStringLiteral("%1 nu a putut fi imprimata pe\n%2").arg(sCe, DestinatiaImprimarii(imprimanta));
+  QString sText = QCoreApplication::translate("ImprimareSigura", "%1 nu a putut fi imprimata pe\n%2")
+                      .arg(sCe, DestinatiaImprimarii(imprimanta));
   if (!sMotiv.isEmpty()) sText += QStringLiteral("\n\n") + sMotiv;
   AfiseazaMesajAplicatie(pParinte, sText);
 }

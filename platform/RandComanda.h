@@ -9,6 +9,11 @@
 // One line of a program's command table, from which the main frame builds its
 // menu, its keys and its tool bar (CFereastraCadru::ConstruiesteComenzile).
 // Lines are in menu order; a line with command 0 is a separator in its menu.
+// The menu, text and prompt are translated in the context g_sContextComenzi
+// (QT_TRANSLATE_NOOP("Comenzi", ...) in the table); a text the translation
+// does not hold, as the framework's English ones, is shown as it is.
+inline constexpr const char* g_sContextComenzi = "Comenzi";
+
 struct CRandComanda {
   CRandComanda(int iComanda, const char* sMeniu = nullptr, const char* sText = nullptr,
                std::vector<QKeySequence> taste = {}, const char* sPrompt = nullptr, const char* sIconita = nullptr)

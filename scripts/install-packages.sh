@@ -16,6 +16,9 @@ packages=(
   qt6-base-dev
   qt6-svg-dev
   libqt6svg6
+  # The English translation: lrelease and lupdate, and their CMake package.
+  qt6-l10n-tools
+  qt6-tools-dev
   libx11-dev
   fonts-dejavu-core
   xdg-utils

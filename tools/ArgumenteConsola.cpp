@@ -43,6 +43,7 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie
       if (sArgument == "--types") pOptiune = &linie.m_sTipuri;
       if (sArgument == "--mix") pOptiune = &linie.m_sAmestec;
       if (sArgument == "--key") pOptiune = &linie.m_sCheie;
+      if (sArgument == "--lang") pOptiune = &linie.m_sLimba;
       if (!pOptiune && sArgument.starts_with("--")) {
         sEroare = "optiune necunoscuta " + sArgument;
         return false;

@@ -9,7 +9,7 @@
 // The command line of tarvonix-cli, split but not yet checked against its
 // command. Only the exact words --at, --before, --after, --until, --history,
 // --force, --strategies, --json, --help, -h, --version, exercise's --seed,
-// --pages, --cells, --steps, --types, --mix, --key, and -- are options;
+// --pages, --cells, --steps, --types, --mix, --key, --lang and -- are options;
 // every other argument,
 // "-5" included, is positional, and after -- every argument is.
 struct CArgumenteConsola {
@@ -30,6 +30,7 @@ struct CArgumenteConsola {
   std::optional<std::string> m_sTipuri;
   std::optional<std::string> m_sAmestec;
   std::optional<std::string> m_sCheie;
+  std::optional<std::string> m_sLimba;    // --lang ro|en: the language of the messages
   bool m_bForta = false;                  // --force: new or replay may replace a file
   bool m_bJson = false;                   // --json: compare writes one JSON object
   bool m_bAjutor = false;                 // --help or -h

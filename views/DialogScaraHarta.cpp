@@ -22,7 +22,7 @@ CDialogScaraHarta::CDialogScaraHarta(const CImagineHarta& imagine, const QString
                                      QWidget* pParinte)
     : QDialog(pParinte), m_imagine(imagine) {
   setObjectName(QStringLiteral("dialogScaraHarta"));
-  setWindowTitle(QStringLiteral("Exporta harta"));
+  setWindowTitle(tr("Exporta harta"));
 
   auto* pFisier = new QLabel(QFileInfo(sFisier).fileName(), this);
   pFisier->setObjectName(QStringLiteral("fisier"));
@@ -45,9 +45,9 @@ CDialogScaraHarta::CDialogScaraHarta(const CImagineHarta& imagine, const QString
   m_pMarime->setObjectName(QStringLiteral("marime"));
 
   auto* pFormular = new QFormLayout;
-  pFormular->addRow(QStringLiteral("Fisierul:"), pFisier);
-  pFormular->addRow(QStringLiteral("&Scara:"), m_pScara);
-  pFormular->addRow(QStringLiteral("Marimea:"), m_pMarime);
+  pFormular->addRow(tr("Fisierul:"), pFisier);
+  pFormular->addRow(tr("&Scara:"), m_pScara);
+  pFormular->addRow(tr("Marimea:"), m_pMarime);
 
   auto* pButoane = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   pButoane->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -68,5 +68,5 @@ double CDialogScaraHarta::Scara() const { return m_pScara->currentData().toInt()
 
 void CDialogScaraHarta::ArataMarimea() {
   const QSize marime = m_imagine.Marime(Scara());
-  m_pMarime->setText(QStringLiteral("%1 x %2 pixeli").arg(marime.width()).arg(marime.height()));
+  m_pMarime->setText(tr("%1 x %2 pixeli").arg(marime.width()).arg(marime.height()));
 }

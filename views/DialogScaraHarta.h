@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class CImagineHarta;
@@ -13,6 +14,8 @@ class QLabel;
 // as a choice of 100% to 400%, with the picture's size in pixels shown for
 // the scale chosen. Only the scales whose picture can be made are offered.
 class CDialogScaraHarta : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CDialogScaraHarta)
+
 public:
   // imagine: the picture, which outlives the dialog; sFisier: the file it
   // goes to, shown; dScaraPropusa: the scale chosen first, when offered.

@@ -2,6 +2,7 @@
 #include "views/ExportHarta.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -26,7 +27,10 @@ double g_dUltimaScara = 1;
 QString g_sUltimulDosar;
 QString g_sUltimulSufix = QStringLiteral("png");
 
-constexpr const char* g_sDoarPngSauSvg = "Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).";
+constexpr const char* g_sDoarPngSauSvg =
+    QT_TRANSLATE_NOOP("CExportHarta", "Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).");
+
+QString Tradus(const char* sText) { return QCoreApplication::translate("CExportHarta", sText); }
 
 enum class EFormat { Necunoscut, Png, Svg };
 
@@ -39,15 +43,15 @@ EFormat FormatulFisierului(const QString& sCale) {
 
 }  // namespace
 
-const QStringList& CExportHarta::Filtre() {
-  static const QStringList s_filtre{QStringLiteral("Imagine PNG (*.png)"), QStringLiteral("Imagine SVG (*.svg)")};
-  return s_filtre;
+QStringList CExportHarta::Filtre() {
+  return {QCoreApplication::translate("CExportHarta", "Imagine PNG (*.png)"),
+          QCoreApplication::translate("CExportHarta", "Imagine SVG (*.svg)")};
 }
 
 QString CExportHarta::NumePropus() const {
   // A saved document lends the picture its name and, the first time, its folder.
   const CTarvonixDoc* pDocument = m_harta.GetDocument();
-  QString sNume = QStringLiteral("harta");
+  QString sNume = QCoreApplication::translate("CExportHarta", "harta");
   QString sDosar = g_sUltimulDosar;
   if (pDocument && !pDocument->GetPathName().isEmpty()) {
     const QFileInfo fisier(pDocument->GetPathName());
@@ -65,7 +69,7 @@ bool CExportHarta::Executa(QWidget* pParinte) {
   CCerereFisier cerere;
   cerere.m_pParinte = pParinte;
   cerere.m_bDeschidere = false;
-  cerere.m_sTitlu = QStringLiteral("Exporta harta");
+  cerere.m_sTitlu = QCoreApplication::translate("CExportHarta", "Exporta harta");
   cerere.m_filtre = Filtre();
   cerere.m_sSufixImplicit = g_sUltimulSufix;
   cerere.m_sNumePropus = NumePropus();
@@ -73,7 +77,7 @@ bool CExportHarta::Executa(QWidget* pParinte) {
   if (sCale.isEmpty()) return false;
   if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".png");
   if (FormatulFisierului(sCale) == EFormat::Necunoscut) {
-    AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(g_sDoarPngSauSvg));
+    AfiseazaMesajAplicatie(pParinte, Tradus(g_sDoarPngSauSvg));
     return false;
   }
 
@@ -85,8 +89,9 @@ bool CExportHarta::Executa(QWidget* pParinte) {
 
   QString sEroare;
   if (!Scrie(sCale, dialog.Scara(), sEroare)) {
-    AfiseazaMesajAplicatie(pParinte, QStringLiteral("Harta nu a putut fi scrisa in fisierul\n%1\n\n%2")
-                                         .arg(QDir::toNativeSeparators(sCale), sEroare));
+    AfiseazaMesajAplicatie(pParinte,
+                           Tradus(QT_TRANSLATE_NOOP("CExportHarta", "Harta nu a putut fi scrisa in fisierul\n%1\n\n%2"))
+                               .arg(QDir::toNativeSeparators(sCale), sEroare));
     return false;
   }
   return true;
@@ -96,15 +101,15 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
   const CImagineHarta imagine = m_harta.Imaginea();
   const EFormat eFormat = FormatulFisierului(sCale);
   if (eFormat == EFormat::Necunoscut) {
-    sEroare = QString::fromUtf8(g_sDoarPngSauSvg);
+    sEroare = Tradus(g_sDoarPngSauSvg);
     return false;
   }
   if (imagine.Marime().isEmpty()) {
-    sEroare = QStringLiteral("Nu este nici o memorie de aratat.");
+    sEroare = QCoreApplication::translate("CExportHarta", "Nu este nici o memorie de aratat.");
     return false;
   }
   if (!imagine.PoateFiFacuta(dScara)) {
-    sEroare = QStringLiteral("Imaginea ar fi prea mare; alegeti o scara mai mica.");
+    sEroare = QCoreApplication::translate("CExportHarta", "Imaginea ar fi prea mare; alegeti o scara mai mica.");
     return false;
   }
 
@@ -115,14 +120,14 @@ bool CExportHarta::Scrie(const QString& sCale, double dScara, QString& sEroare) 
   } else {
     const QImage png = imagine.Imagine(dScara);
     if (png.isNull()) {
-      sEroare = QStringLiteral("Nu este destula memorie pentru o imagine atat de mare.");
+      sEroare = Tradus(QT_TRANSLATE_NOOP("CExportHarta", "Nu este destula memorie pentru o imagine atat de mare."));
       return false;
     }
     QBuffer buffer(&octeti);
     if (!buffer.open(QIODevice::WriteOnly) || !png.save(&buffer, "PNG")) octeti.clear();
   }
   if (octeti.isEmpty()) {
-    sEroare = QStringLiteral("Imaginea nu a putut fi alcatuita.");
+    sEroare = QCoreApplication::translate("CExportHarta", "Imaginea nu a putut fi alcatuita.");
     return false;
   }
 

@@ -28,7 +28,7 @@ public:
   bool Scrie(const QString& sCale, double dScara, QString& sEroare) const;
 
   // The file names offered, PNG first.
-  static const QStringList& Filtre();
+  static QStringList Filtre();
 
   // For any other picture exported as the map is: the file chooser titled
   // sTitlu offering sNume in the folder and format used last. The path,

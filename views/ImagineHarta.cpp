@@ -171,7 +171,7 @@ QByteArray CImagineHarta::Svg(double dScara, const QString& sTitlu) const {
     scriere.writeTextElement(QStringLiteral("title"), TextPentruXml(sTitlu));
   }
   scriere.writeCharacters(QStringLiteral("\n"));
-  scriere.writeTextElement(QStringLiteral("desc"), QStringLiteral("Harta memoriei"));
+  scriere.writeTextElement(QStringLiteral("desc"), QCoreApplication::translate("CImagineHarta", "Harta memoriei"));
   if (scriere.hasError()) return {};
   sSvg.insert(citire.characterOffset(), sAntet);
   return sSvg.toUtf8();

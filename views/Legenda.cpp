@@ -24,14 +24,16 @@ struct CRandLegenda {
   const char* m_sImagine;  // the picture left of the button; none for a free cell
 };
 
-// Row t of the legend is type t; its label is control 1010 + t.
+// Row t of the legend is type t; its label is control 1010 + t. The names
+// of the types are translated in the context "Tipuri", where the object
+// list finds them too.
 constexpr CRandLegenda g_legenda[g_iNumarTipuri] = {
-    {"Nefolosit", 28, nullptr},
-    {"Intreg", 19, Resursa::IconitaIntreg},
-    {"Real", 16, Resursa::IconitaReal},
-    {"SirDeCaractere", 49, Resursa::IconitaSir},
-    {"Tablou", 23, Resursa::IconitaTablou},
-    {"Lista", 16, Resursa::IconitaLista},
+    {QT_TRANSLATE_NOOP("Tipuri", "Nefolosit"), 28, nullptr},
+    {QT_TRANSLATE_NOOP("Tipuri", "Intreg"), 19, Resursa::IconitaIntreg},
+    {QT_TRANSLATE_NOOP("Tipuri", "Real"), 16, Resursa::IconitaReal},
+    {QT_TRANSLATE_NOOP("Tipuri", "SirDeCaractere"), 49, Resursa::IconitaSir},
+    {QT_TRANSLATE_NOOP("Tipuri", "Tablou"), 23, Resursa::IconitaTablou},
+    {QT_TRANSLATE_NOOP("Tipuri", "Lista"), 16, Resursa::IconitaLista},
 };
 
 }  // namespace
@@ -44,16 +46,12 @@ CLegenda::CLegenda(QWidget* pFormular, std::function<void()> fCuloareSchimbata)
   m_pMemorie->Creaza(1, 256);
 
   // The group box first, so that the legend's controls lie above it.
-  auto* pGrup = new QGroupBox(QStringLiteral("Legenda"), pFormular);
-  pGrup->setGeometry(UnitatiDialog(247, 7, 113, 96));
+  m_pGrup = new QGroupBox(pFormular);
+  m_pGrup->setGeometry(UnitatiDialog(247, 7, 113, 96));
   for (int t = 0; t < g_iNumarTipuri; ++t) {
     const int iY = 18 + 14 * t;
-    auto* pEticheta = new QLabel(QString::fromUtf8(g_legenda[t].m_sText), pFormular);
+    auto* pEticheta = new QLabel(pFormular);
     pEticheta->setObjectName(QStringLiteral("text%1").arg(1010 + t));
-    QRect loc = UnitatiDialog(302, iY, g_legenda[t].m_iLatime, 10);
-    // Room for the whole word in whatever font the desktop gives.
-    loc.setWidth(std::max(loc.width(), pEticheta->sizeHint().width()));
-    pEticheta->setGeometry(loc);
     m_pEtichete[t] = pEticheta;
     if (g_legenda[t].m_sImagine) {
       auto* pImagine = new QLabel(pFormular);
@@ -64,6 +62,19 @@ CLegenda::CLegenda(QWidget* pFormular, std::function<void()> fCuloareSchimbata)
       const QIcon iconita = IconitaResursa(g_legenda[t].m_sImagine);
       pImagine->setPixmap(iconita.pixmap(iconita.actualSize(locImagine.size())));
     }
+  }
+  Traduce();
+}
+
+void CLegenda::Traduce() {
+  m_pGrup->setTitle(QCoreApplication::translate("CLegenda", "Legenda"));
+  for (int t = 0; t < g_iNumarTipuri; ++t) {
+    auto* pEticheta = static_cast<QLabel*>(m_pEtichete[t]);
+    pEticheta->setText(QCoreApplication::translate("Tipuri", g_legenda[t].m_sText));
+    QRect loc = UnitatiDialog(302, 18 + 14 * t, g_legenda[t].m_iLatime, 10);
+    // Room for the whole word in whatever font the desktop gives.
+    loc.setWidth(std::max(loc.width(), pEticheta->sizeHint().width()));
+    pEticheta->setGeometry(loc);
   }
 }
 

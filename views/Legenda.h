@@ -11,6 +11,7 @@
 class CButonCasuta;
 class CMemorie;
 class CObiect;
+class QGroupBox;
 class QWidget;
 
 // The colour legend of the object list's form, in its group "Legenda": one
@@ -34,6 +35,8 @@ public:
   void Creaza();
   // Draws the samples again, in the colours of now.
   void Redeseneaza();
+  // The group's title and the types' names in the interface's language.
+  void Traduce();
 
   CButonCasuta* Buton(ETip eTip) const { return m_pButoane[static_cast<int>(eTip)]; }
 
@@ -49,4 +52,5 @@ private:
   std::array<CObiect*, g_iNumarTipuri> m_pObiecte{};       // owned by m_pMemorie
   std::array<CButonCasuta*, g_iNumarTipuri> m_pButoane{};  // children of the form
   std::array<QWidget*, g_iNumarTipuri> m_pEtichete{};      // 1010 + t
+  QGroupBox* m_pGrup = nullptr;
 };

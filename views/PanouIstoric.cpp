@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -21,13 +23,13 @@ constexpr int g_vitezeRedare[] = {1, 2, 5, 10, 25};
 constexpr int g_iVitezaImplicita = 1;  // index: 2 steps a second
 
 QString TextViteza(int iPasi) {
-  return iPasi == 1 ? QStringLiteral("1 pas/s") : QStringLiteral("%1 pasi/s").arg(iPasi);
+  return iPasi == 1 ? QCoreApplication::translate("CPanouIstoric", "1 pas/s")
+                    : QCoreApplication::translate("CPanouIstoric", "%1 pasi/s").arg(iPasi);
 }
 
 }  // namespace
 
-CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
-    : QDockWidget(QStringLiteral("Istoric"), pParinte), m_document(document) {
+CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockWidget(pParinte), m_document(document) {
   setObjectName(QStringLiteral("panouIstoric"));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -65,8 +67,6 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
   m_pLista->setSelectionMode(QAbstractItemView::SingleSelection);
   m_pLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_pLista->setModel(&m_model);
-  m_pLista->setToolTip(QStringLiteral("Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul\n"
-                                      "Alt+Home, Alt+End: inceputul, prezentul"));
   connect(m_pLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& curent) { LaRandulCurent(curent.row()); });
   pAsezare->addWidget(m_pLista, 3);
@@ -77,27 +77,24 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
   pAsezare->addWidget(m_pExplicatie, 2);
 
   auto* pRand = new QHBoxLayout;
-  m_pReda = new QPushButton(QStringLiteral("Reda"), pContinut);
+  m_pReda = new QPushButton(pContinut);
   m_pReda->setObjectName(QStringLiteral("butonReda"));
   m_pReda->setCheckable(true);
-  m_pReda->setToolTip(QStringLiteral("Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste"));
   connect(m_pReda, &QPushButton::toggled, this, [this](bool bPornit) { LaReda(bPornit); });
   pRand->addWidget(m_pReda);
 
   m_pViteza = new QComboBox(pContinut);
   m_pViteza->setObjectName(QStringLiteral("vitezaRedare"));
-  for (int iPasi : g_vitezeRedare) m_pViteza->addItem(TextViteza(iPasi), iPasi);
+  for (int iPasi : g_vitezeRedare) m_pViteza->addItem(QString(), iPasi);
   m_pViteza->setCurrentIndex(g_iVitezaImplicita);
-  m_pViteza->setToolTip(QStringLiteral("Cati pasi pe secunda reda"));
   const auto Interval = [this] { m_ceas.setInterval(1000 / std::max(1, m_pViteza->currentData().toInt())); };
   connect(m_pViteza, &QComboBox::currentIndexChanged, this, Interval);
   Interval();
   pRand->addWidget(m_pViteza);
   pRand->addStretch(1);
 
-  m_pReiaDeAici = new QPushButton(QStringLiteral("Reia de aici"), pContinut);
+  m_pReiaDeAici = new QPushButton(pContinut);
   m_pReiaDeAici->setObjectName(QStringLiteral("butonReiaDeAici"));
-  m_pReiaDeAici->setToolTip(QStringLiteral("Memoria de la pasul aratat devine memoria de acum, ca pas nou"));
   connect(m_pReiaDeAici, &QPushButton::clicked, this, [this] {
     OpresteRedarea();
     m_document.ReiaDeAici();
@@ -106,12 +103,36 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte)
   pAsezare->addLayout(pRand);
 
   setWidget(pContinut);
+  Traduce();
   connect(&m_ceas, &QTimer::timeout, this, [this] { PasRedare(); });
   m_iAbonament = m_document.AboneazaSchimbari([this] { Actualizeaza(); });
   Actualizeaza();
 }
 
 CPanouIstoric::~CPanouIstoric() { m_document.DezaboneazaSchimbari(m_iAbonament); }
+
+void CPanouIstoric::Traduce() {
+  setWindowTitle(tr("Istoric"));
+  m_pLista->setToolTip(
+      tr("Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul\n"
+         "Alt+Home, Alt+End: inceputul, prezentul"));
+  m_pReda->setText(tr("Reda"));
+  m_pReda->setToolTip(tr("Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste"));
+  for (int i = 0; i < m_pViteza->count(); ++i) m_pViteza->setItemText(i, TextViteza(m_pViteza->itemData(i).toInt()));
+  m_pViteza->setToolTip(tr("Cati pasi pe secunda reda"));
+  m_pReiaDeAici->setText(tr("Reia de aici"));
+  m_pReiaDeAici->setToolTip(tr("Memoria de la pasul aratat devine memoria de acum, ca pas nou"));
+}
+
+void CPanouIstoric::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange) {
+    Traduce();
+    // The step's words were made in the language before.
+    m_iPasExplicat = -1;
+    if (isVisible()) ActualizeazaExplicatia();
+  }
+  QDockWidget::changeEvent(pEveniment);
+}
 
 int CPanouIstoric::LatimePotrivita() const {
   // A usual line whole, with the list's frame and scroll bar.

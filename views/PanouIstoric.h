@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QTimer>
 
@@ -28,6 +29,8 @@ class QPushButton;
 // step's words, made again while the pane is visible. The document must
 // outlive the pane; Qt's parent owns the pane and its controls.
 class CPanouIstoric : public QDockWidget {
+  Q_DECLARE_TR_FUNCTIONS(CPanouIstoric)
+
 public:
   CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte = nullptr);
   ~CPanouIstoric() override;
@@ -52,10 +55,13 @@ public:
   void Actualizeaza();
 
 protected:
+  void changeEvent(QEvent* pEveniment) override;
   void showEvent(QShowEvent* pEveniment) override;
   void hideEvent(QHideEvent* pEveniment) override;
 
 private:
+  // The pane's own words, in the interface's language.
+  void Traduce();
   void LaRandulCurent(int iRand);
   void LaReda(bool bPornit);
   void OpresteRedarea();

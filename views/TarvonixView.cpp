@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -33,6 +35,7 @@
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/ImprimareSigura.h"
+#include "platform/Limba.h"
 #include "platform/UnitatiDialog.h"
 #include "views/Legenda.h"
 #include "views/TextAfisat.h"
@@ -47,17 +50,35 @@ struct CButonFormular {
 
 // The push buttons of the form, in tab order; each is 50 x 14 units.
 constexpr CButonFormular g_butoane[] = {
-    {Comanda::AlocaAleator, "Aloca", 7, 68},         {Comanda::AlocaIntreg, "Adauga intreg", 68, 68},
-    {Comanda::AlocaReal, "Adauga real", 129, 68},    {Comanda::AlocaSir, "Adauga Sir", 190, 68},
-    {Comanda::Dealoca, "Dealoca", 7, 88},            {Comanda::Modifica, "Modifica", 68, 88},
-    {Comanda::AlocaTablou, "Adauga tablou", 129, 88}, {Comanda::AlocaLista, "Adauga lista", 190, 88},
+    {Comanda::AlocaAleator, QT_TRANSLATE_NOOP("CTarvonixView", "Aloca"), 7, 68},
+    {Comanda::AlocaIntreg, QT_TRANSLATE_NOOP("CTarvonixView", "Adauga intreg"), 68, 68},
+    {Comanda::AlocaReal, QT_TRANSLATE_NOOP("CTarvonixView", "Adauga real"), 129, 68},
+    {Comanda::AlocaSir, QT_TRANSLATE_NOOP("CTarvonixView", "Adauga Sir"), 190, 68},
+    {Comanda::Dealoca, QT_TRANSLATE_NOOP("CTarvonixView", "Dealoca"), 7, 88},
+    {Comanda::Modifica, QT_TRANSLATE_NOOP("CTarvonixView", "Modifica"), 68, 88},
+    {Comanda::AlocaTablou, QT_TRANSLATE_NOOP("CTarvonixView", "Adauga tablou"), 129, 88},
+    {Comanda::AlocaLista, QT_TRANSLATE_NOOP("CTarvonixView", "Adauga lista"), 190, 88},
 };
 
 // How far a button may grow on each side: less than half the narrowest gap
 // between two of them.
 constexpr int g_iCrestereButon = 7;
 
-constexpr CColoana g_coloane[] = {{"Tip Obiect", 100}, {"Pagina", 50}, {"Pozitia", 50}, {"Valoare", 120}};
+constexpr CColoana g_coloane[] = {{QT_TRANSLATE_NOOP("Coloane", "Tip Obiect"), 100},
+                                  {QT_TRANSLATE_NOOP("Coloane", "Pagina"), 50},
+                                  {QT_TRANSLATE_NOOP("Coloane", "Pozitia"), 50},
+                                  {QT_TRANSLATE_NOOP("Coloane", "Valoare"), 120}};
+
+// The button's caption in the interface's language. A caption wider than the
+// button in the desktop's font widens it about its centre, into the gaps,
+// rather than be cut.
+void PuneTextul(QPushButton* pButon, const CButonFormular& buton) {
+  pButon->setText(QCoreApplication::translate("CTarvonixView", buton.m_sText));
+  QRect loc = UnitatiDialog(buton.m_iX, buton.m_iY, 50, 14);
+  const int iLatime = std::min(std::max(loc.width(), pButon->sizeHint().width()), loc.width() + 2 * g_iCrestereButon);
+  loc.adjust(-(iLatime - loc.width()) / 2, 0, (iLatime - loc.width() + 1) / 2, 0);
+  pButon->setGeometry(loc);
+}
 
 }  // namespace
 
@@ -82,14 +103,9 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
   m_ctrlLista->setColumnCount(0);
 
   for (const CButonFormular& buton : g_butoane) {
-    auto* pButon = new QPushButton(QString::fromUtf8(buton.m_sText), pFormular);
+    auto* pButon = new QPushButton(pFormular);
     pButon->setObjectName(QStringLiteral("buton%1").arg(buton.m_iId));
-    // A caption wider than the button in the desktop's font widens it about
-    // its centre, into the gaps, rather than be cut.
-    QRect loc = UnitatiDialog(buton.m_iX, buton.m_iY, 50, 14);
-    const int iLatime = std::min(std::max(loc.width(), pButon->sizeHint().width()), loc.width() + 2 * g_iCrestereButon);
-    loc.adjust(-(iLatime - loc.width()) / 2, 0, (iLatime - loc.width() + 1) / 2, 0);
-    pButon->setGeometry(loc);
+    PuneTextul(pButon, buton);
     const int iId = buton.m_iId;
     // The form's own buttons reach this view whichever pane is active.
     connect(pButon, &QPushButton::clicked, this, [this, iId] { ExecutaComanda(iId); });
@@ -182,6 +198,16 @@ void CTarvonixView::OnUpdate(int iHint) {
   }
 }
 
+void CTarvonixView::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange) {
+    for (std::size_t i = 0; i < m_butoane.size(); ++i) PuneTextul(m_butoane[i], g_butoane[i]);
+    if (m_ctrlLista->columnCount() > 0) PuneColoanele(m_ctrlLista, g_coloane);
+    m_pLegenda->Traduce();
+    Actualizeaza();
+  }
+  CView::changeEvent(pEveniment);
+}
+
 void CTarvonixView::InsereazaColoanele() {
   if (m_ctrlLista->columnCount() == static_cast<int>(std::size(g_coloane))) return;
   PuneColoanele(m_ctrlLista, g_coloane);
@@ -199,7 +225,7 @@ void CTarvonixView::Actualizeaza() {
     QTreeWidgetItem* pRand = i < m_ctrlLista->topLevelItemCount() ? m_ctrlLista->topLevelItem(i)
                                                                   : new QTreeWidgetItem(m_ctrlLista);
     const QString texte[] = {
-        TextAfisat(std::string(NumeTip(pObiect->m_eTip))),
+        QCoreApplication::translate("Tipuri", std::string(NumeTip(pObiect->m_eTip)).c_str()),
         QString::number(pObiect->m_adresa.m_iPagina),
         QString::number(pObiect->m_adresa.m_iPozitie),
         TextAfisat(pObiect->Text(-1)),
@@ -411,7 +437,7 @@ void CTarvonixView::OnDealoca() {
   const int iRand = RandulSelectat();
   const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
   if (!pObj) {
-    AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajNiciUnObiectSelectat));
+    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
     return;
   }
   // List elements are removed in the list dialog, which keeps the links whole.
@@ -429,7 +455,7 @@ void CTarvonixView::OnModifica() {
   const int iRand = RandulSelectat();
   const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
   if (!pObj) {
-    AfiseazaMesajAplicatie(this, QString::fromUtf8(g_sMesajNiciUnObiectSelectat));
+    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
     return;
   }
 
@@ -476,5 +502,5 @@ void CTarvonixView::ImprimaPaginaGoala(QPrinter& imprimanta) {
         QPainter pictor;
         return pictor.begin(&p) && pictor.end();
       },
-      this, QStringLiteral("Lista obiectelor"));
+      this, tr("Lista obiectelor"));
 }

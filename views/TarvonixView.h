@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include "model/Adresa.h"
@@ -35,6 +36,8 @@ class QTreeWidget;
 // first. The map selects rows here (SelecteazaRandul) and records the chosen
 // cell in m_pAdresaAleasa while the chosen-cell mode is on.
 class CTarvonixView : public CView {
+  Q_DECLARE_TR_FUNCTIONS(CTarvonixView)
+
 public:
   explicit CTarvonixView(QWidget* pParinte = nullptr);
   ~CTarvonixView() override;
@@ -65,6 +68,10 @@ public:
   // there and forgets it. New and Open change neither.
   bool m_bAlocaInCasutaAleasa = false;
   std::unique_ptr<CAdresa> m_pAdresaAleasa;
+
+protected:
+  // A new language: the buttons, the columns, the legend and the rows' types.
+  void changeEvent(QEvent* pEveniment) override;
 
 private:
   // What a type's dialogs do: for a new object (after its command) and for

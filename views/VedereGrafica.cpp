@@ -60,17 +60,18 @@ struct CComandaMeniu {
 };
 
 // The menu of an occupied cell ("Obiect") and that of a free cell ("Aloca").
-constexpr CComandaMeniu g_meniuObiect[] = {{Comanda::Modifica, "Modifica"}, {Comanda::Dealoca, "Dealoca"}};
+constexpr CComandaMeniu g_meniuObiect[] = {{Comanda::Modifica, QT_TRANSLATE_NOOP("CVedereGrafica", "Modifica")},
+                                           {Comanda::Dealoca, QT_TRANSLATE_NOOP("CVedereGrafica", "Dealoca")}};
 constexpr CComandaMeniu g_meniuAloca[] = {
-    {Comanda::AlocaInCasutaAleasa, "Aloca in casutza pe care am ales-o"},
+    {Comanda::AlocaInCasutaAleasa, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca in casutza pe care am ales-o")},
     {0, nullptr},
-    {Comanda::AlocaIntreg, "Aloca Intreg"},
-    {Comanda::AlocaReal, "Aloca Real"},
-    {Comanda::AlocaSir, "Aloca SirDeCaractere"},
-    {Comanda::AlocaTablou, "Aloca Tablou"},
-    {Comanda::AlocaLista, "Aloca Lista"},
+    {Comanda::AlocaIntreg, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca Intreg")},
+    {Comanda::AlocaReal, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca Real")},
+    {Comanda::AlocaSir, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca SirDeCaractere")},
+    {Comanda::AlocaTablou, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca Tablou")},
+    {Comanda::AlocaLista, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca Lista")},
     {0, nullptr},
-    {Comanda::AlocaAleator, "Aloca tip aleator"},
+    {Comanda::AlocaAleator, QT_TRANSLATE_NOOP("CVedereGrafica", "Aloca tip aleator")},
 };
 
 template <std::size_t N>
@@ -80,7 +81,7 @@ void AdaugaComenzile(QMenu& meniu, const CComandaMeniu (&comenzi)[N]) {
       meniu.addSeparator();
       continue;
     }
-    QAction* pActiune = meniu.addAction(QString::fromUtf8(comanda.m_sText));
+    QAction* pActiune = meniu.addAction(QCoreApplication::translate("CVedereGrafica", comanda.m_sText));
     pActiune->setData(comanda.m_iComanda);
     pActiune->setObjectName(QStringLiteral("comanda%1").arg(comanda.m_iComanda));
   }
@@ -465,10 +466,10 @@ void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie)
   QMenu meniu(pLista);
   if (bOcupata) {
     ArataRandul(adresa);
-    meniu.setTitle(QStringLiteral("Obiect"));
+    meniu.setTitle(tr("Obiect"));
     AdaugaComenzile(meniu, g_meniuObiect);
   } else {
-    meniu.setTitle(QStringLiteral("Aloca"));
+    meniu.setTitle(tr("Aloca"));
     AdaugaComenzile(meniu, g_meniuAloca);
     QAction* pMod = meniu.actions().front();
     pMod->setCheckable(true);
@@ -640,7 +641,7 @@ void CVedereGrafica::OnPrevizualizare() {
 
 void CVedereGrafica::ImprimaHarta(QPrinter& imprimanta) {
   ImprimaSiSpune(
-      imprimanta, [this](QPrinter& p) { return ImprimaPagina(p); }, this, QStringLiteral("Harta"));
+      imprimanta, [this](QPrinter& p) { return ImprimaPagina(p); }, this, tr("Harta"));
 }
 
 bool CVedereGrafica::ImprimaPagina(QPrinter& imprimanta) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QCoreApplication>
 
 #include "model/Adresa.h"
 #include "platform/View.h"
@@ -55,6 +56,8 @@ class QPrinter;
 // point into the memory and go at UPDATE_HINT_CLEAR, which the document
 // sends while that memory still exists.
 class CVedereGrafica : public CView {
+  Q_DECLARE_TR_FUNCTIONS(CVedereGrafica)
+
 public:
   explicit CVedereGrafica(QWidget* pParinte = nullptr);
   ~CVedereGrafica() override;

@@ -44,6 +44,11 @@ CLinieComanda::CLinieComanda(const QStringList& argumente) {
       m_eComanda = EComanda::Versiune;
       m_sEroare.clear();
       return;
+    } else if (sArgument == QLatin1String("--lang") || sArgument.startsWith(QLatin1String("--lang="))) {
+      const QString sCod = sArgument.size() > 6 ? sArgument.mid(7) : argumente.value(++i);
+      m_eLimba = CLimba::DinCod(sCod);
+      if (!m_eLimba && m_sEroare.isEmpty())
+        m_sEroare = QStringLiteral("--lang takes ro (Romanian, the default) or en (English), not \"%1\".").arg(sCod);
     } else if (const std::optional<EComanda> eComanda = ComandaFlagului(sArgument)) {
       AlegeComanda(*eComanda, sArgument);
     } else {
@@ -126,6 +131,8 @@ QString CLinieComanda::Utilizare() {
       "  -Unregister, -Unregserver\n"
       "                         remove what Tarvonix registered for this user\n"
       "                         (menu entry, file type, icons) and end\n"
+      "  --lang ro|en           the language of the window: Romanian (the default)\n"
+      "                         or English; View > Limba chooses it for good\n"
       "  -h, --help             show this text\n"
       "  --version              show the version\n"
       "  --                     what follows is a document, even if it starts with \"-\"\n"

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
+
+#include "platform/Limba.h"
 
 // What the command line asks of the program, read without touching anything.
 //
 // An argument that starts with "-" or "/" and whose rest is one of the flag
 // words (p, pt, dde, Embedding, Automation, Unregister, Unregserver, in any
 // letter case) is a flag; "--help", "-h" and "--version" are the desktop's
-// own; after "--" every argument is a document. Any other argument is a
+// own, as is "--lang CODE" (or "--lang=CODE"), the interface's language for
+// this start; after "--" every argument is a document. Any other argument is a
 // document path, so "/home/ana/lista.trvx" is never taken for a flag. The
 // documents and the printer are named in order: the first is the document,
 // the second (with "pt" only) the printer.
@@ -33,6 +38,8 @@ public:
   // The document; empty for a new one.
   const QString& Fisier() const { return m_sFisier; }
   const QString& Imprimanta() const { return m_sImprimanta; }
+  // The language --lang asked for; none without it.
+  std::optional<ELimba> Limba() const { return m_eLimba; }
   // Why the line cannot be carried out; empty when it can.
   const QString& Eroare() const { return m_sEroare; }
   // Whether carrying it out needs windows (and so a display).
@@ -52,4 +59,5 @@ private:
   QString m_sFisier;
   QString m_sImprimanta;
   QString m_sEroare;
+  std::optional<ELimba> m_eLimba;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F1 opens documentatie/index.htm and the list dialog shows HelpLista.html,
 // both from the program's folder: the build must put them there, and every
-// picture a page shows must exist beside it.
+// picture a page shows must exist beside it. The English pages lie beside
+// them (index.en.htm, HelpLista.en.html) and tell every section the
+// Romanian index tells.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +48,22 @@ TEST(PaginiAjutor, IndexulDeAjutorEsteLangaProgram) {
 
 TEST(PaginiAjutor, PaginaListeiEsteLangaProgram) {
   VerificaPagina(g_dosarProgram / "HelpLista.html");
+}
+
+TEST(PaginiAjutor, PaginileInEnglezaSuntLangaProgram) {
+  VerificaPagina(g_dosarProgram / "documentatie" / "index.en.htm");
+  VerificaPagina(g_dosarProgram / "HelpLista.en.html");
+}
+
+TEST(PaginiAjutor, IndexulInEnglezaAreFiecareSectiuneAIndexuluiInRomana) {
+  const std::regex sectiune(R"re(<h2 id="([^"]+)")re");
+  const std::string romana = Continut(g_dosarProgram / "documentatie" / "index.htm");
+  const std::string engleza = Continut(g_dosarProgram / "documentatie" / "index.en.htm");
+  for (std::sregex_iterator it(romana.begin(), romana.end(), sectiune), sfarsit; it != sfarsit; ++it) {
+    const std::string sId = (*it)[1];
+    EXPECT_NE(engleza.find("<h2 id=\"" + sId + "\""), std::string::npos) << "index.en.htm lacks section " << sId;
+    EXPECT_NE(engleza.find("href=\"#" + sId + "\""), std::string::npos) << "index.en.htm lists no " << sId;
+  }
 }
 
 }  // namespace

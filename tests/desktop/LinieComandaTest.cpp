@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/desktop/LinieComanda.h"
 
 namespace {
@@ -64,6 +66,34 @@ TEST(LinieComanda, LinesThatCannotBeCarriedOutSayWhy) {
     const CLinieComanda linie(QStringList{"tarvonix"} + argumente);
     EXPECT_EQ(linie.Eroare(), sEroare);
     EXPECT_TRUE(linie.CereFerestre());
+  }
+}
+
+TEST(LinieComanda, LangChoosesTheWindowsLanguageBesideADocumentOrAFlag) {
+  struct CCazLimba {
+    QStringList m_argumente;
+    std::optional<ELimba> m_eLimba;
+    QString m_sFisier;
+    QString m_sEroare;
+  };
+  const CCazLimba cazuri[] = {
+      {{"a.trvx"}, std::nullopt, "a.trvx", ""},
+      {{"--lang", "en", "a.trvx"}, ELimba::Engleza, "a.trvx", ""},
+      {{"a.trvx", "--lang=EN"}, ELimba::Engleza, "a.trvx", ""},
+      {{"--lang", "ro"}, ELimba::Romana, "", ""},
+      {{"--", "--lang", "en"}, std::nullopt, "", "Only one document can be named on the command line."},
+      {{"--lang", "fr", "a.trvx"},
+       std::nullopt,
+       "",
+       "--lang takes ro (Romanian, the default) or en (English), not \"fr\"."},
+      {{"--lang"}, std::nullopt, "", "--lang takes ro (Romanian, the default) or en (English), not \"\"."},
+  };
+  for (const CCazLimba& caz : cazuri) {
+    SCOPED_TRACE(caz.m_argumente.join(' ').toStdString());
+    const CLinieComanda linie(QStringList{"tarvonix"} + caz.m_argumente);
+    EXPECT_EQ(linie.Limba(), caz.m_eLimba);
+    EXPECT_EQ(linie.Fisier(), caz.m_sFisier);
+    EXPECT_EQ(linie.Eroare(), caz.m_sEroare);
   }
 }
 

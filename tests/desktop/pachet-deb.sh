@@ -28,6 +28,7 @@ dpkg-deb -x "$deb" "$radacina"
 cd "$radacina/usr"
 for fisier in bin/tarvonix bin/tarvonix-cli lib/tarvonix/tarvonix \
   share/tarvonix/documentatie/index.htm share/tarvonix/HelpLista.html \
+  share/tarvonix/documentatie/index.en.htm share/tarvonix/HelpLista.en.html \
   share/doc/tarvonix/copyright share/doc/tarvonix/changelog.gz share/doc/tarvonix/tarvonix-cli.md share/doc/tarvonix/history-format.md share/doc/tarvonix/exercises.md \
   share/doc/tarvonix/strategies.md \
   share/man/man1/tarvonix.1.gz share/man/man1/tarvonix-cli.1.gz \

@@ -13,6 +13,7 @@
 #include "dialogs/DialogLista.h"
 #include "model/Intreg.h"
 #include "model/Lista.h"
+#include "platform/Limba.h"
 
 namespace {
 
@@ -307,6 +308,30 @@ TEST_F(DialogLista, AjutorLoadsTheProgramFoldersPageTheFirstTimeOnly) {
   EXPECT_EQ(dialog.height(), iInaltimeIntreaga);
   EXPECT_EQ(dialog.Ajutor()->toPlainText(), "Listele se leaga prin adrese.") << "not requested again";
   EXPECT_TRUE(m_casete.m_casete.empty());
+}
+
+TEST_F(DialogLista, InEnglishItSpeaksEnglishAndShowsTheEnglishPageWhereThereIsOne) {
+  QTemporaryDir director;
+  m_aplicatie.m_sDirector = director.path();
+  for (const char* sNume : {"HelpLista.html", "HelpLista.en.html"}) {
+    QFile fisier(QDir(director.path()).filePath(sNume));
+    ASSERT_TRUE(fisier.open(QIODevice::WriteOnly));
+    fisier.write(QByteArray("<p>") + sNume + "</p>");
+  }
+  ASSERT_TRUE(CLimba::Aplica(ELimba::Engleza));
+  {
+    CDialogLista dialog(Lista({{0, 0}})[0], &m_document);
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QPushButton*>("buton4")->text(), "Add before");
+    EXPECT_EQ(dialog.windowTitle(), "Add/Modify object of type List");
+    Apasa(dialog, "buton9");
+    EXPECT_EQ(dialog.Ajutor()->toPlainText(), "HelpLista.en.html");
+  }
+  CLimba::Aplica(ELimba::Romana);
+  CDialogLista dialog(Lista({{0, 0}})[0], &m_document);
+  dialog.show();
+  Apasa(dialog, "buton9");
+  EXPECT_EQ(dialog.Ajutor()->toPlainText(), "HelpLista.html");
 }
 
 TEST_F(DialogLista, AMissingHelpPageIsExplainedInItsPlace) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Aplicatie.h"
+#include "platform/Limba.h"
 
 namespace {
 
@@ -49,6 +50,22 @@ TEST_F(CautareAjutor, AFolderOrNothingIsNoPage) {
   EXPECT_EQ(CAplicatie::CautaPaginaAjutor(m_sProgram, "HelpLista.html"), QString());
   QDir().mkpath(m_sDate + "/HelpLista.html");
   EXPECT_EQ(CAplicatie::CautaPaginaAjutor(m_sProgram, "HelpLista.html"), QString());
+}
+
+TEST_F(CautareAjutor, InEnglishTheEnglishPageWhereverItIsElseTheRomanianOne) {
+  Scrie(m_sProgram + "/HelpLista.html");
+  Scrie(m_sDate + "/HelpLista.en.html");
+  Scrie(m_sDate + "/documentatie/index.htm");
+  Scrie(m_sDate + "/documentatie/README");
+  Scrie(m_sDate + "/documentatie/README.en");
+
+  EXPECT_EQ(CAplicatie::CautaPaginaAjutorTradusa(m_sProgram, "HelpLista.html"), m_sProgram + "/HelpLista.html");
+  ASSERT_TRUE(CLimba::Aplica(ELimba::Engleza));
+  EXPECT_EQ(CAplicatie::CautaPaginaAjutorTradusa(m_sProgram, "HelpLista.html"), m_sDate + "/HelpLista.en.html");
+  EXPECT_EQ(CAplicatie::CautaPaginaAjutorTradusa(m_sProgram, "documentatie/index.htm"),
+            m_sDate + "/documentatie/index.htm");
+  EXPECT_EQ(CAplicatie::CautaPaginaAjutorTradusa(m_sProgram, "documentatie/README"), m_sDate + "/documentatie/README.en");
+  CLimba::Aplica(ELimba::Romana);
 }
 
 }  // namespace

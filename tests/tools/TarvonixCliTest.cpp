@@ -483,6 +483,81 @@ TEST_F(TarvonixCli, HelpAndVersion) {
   EXPECT_EQ(Reuseste({"list", "f.trvx"}), "0\tSirDeCaractere\t0\t0\t-h\n");
 }
 
+TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
+  Reuseste({"new", "f.trvx", "1", "8"});
+  Reuseste({"alloc", "f.trvx", "Real", "1"});
+  Scrie("ex.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2.5\n");
+  Scrie("r.txt", "0,1\n");
+  Scrie("stricat.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nfly\n");
+
+  struct Caz {
+    std::vector<std::string> argumente;
+    std::string sRomana;  // on standard error, or for grade on standard output
+    std::string sEngleza;
+  };
+  const Caz cazuri[] = {
+      {{"alloc", "f.trvx", "Intreg", "7"}, "Memorie insuficienta!\n", "Not enough memory!\n"},
+      {{"free", "f.trvx", "4"}, "INDEX '4': Nu este nici un obiect selectat!\n", "INDEX '4': No object is selected!\n"},
+      {{"alloc", "f.trvx", "Tablou", "0"},
+       "DIMENSIUNE '0': Please enter an integer between 1 and 32.\n",
+       "DIMENSION '0': Please enter an integer between 1 and 32.\n"},
+      // A value typed is quoted back as it is, even one that reads as a message.
+      {{"set", "f.trvx", "0", "Memorie insuficienta!"},
+       "VALOARE 'Memorie insuficienta!': Please enter a number.\n",
+       "VALUE 'Memorie insuficienta!': Please enter a number.\n"},
+      {{"new", "f.trvx", "1", "8"},
+       "f.trvx: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste\n",
+       "f.trvx: the file exists already and was not replaced; --force replaces it\n"},
+      {{"list", "lipsa.trvx"},
+       "lipsa.trvx: fisierul nu poate fi deschis (No such file or directory)\n",
+       "lipsa.trvx: the file cannot be opened (No such file or directory)\n"},
+      {{"explain", "stricat.trvxh"},
+       "stricat.trvxh: linia 3: comanda necunoscuta \"fly\"\n",
+       "stricat.trvxh: line 3: unknown command \"fly\"\n"},
+      {{"grade", "ex.trvxh", "r.txt"},
+       "0. memorie 1 8\n1. alloc Intreg 1\n   intrebarea 1: gresit: ai raspuns \"0,1\" (linia 1); corect: 0,0\n"
+       "2. alloc Real 2.5\n   intrebarea 2: fara raspuns; corect: nu incape\nCorect 0 din 2\n",
+       "0. memorie 1 8\n1. alloc Intreg 1\n   question 1: wrong: you answered \"0,1\" (line 1); right: 0,0\n"
+       "2. alloc Real 2.5\n   question 2: no answer; right: nu incape\nRight 0 of 2\n"},
+  };
+  for (const Caz& caz : cazuri) {
+    const bool bNota = caz.argumente[0] == "grade";
+    const CIesire romana = Ruleaza(caz.argumente);
+    std::vector<std::string> argumente = caz.argumente;
+    argumente.insert(argumente.begin(), {"--lang", "en"});
+    const CIesire engleza = Ruleaza(argumente);
+    EXPECT_EQ(bNota ? romana.sIesire : romana.sEroare, caz.sRomana) << caz.argumente[0];
+    EXPECT_EQ(bNota ? engleza.sIesire : engleza.sEroare, caz.sEngleza) << caz.argumente[0];
+    EXPECT_EQ(engleza.iCod, romana.iCod) << caz.argumente[0];
+    argumente[1] = "ro";
+    const CIesire romanaCeruta = Ruleaza(argumente);
+    EXPECT_EQ(romanaCeruta.sEroare, romana.sEroare) << caz.argumente[0];
+    EXPECT_EQ(romanaCeruta.sIesire, romana.sIesire) << caz.argumente[0];
+  }
+
+  Reuseste({"new", "g.trvx", "1", "8", "--history", "g.trvxh"});
+  Reuseste({"alloc", "g.trvx", "Intreg", "5", "--history", "g.trvxh"});
+  EXPECT_EQ(Reuseste({"explain", "g.trvxh", "1", "--lang", "en"}),
+            "1. Add integer at page 0, position 0\n"
+            "  Asked for: integer of 2 cells.\n"
+            "  The search starts at the start of the memory (page 0, position 0) and goes through the pages in turn, "
+            "each from position 0.\n"
+            "  page 0: from position 0 there are 2 cells free in a row: the object is placed at page 0, position 0.\n"
+            "  The object becomes object 0 of the object list.\n");
+  EXPECT_EQ(Reuseste({"explain", "g.trvxh", "1"}).substr(0, 39), "1. Adauga intreg la pagina 0, pozitia 0");
+
+  const CIesire ajutor = Ruleaza({"--help", "--lang", "en"});
+  EXPECT_EQ(ajutor.iCod, 0);
+  EXPECT_EQ(ajutor.sIesire.rfind("Usage:\n  tarvonix-cli new FILE PAGES CELLS", 0), 0u);
+  EXPECT_EQ(ajutor.sIesire.find("Folosire"), std::string::npos);
+  const CIesire folosire = Ruleaza({"--lang", "en", "sterge"});
+  EXPECT_EQ(folosire.iCod, 2);
+  EXPECT_EQ(folosire.sEroare.rfind("tarvonix-cli: unknown command \"sterge\"\nUsage:", 0), 0u);
+  const CIesire limba = Ruleaza({"--lang", "fr", "list", "f.trvx"});
+  EXPECT_EQ(limba.iCod, 2);
+  EXPECT_EQ(limba.sEroare.rfind("tarvonix-cli: --lang cere ro sau en, nu \"fr\"\nFolosire:", 0), 0u);
+}
+
 TEST_F(TarvonixCli, NewReplacesWhatIsThereOnlyWithForce) {
   Reuseste({"new", "doc.trvx", "1", "32"});
   for (int i = 0; i < 8; ++i) Reuseste({"alloc", "doc.trvx", "Intreg", std::to_string(i)});

@@ -1,0 +1,1029 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ro">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Despre Tarvonix</source>
+        <translation>About Tarvonix</translation>
+    </message>
+    <message>
+        <source>Tarvonix Versiunea 1.0</source>
+        <translation>Tarvonix Version 1.0</translation>
+    </message>
+    <message>
+        <source>Decembrie 2002</source>
+        <translation>December 2002</translation>
+    </message>
+    <message>
+        <source>Autori:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message>
+        <source>Echipa Tarvonix:</source>
+        <translation>The Tarvonix team:</translation>
+    </message>
+    <message>
+        <source>memoria si obiectele,</source>
+        <translation>memory and objects,</translation>
+    </message>
+    <message>
+        <source>interfata si ninsoarea</source>
+        <translation>interface and snowfall</translation>
+    </message>
+    <message>
+        <source>Se iese cu RightClick</source>
+        <translation>Right-click to close</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogDocumentNou</name>
+    <message>
+        <source>Document nou</source>
+        <translation>New document</translation>
+    </message>
+    <message>
+        <source>Numarul de pagini ale memoriei:</source>
+        <translation>Number of memory pages:</translation>
+    </message>
+    <message>
+        <source>Numarul de octeti ai fiecarei pagini de memorie:</source>
+        <translation>Number of bytes in each memory page:</translation>
+    </message>
+    <message>
+        <source>Numarul total de octeti ai memoriei:</source>
+        <translation>Total number of bytes of the memory:</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogLista</name>
+    <message>
+        <source>Adauga/Modifica obiect tip Lista</source>
+        <translation>Add/Modify object of type List</translation>
+    </message>
+    <message>
+        <source>Valoare:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Modifica valoarea</source>
+        <translation>Change value</translation>
+    </message>
+    <message>
+        <source>Adauga inainte</source>
+        <translation>Add before</translation>
+    </message>
+    <message>
+        <source>Adauga dupa</source>
+        <translation>Add after</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ajutor</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Pagina de ajutor pentru liste lipseste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Fisierul %1 trebuia sa se afle in directorul programului, %2, sau in directorul de date, %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The help page for lists is missing.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The file %1 should be in the program&apos;s folder, %2, or in the data folder, %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogScaraHarta</name>
+    <message>
+        <source>Exporta harta</source>
+        <translation>Export map</translation>
+    </message>
+    <message>
+        <source>Fisierul:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Scara:</source>
+        <translation>&amp;Scale:</translation>
+    </message>
+    <message>
+        <source>Marimea:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixeli</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSir</name>
+    <message>
+        <source>Tipul SirDeCaractere este o insiruire de caractere (stocate pe cate un octet) cu un octet terminal de valoare 0</source>
+        <translation>The String type is a sequence of characters (stored one byte each) with a terminating byte of value 0</translation>
+    </message>
+    <message>
+        <source>Ajutor</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Caracterul &quot;%1&quot; nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. Folositi literele alfabetului romanesc, cifre si semnele obisnuite.</source>
+        <translation>The character &quot;%1&quot; cannot be kept in one byte, so it cannot take a single cell. Use the letters of the Romanian alphabet, digits and the usual signs.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTablou</name>
+    <message>
+        <source>Adauga/Modifica obiect tip Tablou</source>
+        <translation>Add/Modify object of type Array</translation>
+    </message>
+    <message>
+        <source>Dimensiune:</source>
+        <translation>Dimension:</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Tipul Tablou are drept componente numere intregi (fiecare pe 2 octeti). Prima componenta a unui tablou este dimensiunea</source>
+        <translation>The Array type has integers as its components (2 bytes each). The first component of an array is its dimension</translation>
+    </message>
+    <message>
+        <source>Ajutor</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogValoare</name>
+    <message>
+        <source>Adauga/Modifica obiect tip Intreg</source>
+        <translation>Add/Modify object of type Integer</translation>
+    </message>
+    <message>
+        <source>Adauga/Modifica obiect tip Real</source>
+        <translation>Add/Modify object of type Real</translation>
+    </message>
+    <message>
+        <source>Adauga/Modifica Obiect tip SirDeCaractere</source>
+        <translation>Add/Modify Object of type String</translation>
+    </message>
+    <message>
+        <source>Valoare:</source>
+        <translation>Value:</translation>
+    </message>
+</context>
+<context>
+    <name>CExportHarta</name>
+    <message>
+        <source>Harta se poate exporta numai ca imagine PNG (.png) sau SVG (.svg).</source>
+        <translation>The map can be exported only as a PNG (.png) or SVG (.svg) picture.</translation>
+    </message>
+    <message>
+        <source>Imagine PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Imagine SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>harta</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>Exporta harta</source>
+        <translation>Export map</translation>
+    </message>
+    <message>
+        <source>Harta nu a putut fi scrisa in fisierul
+%1
+
+%2</source>
+        <translation>The map could not be written to the file
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nu este nici o memorie de aratat.</source>
+        <translation>There is no memory to show.</translation>
+    </message>
+    <message>
+        <source>Imaginea ar fi prea mare; alegeti o scara mai mica.</source>
+        <translation>The picture would be too large; choose a smaller scale.</translation>
+    </message>
+    <message>
+        <source>Nu este destula memorie pentru o imagine atat de mare.</source>
+        <translation>There is not enough memory for so large a picture.</translation>
+    </message>
+    <message>
+        <source>Imaginea nu a putut fi alcatuita.</source>
+        <translation>The picture could not be made.</translation>
+    </message>
+</context>
+<context>
+    <name>CImagineHarta</name>
+    <message>
+        <source>Harta memoriei</source>
+        <translation>Memory map</translation>
+    </message>
+</context>
+<context>
+    <name>CLegenda</name>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>CPanouIstoric</name>
+    <message>
+        <source>1 pas/s</source>
+        <translation>1 step/s</translation>
+    </message>
+    <message>
+        <source>%1 pasi/s</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>Istoric</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul
+Alt+Home, Alt+End: inceputul, prezentul</source>
+        <translation>Alt+Left, Alt+Right: the previous step, the next
+Alt+Home, Alt+End: the start, the present</translation>
+    </message>
+    <message>
+        <source>Reda</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste</source>
+        <translation>Replays the steps from the one shown up to the present; pressed again, it stops</translation>
+    </message>
+    <message>
+        <source>Cati pasi pe secunda reda</source>
+        <translation>How many steps a second it replays</translation>
+    </message>
+    <message>
+        <source>Reia de aici</source>
+        <translation>Resume from here</translation>
+    </message>
+    <message>
+        <source>Memoria de la pasul aratat devine memoria de acum, ca pas nou</source>
+        <translation>The memory of the step shown becomes the present memory, as a new step</translation>
+    </message>
+</context>
+<context>
+    <name>CTarvonixApp</name>
+    <message>
+        <source>Istoric Tarvonix (*.trvxh)</source>
+        <translation>Tarvonix history (*.trvxh)</translation>
+    </message>
+    <message>
+        <source>Traducerea in limba aleasa nu s-a putut incarca.</source>
+        <translation>The translation into the chosen language could not be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>CTarvonixDoc</name>
+    <message>
+        <source>Istoric Tarvonix (*.trvxh)</source>
+        <translation>Tarvonix history (*.trvxh)</translation>
+    </message>
+    <message>
+        <source>fisierul are mai mult de %1 MiB</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>Istoricul nu se poate deschide.
+
+%1
+%2</source>
+        <translation>The history cannot be opened.
+
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Salveaza istoricul</source>
+        <translation>Save history</translation>
+    </message>
+    <message>
+        <source>Istoricul nu s-a putut salva.
+
+%1
+%2
+
+Fisierul de pe disc nu s-a schimbat.</source>
+        <translation>The history could not be saved.
+
+%1
+%2
+
+The file on the disk was not changed.</translation>
+    </message>
+    <message>
+        <source>Istoricul s-a salvat in %1</source>
+        <translation>The history was saved in %1</translation>
+    </message>
+    <message>
+        <source>Pasul %1 din %2 — trecut; memoria nu se poate schimba aici</source>
+        <translation>Step %1 of %2 — the past; the memory cannot be changed here</translation>
+    </message>
+</context>
+<context>
+    <name>CTarvonixView</name>
+    <message>
+        <source>Aloca</source>
+        <translation>Allocate</translation>
+    </message>
+    <message>
+        <source>Adauga intreg</source>
+        <translation>Add integer</translation>
+    </message>
+    <message>
+        <source>Adauga real</source>
+        <translation>Add real</translation>
+    </message>
+    <message>
+        <source>Adauga Sir</source>
+        <translation>Add string</translation>
+    </message>
+    <message>
+        <source>Dealoca</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Adauga tablou</source>
+        <translation>Add array</translation>
+    </message>
+    <message>
+        <source>Adauga lista</source>
+        <translation>Add list</translation>
+    </message>
+    <message>
+        <source>Lista obiectelor</source>
+        <translation>The object list</translation>
+    </message>
+</context>
+<context>
+    <name>CVedereGrafica</name>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Dealoca</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Aloca in casutza pe care am ales-o</source>
+        <translation>Allocate in the cell I chose</translation>
+    </message>
+    <message>
+        <source>Aloca Intreg</source>
+        <translation>Allocate Integer</translation>
+    </message>
+    <message>
+        <source>Aloca Real</source>
+        <translation>Allocate Real</translation>
+    </message>
+    <message>
+        <source>Aloca SirDeCaractere</source>
+        <translation>Allocate String</translation>
+    </message>
+    <message>
+        <source>Aloca Tablou</source>
+        <translation>Allocate Array</translation>
+    </message>
+    <message>
+        <source>Aloca Lista</source>
+        <translation>Allocate List</translation>
+    </message>
+    <message>
+        <source>Aloca tip aleator</source>
+        <translation>Allocate random type</translation>
+    </message>
+    <message>
+        <source>Obiect</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Aloca</source>
+        <translation>Allocate</translation>
+    </message>
+    <message>
+        <source>Harta</source>
+        <translation>The map</translation>
+    </message>
+</context>
+<context>
+    <name>Casute</name>
+    <message>
+        <source>adresa predecesorului: pozitia %1</source>
+        <translation>address of the predecessor: position %1</translation>
+    </message>
+    <message>
+        <source>adresa predecesorului: pagina %1</source>
+        <translation>address of the predecessor: page %1</translation>
+    </message>
+    <message>
+        <source>adresa succesorului: pozitia %1</source>
+        <translation>address of the successor: position %1</translation>
+    </message>
+    <message>
+        <source>adresa succesorului: pagina %1</source>
+        <translation>address of the successor: page %1</translation>
+    </message>
+    <message>
+        <source> (ultimul element)</source>
+        <translation> (the last element)</translation>
+    </message>
+    <message>
+        <source> (primul element)</source>
+        <translation> (the first element)</translation>
+    </message>
+    <message>
+        <source> (nu duce la un element de lista)</source>
+        <translation> (does not lead to a list element)</translation>
+    </message>
+    <message>
+        <source> (elementul de pe randul %1)</source>
+        <translation> (the element on row %1)</translation>
+    </message>
+    <message>
+        <source>Casuta libera, intr-o zona libera de %1</source>
+        <translation>Free cell, in a free run of %1</translation>
+    </message>
+    <message>
+        <source>Casuta libera, intr-o zona libera de %1 (pozitiile %2-%3)</source>
+        <translation>Free cell, in a free run of %1 (positions %2-%3)</translation>
+    </message>
+    <message>
+        <source>caracterul nul (codul %1)</source>
+        <translation>the null character (code %1)</translation>
+    </message>
+    <message>
+        <source>tab (codul %1)</source>
+        <translation>tab (code %1)</translation>
+    </message>
+    <message>
+        <source>linie noua (codul %1)</source>
+        <translation>new line (code %1)</translation>
+    </message>
+    <message>
+        <source>retur de car (codul %1)</source>
+        <translation>carriage return (code %1)</translation>
+    </message>
+    <message>
+        <source>spatiu (codul %1)</source>
+        <translation>space (code %1)</translation>
+    </message>
+    <message>
+        <source>spatiu neseparabil (codul %1)</source>
+        <translation>no-break space (code %1)</translation>
+    </message>
+    <message>
+        <source>cratima optionala (codul %1)</source>
+        <translation>soft hyphen (code %1)</translation>
+    </message>
+    <message>
+        <source>caracter de control (codul %1)</source>
+        <translation>control character (code %1)</translation>
+    </message>
+    <message>
+        <source>caracterul &apos;%1&apos; (codul %2)</source>
+        <translation>the character &apos;%1&apos; (code %2)</translation>
+    </message>
+    <message>
+        <source>valoarea %1</source>
+        <translation>value %1</translation>
+    </message>
+    <message>
+        <source>octetul terminal 0</source>
+        <translation>the terminating byte 0</translation>
+    </message>
+    <message>
+        <source>tablou fara dimensiune</source>
+        <translation>array without a dimension</translation>
+    </message>
+    <message>
+        <source>dimensiunea %1</source>
+        <translation>dimension %1</translation>
+    </message>
+    <message>
+        <source>componenta %1 = %2</source>
+        <translation>component %1 = %2</translation>
+    </message>
+    <message>
+        <source>Pagina %1, pozitia %2</source>
+        <translation>Page %1, position %2</translation>
+    </message>
+    <message>
+        <source>%1, randul %2 in lista obiectelor</source>
+        <translation>%1, row %2 in the object list</translation>
+    </message>
+    <message>
+        <source>Deplasament %1 din %2</source>
+        <translation>Offset %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Coloane</name>
+    <message>
+        <source>Valoare</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Adr.Pag</source>
+        <translation>Addr.Pg</translation>
+    </message>
+    <message>
+        <source>Adr.Poz</source>
+        <translation>Addr.Pos</translation>
+    </message>
+    <message>
+        <source>Pred.Pag</source>
+        <translation>Prev.Pg</translation>
+    </message>
+    <message>
+        <source>Pred.Poz</source>
+        <translation>Prev.Pos</translation>
+    </message>
+    <message>
+        <source>Urm.Pag</source>
+        <translation>Next.Pg</translation>
+    </message>
+    <message>
+        <source>Urm.Poz</source>
+        <translation>Next.Pos</translation>
+    </message>
+    <message>
+        <source>Tip Obiect</source>
+        <translation>Object Type</translation>
+    </message>
+    <message>
+        <source>Pagina</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Pozitia</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>Comenzi</name>
+    <message>
+        <source>Salveaza &amp;istoricul...</source>
+        <translation>Save &amp;history...</translation>
+    </message>
+    <message>
+        <source>Scrie istoricul memoriei intr-un fisier .trvxh
+Salveaza istoricul</source>
+        <translation>Write the memory&apos;s history to a .trvxh file
+Save history</translation>
+    </message>
+    <message>
+        <source>&amp;Exporta harta...</source>
+        <translation>&amp;Export map...</translation>
+    </message>
+    <message>
+        <source>Salveaza harta memoriei ca imagine PNG sau SVG
+Exporta harta</source>
+        <translation>Save the memory map as a PNG or SVG picture
+Export map</translation>
+    </message>
+    <message>
+        <source>&amp;Edit/Aloca</source>
+        <translation>&amp;Edit/Allocate</translation>
+    </message>
+    <message>
+        <source>Aloca Intreg</source>
+        <translation>Allocate Integer</translation>
+    </message>
+    <message>
+        <source>Adauga un obiect de tip Intreg
+Adauga un obiect de tip Intreg</source>
+        <translation>Add an object of type Integer
+Add an object of type Integer</translation>
+    </message>
+    <message>
+        <source>Aloca Real</source>
+        <translation>Allocate Real</translation>
+    </message>
+    <message>
+        <source>Aloca SirDeCaractere</source>
+        <translation>Allocate String</translation>
+    </message>
+    <message>
+        <source>Aloca Tablou</source>
+        <translation>Allocate Array</translation>
+    </message>
+    <message>
+        <source>Aloca Lista</source>
+        <translation>Allocate List</translation>
+    </message>
+    <message>
+        <source>Aloca tip aleator	Alt+A</source>
+        <translation>Allocate random type	Alt+A</translation>
+    </message>
+    <message>
+        <source>Adauga un obiect
+Adauga un obiect</source>
+        <translation>Add an object
+Add an object</translation>
+    </message>
+    <message>
+        <source>&amp;Edit/Obiect</source>
+        <translation>&amp;Edit/Object</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Dealoca	Alt+D</source>
+        <translation>Free	Alt+D</translation>
+    </message>
+    <message>
+        <source>Istoric</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Arata sau ascunde istoricul memoriei
+Istoric</source>
+        <translation>Show or hide the memory&apos;s history
+History</translation>
+    </message>
+    <message>
+        <source>&amp;View/Limba</source>
+        <translation>&amp;View/Language</translation>
+    </message>
+    <message>
+        <source>Textele ferestrei in limba romana
+Romana</source>
+        <translation>The window&apos;s texts in Romanian
+Romana</translation>
+    </message>
+    <message>
+        <source>Textele ferestrei in limba engleza
+English</source>
+        <translation>The window&apos;s texts in English
+English</translation>
+    </message>
+    <message>
+        <source>Actualizare</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Actualizare (F5)
+Actualizare</source>
+        <translation>Refresh (F5)
+Refresh</translation>
+    </message>
+    <message>
+        <source>Memoria de la pasul anterior din istoric</source>
+        <translation>The memory at the previous step of the history</translation>
+    </message>
+    <message>
+        <source>Memoria de la pasul urmator din istoric</source>
+        <translation>The memory at the next step of the history</translation>
+    </message>
+    <message>
+        <source>Memoria de la inceputul istoricului</source>
+        <translation>The memory at the start of the history</translation>
+    </message>
+    <message>
+        <source>Memoria de acum</source>
+        <translation>The present memory</translation>
+    </message>
+</context>
+<context>
+    <name>Explicatii</name>
+    <message>
+        <source>Se cere un obiect %1 de %2.</source>
+        <translation>Asked for: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Cautarea incepe de la inceputul memoriei (pagina 0, pozitia 0) si trece prin pagini pe rand, pe fiecare de la pozitia 0.</source>
+        <translation>The search starts at the start of the memory (page 0, position 0) and goes through the pages in turn, each from position 0.</translation>
+    </message>
+    <message>
+        <source>Cautarea incepe de la casuta aleasa (pagina %1, pozitia %2): pe pagina %1 si pe cele de dupa ea, fiecare de la pozitia %2; casutele dinaintea ei nu sunt folosite.</source>
+        <translation>The search starts at the chosen cell (page %1, position %2): on page %1 and on those after it, each from position %2; the cells before it are not used.</translation>
+    </message>
+    <message>
+        <source> Casuta aleasa nu este in memorie.</source>
+        <translation> The chosen cell is not in the memory.</translation>
+    </message>
+    <message>
+        <source>pagina %1: are %2, mai putine decat %3; un obiect nu trece de pe o pagina pe alta</source>
+        <translation>page %1: has %2, fewer than %3; an object does not run from one page into another</translation>
+    </message>
+    <message>
+        <source>pagina %1: de la pozitia %2 mai sunt %3 pana la capatul paginii, trebuie %4</source>
+        <translation>page %1: from position %2 there are %3 left up to the end of the page, %4 are needed</translation>
+    </message>
+    <message>
+        <source>pagina %1: zona libera de la pozitia %2 are %3, trebuie %4</source>
+        <translation>page %1: the free run from position %2 has %3, %4 are needed</translation>
+    </message>
+    <message>
+        <source>pagina %1: de la pozitia %2 sunt %3 libere la rand: obiectul se aseaza la pagina %1, pozitia %2.</source>
+        <translation>page %1: from position %2 there are %3 free in a row: the object is placed at page %1, position %2.</translation>
+    </message>
+    <message>
+        <source>Nu incape: nicio zona cautata nu are %1 libere la rand.</source>
+        <translation>Does not fit: no run searched has %1 free in a row.</translation>
+    </message>
+</context>
+<context>
+    <name>ImprimareSigura</name>
+    <message>
+        <source>%1 nu a putut fi imprimata pe
+%2</source>
+        <translation>%1 could not be printed on
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Istoric</name>
+    <message>
+        <source>intreg</source>
+        <translation>integer</translation>
+    </message>
+    <message>
+        <source>real</source>
+        <translation>real</translation>
+    </message>
+    <message>
+        <source>sir de caractere</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>tablou</source>
+        <translation>array</translation>
+    </message>
+    <message>
+        <source>element de lista</source>
+        <translation>list element</translation>
+    </message>
+    <message>
+        <source>obiect</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>pagina %1, pozitia %2</source>
+        <translation>page %1, position %2</translation>
+    </message>
+    <message>
+        <source>Memorie noua: %1 de %2.</source>
+        <translation>New memory: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Document deschis: %1 de %2, %3.</source>
+        <translation>Document opened: %1 of %2, %3.</translation>
+    </message>
+    <message>
+        <source>De aici incepe istoricul; fiecare schimbare a memoriei este un pas.</source>
+        <translation>The history starts here; every change of the memory is a step.</translation>
+    </message>
+    <message>
+        <source>obiectul %1 (%2 la %3, %4)</source>
+        <translation>object %1 (%2 at %3, %4)</translation>
+    </message>
+    <message>
+        <source>obiectul %1</source>
+        <translation>object %1</translation>
+    </message>
+    <message>
+        <source>Un element nou de lista se leaga inainte de elementul %1; locul lui se cauta de la inceputul memoriei, fara casuta aleasa.</source>
+        <translation>A new list element is linked before element %1; its place is searched for from the start of the memory, without a chosen cell.</translation>
+    </message>
+    <message>
+        <source>Un element nou de lista se leaga dupa elementul %1; locul lui se cauta de la inceputul memoriei, fara casuta aleasa.</source>
+        <translation>A new list element is linked after element %1; its place is searched for from the start of the memory, without a chosen cell.</translation>
+    </message>
+    <message>
+        <source>Alocare aleatoare: tipul si valoarea au fost trase la intamplare.</source>
+        <translation>Random allocation: the type and the value were drawn at random.</translation>
+    </message>
+    <message>
+        <source>Obiectul devine obiectul %1 din lista obiectelor.</source>
+        <translation>The object becomes object %1 of the object list.</translation>
+    </message>
+    <message>
+        <source>Legaturile vecinilor lui din lista arata acum spre el.</source>
+        <translation>The links of its neighbours in the list now point to it.</translation>
+    </message>
+    <message>
+        <source>Sirul din %1 primeste textul %2. Un sir nu isi schimba locul pe loc: textul nou se aseaza ca obiect nou, cat timp cel vechi isi tine casutele, si abia apoi cel vechi se elibereaza.</source>
+        <translation>The string of %1 gets the text %2. A string does not change in place: the new text is placed as a new object while the old one keeps its cells, and only then is the old one freed.</translation>
+    </message>
+    <message>
+        <source>Sirul vechi se elibereaza; sirul nou devine obiectul %1 din lista obiectelor.</source>
+        <translation>The old string is freed; the new string becomes object %1 of the object list.</translation>
+    </message>
+    <message>
+        <source>Sirul vechi isi pastreaza textul si locul.</source>
+        <translation>The old string keeps its text and its place.</translation>
+    </message>
+    <message>
+        <source>Valoarea din %1 devine %2; obiectul ramane pe loc.</source>
+        <translation>The value of %1 becomes %2; the object stays in place.</translation>
+    </message>
+    <message>
+        <source>Componenta %1 din %2 devine %3; tabloul ramane pe loc.</source>
+        <translation>Component %1 of %2 becomes %3; the array stays in place.</translation>
+    </message>
+    <message>
+        <source>Se elibereaza %1; casutele lui devin libere.</source>
+        <translation>%1 is freed; its cells become free.</translation>
+    </message>
+    <message>
+        <source>Elementul iese din lista lui: vecinii lui se leaga intre ei.</source>
+        <translation>The element leaves its list: its neighbours are linked to each other.</translation>
+    </message>
+    <message>
+        <source>Obiectele de dupa el in lista obiectelor coboara cu un loc.</source>
+        <translation>The objects after it in the object list move down one place.</translation>
+    </message>
+    <message>
+        <source>Memoria revine la starea de dupa pasul %1. Pasii de dupa el raman in istoric.</source>
+        <translation>The memory goes back to its state after step %1. The steps after it stay in the history.</translation>
+    </message>
+    <message>
+        <source>: nu incape</source>
+        <translation>: does not fit</translation>
+    </message>
+    <message>
+        <source> la %1</source>
+        <translation> at %1</translation>
+    </message>
+    <message>
+        <source>Memorie noua, %1 x %2</source>
+        <translation>New memory, %1 x %2</translation>
+    </message>
+    <message>
+        <source>Document deschis, %1 x %2</source>
+        <translation>Document opened, %1 x %2</translation>
+    </message>
+    <message>
+        <source>Aloca aleator %1%2</source>
+        <translation>Allocate random %1%2</translation>
+    </message>
+    <message>
+        <source>Adauga %1%2</source>
+        <translation>Add %1%2</translation>
+    </message>
+    <message>
+        <source> (inainte de obiectul %1)</source>
+        <translation> (before object %1)</translation>
+    </message>
+    <message>
+        <source> (dupa obiectul %1)</source>
+        <translation> (after object %1)</translation>
+    </message>
+    <message>
+        <source>Modifica sirul %1, mutat%2</source>
+        <translation>Modify string %1, moved%2</translation>
+    </message>
+    <message>
+        <source>Modifica sirul %1%2</source>
+        <translation>Modify string %1%2</translation>
+    </message>
+    <message>
+        <source>Modifica %1 %2 = %3</source>
+        <translation>Modify %1 %2 = %3</translation>
+    </message>
+    <message>
+        <source>Modifica tablou %1[%2] = %3</source>
+        <translation>Modify array %1[%2] = %3</translation>
+    </message>
+    <message>
+        <source>Elibereaza %1 %2</source>
+        <translation>Free %1 %2</translation>
+    </message>
+    <message>
+        <source>Revenire la pasul %1</source>
+        <translation>Back to step %1</translation>
+    </message>
+</context>
+<context>
+    <name>Mesaje</name>
+    <message>
+        <source>Versiunea fisierului este incorecta</source>
+        <translation>The file&apos;s version is wrong</translation>
+    </message>
+    <message>
+        <source>Memorie insuficienta!</source>
+        <translation>Not enough memory!</translation>
+    </message>
+    <message>
+        <source>Nu este nici un obiect selectat!</source>
+        <translation>No object is selected!</translation>
+    </message>
+    <message>
+        <source>Nu este nici un element selectat!</source>
+        <translation>No element is selected!</translation>
+    </message>
+</context>
+<context>
+    <name>Statistici</name>
+    <message>
+        <source>Ocupat %1/%2 · Liber %3</source>
+        <translation>Taken %1/%2 · Free %3</translation>
+    </message>
+    <message>
+        <source>Ocupat %1/%2 · Liber %3 in %4 · cea mai lunga %5</source>
+        <translation>Taken %1/%2 · Free %3 in %4 · longest %5</translation>
+    </message>
+    <message>
+        <source>Nu incape: %1 are %2, mai mult decat o pagina (%3)</source>
+        <translation>Does not fit: %1 takes %2, more than a page (%3)</translation>
+    </message>
+    <message>
+        <source>Nu incape: %1 are %2, cea mai lunga zona libera are %3</source>
+        <translation>Does not fit: %1 takes %2, the longest free run has %3</translation>
+    </message>
+    <message>
+        <source>Nu incape: %1 are %2, cea mai lunga zona libera de la casuta aleasa (pagina %3, pozitia %4) are %5</source>
+        <translation>Does not fit: %1 takes %2, the longest free run from the chosen cell (page %3, position %4) has %5</translation>
+    </message>
+</context>
+<context>
+    <name>Substantive</name>
+    <message>
+        <source>casuta</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>casute</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>octet</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>octeti</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>pagina</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>pagini</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>obiect</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>obiecte</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>zona</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>zone</source>
+        <translation>runs</translation>
+    </message>
+</context>
+<context>
+    <name>Tipuri</name>
+    <message>
+        <source>Nefolosit</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>Intreg</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>SirDeCaractere</source>
+        <translation>String</translation>
+    </message>
+    <message>
+        <source>Tablou</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+</context>
+</TS>
