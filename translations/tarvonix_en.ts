@@ -220,6 +220,190 @@
     </message>
 </context>
 <context>
+    <name>CFereastraComparatie</name>
+    <message>
+        <source>Prima potrivire (first fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urmatoarea potrivire (next fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cea mai buna potrivire (best fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cea mai rea potrivire (worst fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compara strategiile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deschide istoric...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compara strategiile pe un istoric dintr-un fisier .trvxh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istoricul documentului</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compara din nou pe istoricul documentului deschis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporta imaginea...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salveaza comparatia ca imagine PNG sau SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprima...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reda</source>
+        <translation type="unfinished">Replay</translation>
+    </message>
+    <message>
+        <source>Trece prin pasi unul cate unul pana la ultimul; apasat din nou, se opreste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasul aratat; semnele rosii arata pasii la care strategiile nu sunt de acord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istoric din fisierul %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istoricul documentului %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nu este nici un istoric de comparat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La acest pas strategiile nu sunt de acord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasul %1 din %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasul 0: inceputul, aceeasi memorie pentru toate strategiile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asezat la pagina %1, pozitia %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuzat: nu este loc pentru obiect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sarit: obiectul a fost refuzat mai devreme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inceputul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimic de asezat la acest pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servite: %1, refuzate: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, sarite: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casute libere: %1, zone libere: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cea mai lunga zona: %1, fragmentare externa: %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casute examinate: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategiile sunt de acord la fiecare pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasii la care strategiile nu sunt de acord: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> si inca %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deschide un istoric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istoric Tarvonix (*.trvxh)</source>
+        <translation type="unfinished">Tarvonix history (*.trvxh)</translation>
+    </message>
+    <message>
+        <source>Toate fisierele (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istoricul nu se poate deschide.
+
+%1
+%2</source>
+        <translation type="unfinished">The history cannot be opened.
+
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>fisierul are mai mult de %1 MiB</source>
+        <translation type="unfinished">the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>Exporta comparatia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparatia nu a putut fi scrisa in fisierul
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparatia</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CImagineHarta</name>
     <message>
         <source>Harta memoriei</source>
@@ -231,6 +415,21 @@
     <message>
         <source>Legenda</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Legenda: %1, culoarea %2 (rosu %3, verde %4, albastru %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apasati pentru a alege alta culoare pentru acest tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Corect %1 din %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -331,6 +530,18 @@ The file on the disk was not changed.</translation>
         <source>Pasul %1 din %2 — trecut; memoria nu se poate schimba aici</source>
         <translation>Step %1 of %2 — the past; the memory cannot be changed here</translation>
     </message>
+    <message>
+        <source>Opriti exercitiul?
+
+Cererile ramase raman fara raspuns; rezumatul arata ce s-a raspuns pana acum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercitiul nu s-a terminat. Il parasiti?
+
+Raspunsurile date pana acum se pierd.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTarvonixView</name>
@@ -420,6 +631,14 @@ The file on the disk was not changed.</translation>
     <message>
         <source>Harta</source>
         <translation>The map</translation>
+    </message>
+    <message>
+        <source>Harta memoriei</source>
+        <translation type="unfinished">Memory map</translation>
+    </message>
+    <message>
+        <source>O casuta pe octet, un rand pe pagina. Sagetile muta casuta aleasa, Enter modifica obiectul, Delete il dealoca, tasta Meniu deschide meniul casutei.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -701,6 +920,64 @@ Refresh</translation>
     <message>
         <source>Memoria de acum</source>
         <translation>The present memory</translation>
+    </message>
+    <message>
+        <source>Exercitiu nou...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un exercitiu: preziceti unde se aseaza fiecare obiect
+Exercitiu nou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opreste exercitiul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opreste exercitiul inainte de ultima cerere
+Opreste exercitiul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compara strategiile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reia istoricul cu prima, urmatoarea, cea mai buna si cea mai rea potrivire
+Compara strategiile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View/Paleta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Culorile obisnuite ale tipurilor
+Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pentru daltonism</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Culori deosebite si pentru cine nu distinge rosul de verde, cu un semn pe fiecare tip
+Pentru daltonism</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast mare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte usor de citit pe fiecare casuta
+Contrast mare</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,12 @@ protected:
   // The language's texts have reached every widget.
   static void LasaSchimbareaSaAjunga() { QCoreApplication::processEvents(); }
 
-  QString Text(int iComanda) const { return m_pCadru->Actiune(iComanda)->text(); }
+  // The item as the menu shows it: its name, then its key after a tab.
+  QString Text(int iComanda) const {
+    const QAction* pActiune = m_pCadru->Actiune(iComanda);
+    if (pActiune->shortcut().isEmpty()) return pActiune->text();
+    return pActiune->text() + QLatin1Char('\t') + pActiune->shortcut().toString();
+  }
 
   QByteArray m_sLangInainte;
 };
