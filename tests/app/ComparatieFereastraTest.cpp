@@ -21,6 +21,7 @@
 #include "model/Aleator.h"
 #include "model/FisierIstoric.h"
 #include "platform/ImprimareSigura.h"
+#include "tests/model/PerecheaClasica.h"
 #include "views/AsezareHarta.h"
 #include "views/ButonCasuta.h"
 #include "views/CursorPasi.h"
@@ -29,22 +30,6 @@
 #include "views/ImagineHarta.h"
 
 namespace {
-
-// Four pages of 32, each with one free run at its start (10, 14, 13, 18)
-// made by strings placed at chosen cells and the first of each pair freed,
-// then strings of the requested sizes: steps 13 on.
-std::string PerecheaClasica(const std::vector<int>& cereri) {
-  std::string s = "tarvonix-istoric 1\nmemorie 4 32\n";
-  const int zone[] = {10, 14, 13, 18};
-  for (int p = 0; p < 4; ++p) {
-    s += "alloc SirDeCaractere \"" + std::string(zone[p] - 1, 'z') + "\" --at " + std::to_string(p) + ",0\n";
-    s += "alloc SirDeCaractere \"" + std::string(32 - zone[p] - 1, 'u') + "\" --at " + std::to_string(p) + "," +
-         std::to_string(zone[p]) + "\n";
-  }
-  for (int i = 0; i < 4; ++i) s += "free " + std::to_string(i) + "\n";
-  for (int n : cereri) s += "alloc SirDeCaractere \"" + std::string(n - 1, 'x') + "\"\n";
-  return s;
-}
 
 QByteArray Citeste(const QString& sCale) {
   QFile fisier(sCale);

@@ -11,28 +11,12 @@
 #include "model/Memorie.h"
 #include "model/SirDeCaractere.h"
 #include "model/UsaMemorie.h"
+#include "tests/model/PerecheaClasica.h"
 
 namespace {
 
 constexpr EStrategie g_toate[] = {EStrategie::PrimaPotrivire, EStrategie::UrmatoareaPotrivire,
                                   EStrategie::CeaMaiBuna, EStrategie::CeaMaiRea};
-
-std::string Sir(int iMarime) { return "alloc SirDeCaractere \"" + std::string(iMarime - 1, 'x') + "\"\n"; }
-
-// Four pages of 32, each with one free run at its start (10, 14, 13, 18)
-// and a filler after it, then the requests.
-std::string PerecheaClasica(const std::vector<int>& cereri) {
-  std::string s = "tarvonix-istoric 1\nmemorie 4 32\n";
-  const int zone[] = {10, 14, 13, 18};
-  for (int p = 0; p < 4; ++p) {
-    s += "alloc SirDeCaractere \"" + std::string(zone[p] - 1, 'z') + "\" --at " + std::to_string(p) + ",0\n";
-    s += "alloc SirDeCaractere \"" + std::string(32 - zone[p] - 1, 'u') + "\" --at " + std::to_string(p) + "," +
-         std::to_string(zone[p]) + "\n";
-  }
-  for (int i = 0; i < 4; ++i) s += "free " + std::to_string(i) + "\n";
-  for (int n : cereri) s += Sir(n);
-  return s;
-}
 
 CComparatieStrategii Compara(const std::string& sText) {
   const CRezultatCitireIstoric citit = CitesteIstoric(sText);
