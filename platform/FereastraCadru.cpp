@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FereastraCadru.h"
 
+#include <functional>
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -144,6 +148,26 @@ void CFereastraCadru::ActualizeazaTitlul() {
 
 namespace {
 
+// A key that both the frame (m_taste) and a menu item (only to show it) hold
+// is ambiguous to Qt while the menu bar has the focus, after Alt: Qt then
+// tells one of the two, in turn. Whichever it tells runs the command, once.
+class CTastaAmbigua : public QObject {
+public:
+  CTastaAmbigua(std::function<void()> fComanda, QObject* pParinte)
+      : QObject(pParinte), m_fComanda(std::move(fComanda)) {}
+
+  bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
+    if (pEveniment->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(pEveniment)->isAmbiguous()) {
+      return QObject::eventFilter(pObiect, pEveniment);
+    }
+    m_fComanda();
+    return true;
+  }
+
+private:
+  std::function<void()> m_fComanda;
+};
+
 QString Tradus(const char* sText) { return QCoreApplication::translate(g_sContextComenzi, sText ? sText : ""); }
 
 // The title of the menu at sCale, the untranslated path: the last part of
@@ -213,6 +237,7 @@ void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tab
     PuneTextele(pActiune, rand);
     if (rand.m_sIconita) pActiune->setIcon(IconitaResursa(rand.m_sIconita));
     connect(pActiune, &QAction::triggered, this, [this, iComanda] { Executa(iComanda); });
+    pActiune->installEventFilter(new CTastaAmbigua([this, iComanda] { Executa(iComanda); }, pActiune));
 
     if (iComanda == Comanda::FisierRecent1 && rand.m_sMeniu) {
       // The recent files take this place in the menu; while there are none
@@ -231,6 +256,7 @@ void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tab
       pTasta->setObjectName(QStringLiteral("tasta%1").arg(iComanda));
       pTasta->setContext(Qt::WindowShortcut);
       connect(pTasta, &QShortcut::activated, this, [this, iComanda] { Executa(iComanda); });
+      connect(pTasta, &QShortcut::activatedAmbiguously, this, [this, iComanda] { Executa(iComanda); });
       m_taste.emplace(iComanda, pTasta);
     }
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -18,6 +19,9 @@
 #include "PornireAplicatie.h"
 #include "about/AboutDlg.h"
 #include "doc/ComenziTarvonix.h"
+#include "doc/TarvonixDoc.h"
+#include "model/Aleator.h"
+#include "model/Memorie.h"
 #include "views/ButonCasuta.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
@@ -97,6 +101,24 @@ TEST_F(Cadru, KeysOfTheAcceleratorTable) {
                         "32787:Alt+Left", "32788:Alt+Right",   "32789:Alt+Home", "32790:Alt+End"};
   asteptate.sort();
   EXPECT_EQ(taste, asteptate);
+}
+
+// After Alt the menu bar has the focus; there the key a menu item shows and
+// the frame's own key are the same key twice to Qt. It still runs its
+// command, and once.
+TEST_F(Cadru, AKeyAMenuItemShowsRunsOnceWhileTheMenuBarHasTheFocus) {
+  InitializeazaAleator(7);
+  m_pCadru->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_pCadru));
+  QCoreApplication::processEvents();
+  m_pCadru->menuBar()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), m_pCadru->menuBar());
+  const int iInainte = Document().m_pMemorie->NumarObiecte();
+  for (int i = 1; i <= 2; ++i) {
+    QTest::keyClick(m_pCadru->menuBar(), Qt::Key_A, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Document().m_pMemorie->NumarObiecte(), iInainte + i);
+  }
 }
 
 TEST_F(Cadru, ToolBarButtonsInOrderWithToolTipsAndPrompts) {
