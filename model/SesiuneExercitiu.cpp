@@ -7,15 +7,21 @@
 #include "Memorie.h"
 #include "Obiect.h"
 #include "StatisticiMemorie.h"
+#include "Traducere.h"
 #include "UsaMemorie.h"
 
 namespace {
 
-std::string Casute(int n) { return CuSubstantiv(n, "casuta", "casute"); }
+std::string Casute(int n) {
+  return CuSubstantiv(n, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
+}
 
 std::string Loc(CAdresa adresa) {
-  return "pagina " + std::to_string(adresa.m_iPagina) + ", pozitia " + std::to_string(adresa.m_iPozitie);
+  return Tradu(SABLON_TRADUS("Exercitiu", "pagina %1, pozitia %2"),
+               {std::to_string(adresa.m_iPagina), std::to_string(adresa.m_iPozitie)});
 }
+
+std::string Tip(ETip eTip) { return Tradu("Tipuri", NumeTip(eTip)); }
 
 // The cells an object of the step takes: what the student has to find room for.
 int MarimeaPasului(const CPasIstoric& pas) {
@@ -42,9 +48,10 @@ std::string TextValoare(const CValoare& valoare) {
 // By its registry index and type, not its place: on a sheet the place
 // would give away where an earlier request landed.
 std::string Obiectul(const CMemorie& memorie, int iObiect) {
-  std::string s = "obiectul " + std::to_string(iObiect);
-  if (const CObiect* pObiect = memorie.ObiectulDeLa(iObiect)) s += " (" + std::string(NumeTip(pObiect->m_eTip)) + ")";
-  return s;
+  const std::string sIndex = std::to_string(iObiect);
+  if (const CObiect* pObiect = memorie.ObiectulDeLa(iObiect))
+    return Tradu(SABLON_TRADUS("Exercitiu", "obiectul %1 (%2)"), {sIndex, Tip(pObiect->m_eTip)});
+  return Tradu(SABLON_TRADUS("Exercitiu", "obiectul %1"), {sIndex});
 }
 
 // The request in words, as it reads before it is carried out on memorie.
@@ -52,26 +59,40 @@ std::string Descrie(const CPasIstoric& pas, const CMemorie& memorie) {
   switch (pas.m_eFel) {
     case EFelPas::Inceput: break;
     case EFelPas::Aloca: {
-      std::string s = "Aloca " + std::string(NumeTip(pas.m_eTip)) + " (" + Casute(MarimeaPasului(pas)) + ")";
+      const std::string sTip = Tip(pas.m_eTip);
+      const std::string sCasute = Casute(MarimeaPasului(pas));
       if (pas.m_iAncora >= 0) {
-        s += std::string(pas.m_bInainte ? ", legat inainte de " : ", legat dupa ") + Obiectul(memorie, pas.m_iAncora) +
-             "; cautarea incepe de la inceputul memoriei";
-      } else if (pas.m_sugestie) {
-        s += ", de la casuta aleasa: " + Loc(*pas.m_sugestie);
+        return Tradu(pas.m_bInainte ? SABLON_TRADUS("Exercitiu",
+                                                    "Aloca %1 (%2), legat inainte de %3; cautarea incepe de la "
+                                                    "inceputul memoriei.")
+                                    : SABLON_TRADUS("Exercitiu",
+                                                    "Aloca %1 (%2), legat dupa %3; cautarea incepe de la inceputul "
+                                                    "memoriei."),
+                     {sTip, sCasute, Obiectul(memorie, pas.m_iAncora)});
       }
-      return s + ".";
+      if (pas.m_sugestie) {
+        return Tradu(SABLON_TRADUS("Exercitiu", "Aloca %1 (%2), de la casuta aleasa: %3."),
+                     {sTip, sCasute, Loc(*pas.m_sugestie)});
+      }
+      return Tradu(SABLON_TRADUS("Exercitiu", "Aloca %1 (%2)."), {sTip, sCasute});
     }
     case EFelPas::Valoare:
       if (pas.m_eTip == ETip::SirDeCaractere)
-        return "Sirul din " + Obiectul(memorie, pas.m_iObiect) + " primeste textul " + TextValoare(*pas.m_valoare) +
-               " (" + Casute(MarimeaPasului(pas)) + "): sirul nou se aseaza ca obiect nou, cat timp cel vechi isi tine casutele.";
-      return "Valoarea din " + Obiectul(memorie, pas.m_iObiect) + " devine " +
-             (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?")) + ".";
+        return Tradu(SABLON_TRADUS("Exercitiu",
+                                   "Sirul din %1 primeste textul %2 (%3): sirul nou se aseaza ca obiect nou, cat timp "
+                                   "cel vechi isi tine casutele."),
+                     {Obiectul(memorie, pas.m_iObiect), TextValoare(*pas.m_valoare), Casute(MarimeaPasului(pas))});
+      return Tradu(SABLON_TRADUS("Exercitiu", "Valoarea din %1 devine %2."),
+                   {Obiectul(memorie, pas.m_iObiect), pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?")});
     case EFelPas::Componenta:
-      return "Componenta " + std::to_string(pas.m_iComponenta) + " din " + Obiectul(memorie, pas.m_iObiect) +
-             " devine " + (pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?")) + ".";
-    case EFelPas::Elibereaza: return "Elibereaza " + Obiectul(memorie, pas.m_iObiect) + ".";
-    case EFelPas::Revenire: return "Memoria revine la starea de dupa pasul " + std::to_string(pas.m_iPasRevenire) + ".";
+      return Tradu(SABLON_TRADUS("Exercitiu", "Componenta %1 din %2 devine %3."),
+                   {std::to_string(pas.m_iComponenta), Obiectul(memorie, pas.m_iObiect),
+                    pas.m_valoare ? TextValoare(*pas.m_valoare) : std::string("?")});
+    case EFelPas::Elibereaza:
+      return Tradu(SABLON_TRADUS("Exercitiu", "Elibereaza %1."), {Obiectul(memorie, pas.m_iObiect)});
+    case EFelPas::Revenire:
+      return Tradu(SABLON_TRADUS("Exercitiu", "Memoria revine la starea de dupa pasul %1."),
+                   {std::to_string(pas.m_iPasRevenire)});
   }
   return {};
 }
@@ -79,8 +100,7 @@ std::string Descrie(const CPasIstoric& pas, const CMemorie& memorie) {
 }  // namespace
 
 std::string TextIncercare(bool bPlasat, CAdresa adresa) {
-  return bPlasat ? "pagina " + std::to_string(adresa.m_iPagina) + ", pozitia " + std::to_string(adresa.m_iPozitie)
-                 : "nu incape";
+  return bPlasat ? Loc(adresa) : Tradu(SABLON_TRADUS("Exercitiu", "nu incape"));
 }
 
 CSesiuneExercitiu::CSesiuneExercitiu(CIstoric exercitiu, bool bADouaIncercare)
@@ -221,27 +241,38 @@ int CSesiuneExercitiu::NumarIntrebari() const {
 
 std::string CSesiuneExercitiu::Rezumat(std::string_view sTitlu) const {
   std::string s = std::string(sTitlu) + "\n";
-  s += "Corect " + std::to_string(Corecte()) + " din " + std::to_string(Decise()) + " (" +
-       CuSubstantiv(NumarIntrebari(), "intrebare", "intrebari") + " in exercitiu)\n";
+  s += Tradu(SABLON_TRADUS("Exercitiu", "Corect %1 din %2 (%3 in exercitiu)"),
+             {std::to_string(Corecte()), std::to_string(Decise()),
+              CuSubstantiv(NumarIntrebari(), SABLON_TRADUS("Substantive", "intrebare"),
+                           SABLON_TRADUS("Substantive", "intrebari"))}) +
+       "\n";
   for (int i = 0; i < NumarCereri(); ++i) {
     const CCerereExercitiu& cerere = Cerere(i);
     s += "\n" + std::to_string(i + 1) + ". " + cerere.m_sDescriere + "\n";
-    if (!cerere.m_sCerere.empty()) s += "   Cererea: " + cerere.m_sCerere + "\n";
+    if (!cerere.m_sCerere.empty())
+      s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Cererea: %1"), {cerere.m_sCerere}) + "\n";
     if (cerere.m_bIntrebare) {
-      if (cerere.m_incercari.empty()) s += "   Raspunsul dat: niciunul\n";
+      if (cerere.m_incercari.empty()) s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Raspunsul dat: niciunul")) + "\n";
       for (std::size_t k = 0; k < cerere.m_incercari.size(); ++k) {
         const CIncercare& incercare = cerere.m_incercari[k];
-        s += std::string(k == 0 ? "   Raspunsul dat: " : "   A doua incercare: ") +
-             TextIncercare(incercare.m_bPlasat, incercare.m_adresa) + (incercare.m_bCorecta ? " (corect)" : " (gresit)") +
-             "\n";
+        const std::string sIncercare = TextIncercare(incercare.m_bPlasat, incercare.m_adresa);
+        const CSablonTradus sablon =
+            k == 0 ? (incercare.m_bCorecta ? SABLON_TRADUS("Exercitiu", "Raspunsul dat: %1 (corect)")
+                                           : SABLON_TRADUS("Exercitiu", "Raspunsul dat: %1 (gresit)"))
+                   : (incercare.m_bCorecta ? SABLON_TRADUS("Exercitiu", "A doua incercare: %1 (corect)")
+                                           : SABLON_TRADUS("Exercitiu", "A doua incercare: %1 (gresit)"));
+        s += "   " + Tradu(sablon, {sIncercare}) + "\n";
       }
-      if (cerere.m_bDezvaluita) s += "   Raspunsul a fost aratat.\n";
-      s += "   Raspunsul corect: " + TextIncercare(cerere.m_bPlasat, cerere.m_adresa) + "\n";
+      if (cerere.m_bDezvaluita) s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Raspunsul a fost aratat.")) + "\n";
+      s += "   " +
+           Tradu(SABLON_TRADUS("Exercitiu", "Raspunsul corect: %1"),
+                 {TextIncercare(cerere.m_bPlasat, cerere.m_adresa)}) +
+           "\n";
     } else {
-      s += "   Fara intrebare: nu plaseaza nimic.\n";
+      s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Fara intrebare: nu plaseaza nimic.")) + "\n";
     }
     if (!cerere.m_bFacuta) {
-      s += "   Nu s-a ajuns la ea.\n";
+      s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Nu s-a ajuns la ea.")) + "\n";
       continue;
     }
     for (const std::string& sLinie : cerere.m_explicatie) s += "   " + sLinie + "\n";

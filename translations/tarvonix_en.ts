@@ -56,6 +56,149 @@
     </message>
 </context>
 <context>
+    <name>CDialogExercitiuNou</name>
+    <message>
+        <source>Acesta nu este un fisier.</source>
+        <translation>This is not a file.</translation>
+    </message>
+    <message>
+        <source>Fisierul nu exista.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Fisierul are mai mult de %1 MiB.</source>
+        <translation>The file is larger than %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Fisierul nu este un istoric Tarvonix (.trvxh).</source>
+        <translation>The file is not a Tarvonix history (.trvxh).</translation>
+    </message>
+    <message>
+        <source>Exercitiu nou</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Generat din samanta</source>
+        <translation>&amp;Generated from a seed</translation>
+    </message>
+    <message>
+        <source>Aceeasi samanta da acelasi exercitiu, si la tarvonix-cli exercise --seed</source>
+        <translation>The same seed gives the same exercise, also with tarvonix-cli exercise --seed</translation>
+    </message>
+    <message>
+        <source>&amp;Samanta:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>&amp;Pagini:</source>
+        <translation>&amp;Pages:</translation>
+    </message>
+    <message>
+        <source>&amp;Casute pe pagina:</source>
+        <translation>&amp;Cells per page:</translation>
+    </message>
+    <message>
+        <source>&amp;Numar de pasi:</source>
+        <translation>&amp;Number of steps:</translation>
+    </message>
+    <message>
+        <source>Tipuri:</source>
+        <translation>Types:</translation>
+    </message>
+    <message>
+        <source>Ponderile cererilor, ca la --mix: alloc (de la inceput), at (de la o casuta aleasa), free (elibereaza), text (un sir primeste alt text)</source>
+        <translation>The weights of the requests, as with --mix: alloc (from the start), at (from a chosen cell), free (frees), text (a string gets another text)</translation>
+    </message>
+    <message>
+        <source>&amp;Amestec:</source>
+        <translation>&amp;Mix:</translation>
+    </message>
+    <message>
+        <source>Dintr-un &amp;fisier de exercitiu sau istoric (.trvxh)</source>
+        <translation>From an exercise or history &amp;file (.trvxh)</translation>
+    </message>
+    <message>
+        <source>A&amp;lege...</source>
+        <translation>C&amp;hoose...</translation>
+    </message>
+    <message>
+        <source>Un raspuns gresit se poate &amp;incerca inca o data</source>
+        <translation>A wrong answer may be &amp;tried once more</translation>
+    </message>
+    <message>
+        <source>Incepe</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fisa PDF...</source>
+        <translation>PDF sheet...</translation>
+    </message>
+    <message>
+        <source>Fisa pentru clasa: harta de la inceput si cererile, cu loc pentru raspunsuri</source>
+        <translation>A sheet for the class: the map at the start and the requests, with room for the answers</translation>
+    </message>
+    <message>
+        <source>Exercitiu din fisier</source>
+        <translation>Exercise from a file</translation>
+    </message>
+    <message>
+        <source>Istoric Tarvonix (*.trvxh)</source>
+        <translation>Tarvonix history (*.trvxh)</translation>
+    </message>
+    <message>
+        <source>Alegeti fisierul exercitiului.</source>
+        <translation>Choose the exercise&apos;s file.</translation>
+    </message>
+    <message>
+        <source>Exercitiul nu se poate citi din
+%1
+
+%2</source>
+        <translation>The exercise cannot be read from
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Exercitiu: %1</source>
+        <translation>Exercise: %1</translation>
+    </message>
+    <message>
+        <source>Samanta trebuie sa fie un numar intreg intre 0 si 18446744073709551615.</source>
+        <translation>The seed must be a whole number between 0 and 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Alegeti cel putin un tip de obiect.</source>
+        <translation>Choose at least one type of object.</translation>
+    </message>
+    <message>
+        <source>Exercitiu %1 (%2 x %3, %4 pasi)</source>
+        <translation>Exercise %1 (%2 x %3, %4 steps)</translation>
+    </message>
+    <message>
+        <source>Fisa pentru clasa</source>
+        <translation>Sheet for the class</translation>
+    </message>
+    <message>
+        <source>fisa-exercitiu.pdf</source>
+        <translation>exercise-sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Fisa nu s-a putut scrie in
+%1
+
+%2
+
+Fisierul de pe disc nu s-a schimbat.</source>
+        <translation>The sheet could not be written to
+%1
+
+%2
+
+The file on the disk was not changed.</translation>
+    </message>
+</context>
+<context>
     <name>CDialogLista</name>
     <message>
         <source>Adauga/Modifica obiect tip Lista</source>
@@ -223,184 +366,191 @@
     <name>CFereastraComparatie</name>
     <message>
         <source>Prima potrivire (first fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>First fit</translation>
     </message>
     <message>
         <source>Urmatoarea potrivire (next fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Next fit</translation>
     </message>
     <message>
         <source>Cea mai buna potrivire (best fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Best fit</translation>
     </message>
     <message>
         <source>Cea mai rea potrivire (worst fit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Worst fit</translation>
     </message>
     <message>
         <source>Compara strategiile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare strategies</translation>
     </message>
     <message>
         <source>Deschide istoric...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open history...</translation>
     </message>
     <message>
         <source>Compara strategiile pe un istoric dintr-un fisier .trvxh</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare the strategies on a history from a .trvxh file</translation>
     </message>
     <message>
         <source>Istoricul documentului</source>
-        <translation type="unfinished"></translation>
+        <translation>Document&apos;s history</translation>
     </message>
     <message>
         <source>Compara din nou pe istoricul documentului deschis</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare again on the history of the open document</translation>
     </message>
     <message>
         <source>Exporta imaginea...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export picture...</translation>
     </message>
     <message>
         <source>Salveaza comparatia ca imagine PNG sau SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the comparison as a PNG or SVG picture</translation>
     </message>
     <message>
         <source>Imprima...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>libera</source>
-        <translation type="unfinished"></translation>
+        <translation>free</translation>
     </message>
     <message>
         <source>Reda</source>
-        <translation type="unfinished">Replay</translation>
+        <translation>Replay</translation>
     </message>
     <message>
         <source>Trece prin pasi unul cate unul pana la ultimul; apasat din nou, se opreste</source>
-        <translation type="unfinished"></translation>
+        <translation>Goes through the steps one by one up to the last; pressed again, it stops</translation>
     </message>
     <message>
         <source>Pasul aratat; semnele rosii arata pasii la care strategiile nu sunt de acord</source>
-        <translation type="unfinished"></translation>
+        <translation>The step shown; the red marks show the steps at which the strategies disagree</translation>
     </message>
     <message>
         <source>Istoric din fisierul %1</source>
-        <translation type="unfinished"></translation>
+        <translation>History from the file %1</translation>
     </message>
     <message>
         <source>Istoricul documentului %1</source>
-        <translation type="unfinished"></translation>
+        <translation>History of the document %1</translation>
     </message>
     <message>
         <source>Nu este nici un istoric de comparat.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no history to compare.</translation>
     </message>
     <message>
         <source>La acest pas strategiile nu sunt de acord.</source>
-        <translation type="unfinished"></translation>
+        <translation>At this step the strategies disagree.</translation>
     </message>
     <message>
         <source>Pasul %1 din %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of %2</translation>
     </message>
     <message>
         <source>Pasul 0: inceputul, aceeasi memorie pentru toate strategiile</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 0: the start, the same memory for every strategy</translation>
     </message>
     <message>
         <source>Asezat la pagina %1, pozitia %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Placed at page %1, position %2</translation>
     </message>
     <message>
         <source>Refuzat: nu este loc pentru obiect</source>
-        <translation type="unfinished"></translation>
+        <translation>Refused: there is no room for the object</translation>
     </message>
     <message>
         <source>Sarit: obiectul a fost refuzat mai devreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Skipped: the object was refused earlier</translation>
     </message>
     <message>
         <source>Inceputul</source>
-        <translation type="unfinished"></translation>
+        <translation>The start</translation>
     </message>
     <message>
         <source>Nimic de asezat la acest pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to place at this step</translation>
     </message>
     <message>
         <source>Servite: %1, refuzate: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Served: %1, refused: %2</translation>
     </message>
     <message>
         <source>, sarite: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, skipped: %1</translation>
     </message>
     <message>
         <source>Casute libere: %1, zone libere: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Free cells: %1, free runs: %2</translation>
     </message>
     <message>
         <source>Cea mai lunga zona: %1, fragmentare externa: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Longest run: %1, external fragmentation: %2%</translation>
     </message>
     <message>
         <source>Casute examinate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cells examined: %1</translation>
     </message>
     <message>
         <source>Strategiile sunt de acord la fiecare pas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The strategies agree at every step.</translation>
     </message>
     <message>
         <source>Pasii la care strategiile nu sunt de acord: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps at which the strategies disagree: %1</translation>
     </message>
     <message>
         <source> si inca %1</source>
-        <translation type="unfinished"></translation>
+        <translation> and %1 more</translation>
     </message>
     <message>
         <source>Deschide un istoric</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a history</translation>
     </message>
     <message>
         <source>Istoric Tarvonix (*.trvxh)</source>
-        <translation type="unfinished">Tarvonix history (*.trvxh)</translation>
+        <translation>Tarvonix history (*.trvxh)</translation>
     </message>
     <message>
         <source>Toate fisierele (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>Istoricul nu se poate deschide.
 
 %1
 %2</source>
-        <translation type="unfinished">The history cannot be opened.
+        <translation>The history cannot be opened.
 
 %1
 %2</translation>
     </message>
     <message>
         <source>fisierul are mai mult de %1 MiB</source>
-        <translation type="unfinished">the file is larger than %1 MiB</translation>
+        <translation>the file is larger than %1 MiB</translation>
     </message>
     <message>
         <source>Exporta comparatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Export comparison</translation>
     </message>
     <message>
         <source>Comparatia nu a putut fi scrisa in fisierul
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The comparison could not be written to the file
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Comparatia</source>
-        <translation type="unfinished"></translation>
+        <translation>The comparison</translation>
+    </message>
+    <message>
+        <source>comparatie</source>
+        <translation>comparison</translation>
     </message>
 </context>
 <context>
@@ -418,18 +568,163 @@
     </message>
     <message>
         <source>Legenda: %1, culoarea %2 (rosu %3, verde %4, albastru %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legend: %1, colour %2 (red %3, green %4, blue %5)</translation>
     </message>
     <message>
         <source>Apasati pentru a alege alta culoare pentru acest tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Press to choose another colour for this type</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Corect %1 din %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Right %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>CPanouExercitiu</name>
+    <message>
+        <source>Exercitiu</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Nu incape</source>
+        <translation>Does &amp;not fit</translation>
+    </message>
+    <message>
+        <source>Obiectul nu gaseste loc in memorie</source>
+        <translation>The object finds no room in the memory</translation>
+    </message>
+    <message>
+        <source>&amp;Incearca din nou</source>
+        <translation>&amp;Try again</translation>
+    </message>
+    <message>
+        <source>Inca o incercare la aceeasi cerere</source>
+        <translation>One more try at the same request</translation>
+    </message>
+    <message>
+        <source>A&amp;rata raspunsul</source>
+        <translation>Show the &amp;answer</translation>
+    </message>
+    <message>
+        <source>Cererea se executa si raspunsul se arata</source>
+        <translation>The request is carried out and the answer shown</translation>
+    </message>
+    <message>
+        <source>&amp;Urmatoarea</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Cererea urmatoare</source>
+        <translation>The next request</translation>
+    </message>
+    <message>
+        <source>&amp;Salveaza rezumatul...</source>
+        <translation>&amp;Save summary...</translation>
+    </message>
+    <message>
+        <source>Rezumatul, ca fisier text</source>
+        <translation>The summary, as a text file</translation>
+    </message>
+    <message>
+        <source>Im&amp;prima rezumatul...</source>
+        <translation>&amp;Print summary...</translation>
+    </message>
+    <message>
+        <source>Rezumatul, pe hartie sau ca PDF</source>
+        <translation>The summary, on paper or as PDF</translation>
+    </message>
+    <message>
+        <source>Corect %1 din %2</source>
+        <translation>Right %1 of %2</translation>
+    </message>
+    <message>
+        <source>Exercitiul s-a terminat. %1.</source>
+        <translation>The exercise is over. %1.</translation>
+    </message>
+    <message>
+        <source>Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia.</source>
+        <translation>The summary shows each request with the answer given, the right one and the explanation.</translation>
+    </message>
+    <message>
+        <source>Cererea %1 din %2</source>
+        <translation>Request %1 of %2</translation>
+    </message>
+    <message>
+        <source>Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau apasati Nu incape.</source>
+        <translation>Where will the object&apos;s first cell be? Click it on the map, or press Does not fit.</translation>
+    </message>
+    <message>
+        <source>Incercati inca o data (clic pe o casuta sau Nu incape), sau cereti raspunsul.</source>
+        <translation>Try once more (click a cell or Does not fit), or ask for the answer.</translation>
+    </message>
+    <message>
+        <source>A doua incercare: faceti clic pe casuta sau apasati Nu incape.</source>
+        <translation>Second try: click the cell or press Does not fit.</translation>
+    </message>
+    <message>
+        <source>Cererea s-a executat. Mergeti la urmatoarea.</source>
+        <translation>The request was carried out. Go on to the next one.</translation>
+    </message>
+    <message>
+        <source>Aceasta cerere nu aloca nimic: s-a executat fara intrebare.</source>
+        <translation>This request allocates nothing: it was carried out without a question.</translation>
+    </message>
+    <message>
+        <source>Corect: %1.</source>
+        <translation>Right: %1.</translation>
+    </message>
+    <message>
+        <source>Scorul numara doar prima incercare.</source>
+        <translation>The score counts only the first try.</translation>
+    </message>
+    <message>
+        <source>Gresit: ati ales %1.</source>
+        <translation>Wrong: you chose %1.</translation>
+    </message>
+    <message>
+        <source>Raspunsul corect: %1.</source>
+        <translation>The right answer: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Termina</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Salveaza rezumatul</source>
+        <translation>Save summary</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>rezumat-exercitiu.txt</source>
+        <translation>exercise-summary.txt</translation>
+    </message>
+    <message>
+        <source>Rezumatul nu s-a putut salva.
+
+%1
+%2
+
+Fisierul de pe disc nu s-a schimbat.</source>
+        <translation>The summary could not be saved.
+
+%1
+%2
+
+The file on the disk was not changed.</translation>
+    </message>
+    <message>
+        <source>Rezumatul s-a salvat in %1</source>
+        <translation>The summary was saved in %1</translation>
+    </message>
+    <message>
+        <source>Rezumatul</source>
+        <translation>The summary</translation>
     </message>
 </context>
 <context>
@@ -534,13 +829,17 @@ The file on the disk was not changed.</translation>
         <source>Opriti exercitiul?
 
 Cererile ramase raman fara raspuns; rezumatul arata ce s-a raspuns pana acum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the exercise?
+
+The requests left stay unanswered; the summary shows what was answered so far.</translation>
     </message>
     <message>
         <source>Exercitiul nu s-a terminat. Il parasiti?
 
 Raspunsurile date pana acum se pierd.</source>
-        <translation type="unfinished"></translation>
+        <translation>The exercise is not finished. Leave it?
+
+The answers given so far are lost.</translation>
     </message>
 </context>
 <context>
@@ -634,11 +933,11 @@ Raspunsurile date pana acum se pierd.</source>
     </message>
     <message>
         <source>Harta memoriei</source>
-        <translation type="unfinished">Memory map</translation>
+        <translation>Memory map</translation>
     </message>
     <message>
         <source>O casuta pe octet, un rand pe pagina. Sagetile muta casuta aleasa, Enter modifica obiectul, Delete il dealoca, tasta Meniu deschide meniul casutei.</source>
-        <translation type="unfinished"></translation>
+        <translation>One cell per byte, one row per page. The arrows move the chosen cell, Enter modifies the object, Delete frees it, the Menu key opens the cell&apos;s menu.</translation>
     </message>
 </context>
 <context>
@@ -923,61 +1222,166 @@ Refresh</translation>
     </message>
     <message>
         <source>Exercitiu nou...</source>
-        <translation type="unfinished"></translation>
+        <translation>New exercise...</translation>
     </message>
     <message>
         <source>Un exercitiu: preziceti unde se aseaza fiecare obiect
 Exercitiu nou</source>
-        <translation type="unfinished"></translation>
+        <translation>An exercise: predict where each object is placed
+New exercise</translation>
     </message>
     <message>
         <source>Opreste exercitiul</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop exercise</translation>
     </message>
     <message>
         <source>Opreste exercitiul inainte de ultima cerere
 Opreste exercitiul</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the exercise before the last request
+Stop exercise</translation>
     </message>
     <message>
         <source>Compara strategiile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare strategies...</translation>
     </message>
     <message>
         <source>Reia istoricul cu prima, urmatoarea, cea mai buna si cea mai rea potrivire
 Compara strategiile</source>
-        <translation type="unfinished"></translation>
+        <translation>Replay the history with first fit, next fit, best fit and worst fit
+Compare strategies</translation>
     </message>
     <message>
         <source>&amp;View/Paleta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View/Palette</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Culorile obisnuite ale tipurilor
 Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>The types&apos; usual colours
+Standard</translation>
     </message>
     <message>
         <source>Pentru daltonism</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour-blind safe</translation>
     </message>
     <message>
         <source>Culori deosebite si pentru cine nu distinge rosul de verde, cu un semn pe fiecare tip
 Pentru daltonism</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours that differ also for those who cannot tell red from green, with a mark on each type
+Colour-blind safe</translation>
     </message>
     <message>
         <source>Contrast mare</source>
-        <translation type="unfinished"></translation>
+        <translation>High contrast</translation>
     </message>
     <message>
         <source>Texte usor de citit pe fiecare casuta
 Contrast mare</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy-to-read texts on every cell
+High contrast</translation>
+    </message>
+</context>
+<context>
+    <name>Exercitiu</name>
+    <message>
+        <source>pagina %1, pozitia %2</source>
+        <translation>page %1, position %2</translation>
+    </message>
+    <message>
+        <source>obiectul %1 (%2)</source>
+        <translation>object %1 (%2)</translation>
+    </message>
+    <message>
+        <source>obiectul %1</source>
+        <translation>object %1</translation>
+    </message>
+    <message>
+        <source>Aloca %1 (%2), legat inainte de %3; cautarea incepe de la inceputul memoriei.</source>
+        <translation>Allocate %1 (%2), linked before %3; the search starts at the start of the memory.</translation>
+    </message>
+    <message>
+        <source>Aloca %1 (%2), legat dupa %3; cautarea incepe de la inceputul memoriei.</source>
+        <translation>Allocate %1 (%2), linked after %3; the search starts at the start of the memory.</translation>
+    </message>
+    <message>
+        <source>Aloca %1 (%2), de la casuta aleasa: %3.</source>
+        <translation>Allocate %1 (%2), from the chosen cell: %3.</translation>
+    </message>
+    <message>
+        <source>Aloca %1 (%2).</source>
+        <translation>Allocate %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Sirul din %1 primeste textul %2 (%3): sirul nou se aseaza ca obiect nou, cat timp cel vechi isi tine casutele.</source>
+        <translation>The string of %1 gets the text %2 (%3): the new string is placed as a new object while the old one keeps its cells.</translation>
+    </message>
+    <message>
+        <source>Valoarea din %1 devine %2.</source>
+        <translation>The value of %1 becomes %2.</translation>
+    </message>
+    <message>
+        <source>Componenta %1 din %2 devine %3.</source>
+        <translation>Component %1 of %2 becomes %3.</translation>
+    </message>
+    <message>
+        <source>Elibereaza %1.</source>
+        <translation>Free %1.</translation>
+    </message>
+    <message>
+        <source>Memoria revine la starea de dupa pasul %1.</source>
+        <translation>The memory goes back to its state after step %1.</translation>
+    </message>
+    <message>
+        <source>nu incape</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>Corect %1 din %2 (%3 in exercitiu)</source>
+        <translation>Right %1 of %2 (%3 in the exercise)</translation>
+    </message>
+    <message>
+        <source>Cererea: %1</source>
+        <translation>Request: %1</translation>
+    </message>
+    <message>
+        <source>Raspunsul dat: niciunul</source>
+        <translation>Answer given: none</translation>
+    </message>
+    <message>
+        <source>Raspunsul dat: %1 (corect)</source>
+        <translation>Answer given: %1 (right)</translation>
+    </message>
+    <message>
+        <source>Raspunsul dat: %1 (gresit)</source>
+        <translation>Answer given: %1 (wrong)</translation>
+    </message>
+    <message>
+        <source>A doua incercare: %1 (corect)</source>
+        <translation>Second try: %1 (right)</translation>
+    </message>
+    <message>
+        <source>A doua incercare: %1 (gresit)</source>
+        <translation>Second try: %1 (wrong)</translation>
+    </message>
+    <message>
+        <source>Raspunsul a fost aratat.</source>
+        <translation>The answer was shown.</translation>
+    </message>
+    <message>
+        <source>Raspunsul corect: %1</source>
+        <translation>The right answer: %1</translation>
+    </message>
+    <message>
+        <source>Fara intrebare: nu plaseaza nimic.</source>
+        <translation>No question: it places nothing.</translation>
+    </message>
+    <message>
+        <source>Nu s-a ajuns la ea.</source>
+        <translation>Not reached.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1421,21 @@ Contrast mare</source>
     <message>
         <source>Nu incape: nicio zona cautata nu are %1 libere la rand.</source>
         <translation>Does not fit: no run searched has %1 free in a row.</translation>
+    </message>
+</context>
+<context>
+    <name>FisaExercitiu</name>
+    <message>
+        <source>Nume: ______________________________    Data: ______________</source>
+        <translation>Name: ______________________________    Date: ______________</translation>
+    </message>
+    <message>
+        <source>Memoria de la inceput: %1 pagini de %2 casute; pozitiile sunt deasupra casutelor, paginile in stanga. Pentru fiecare cerere de alocare scrieti pagina si pozitia primei casute a obiectului (de exemplu 1,4) sau &quot;nu incape&quot;.</source>
+        <translation>The memory at the start: %1 pages of %2 cells; the positions are above the cells, the pages on the left. For each allocation request write the page and the position of the object&apos;s first cell (for example 1,4) or &quot;does not fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Raspuns: ______________________</source>
+        <translation>Answer: ______________________</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1693,14 @@ Contrast mare</source>
     <message>
         <source>zone</source>
         <translation>runs</translation>
+    </message>
+    <message>
+        <source>intrebare</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>intrebari</source>
+        <translation>questions</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,13 @@
 
 namespace {
 
-QString Tr(const char* sText) { return QCoreApplication::translate("CDialogExercitiuNou", sText); }
-
-const QString g_sFiltruIstoric = QStringLiteral("Istoric Tarvonix (*.trvxh)");
-
 // A history file read as Open reads one: a plain file, not larger than any
 // history can be, its steps carried out and checked.
 bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv) {
   const QFileInfo informatii(sCale);
   if (!informatii.isFile()) {
-    sMotiv = informatii.exists() ? Tr("Acesta nu este un fisier.") : Tr("Fisierul nu exista.");
+    sMotiv = informatii.exists() ? CDialogExercitiuNou::tr("Acesta nu este un fisier.")
+                                 : CDialogExercitiuNou::tr("Fisierul nu exista.");
     return false;
   }
   QFile fisier(sCale);
@@ -46,7 +43,7 @@ bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv)
   }
   // Refused by its size before it is read.
   if (fisier.size() > static_cast<qint64>(g_iMarimeMaximaCitita)) {
-    sMotiv = Tr("Fisierul are mai mult de %1 MiB.").arg(g_iMarimeMaximaCitita >> 20);
+    sMotiv = CDialogExercitiuNou::tr("Fisierul are mai mult de %1 MiB.").arg(g_iMarimeMaximaCitita >> 20);
     return false;
   }
   const QByteArray octeti = fisier.readAll();
@@ -56,7 +53,7 @@ bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv)
   }
   const std::string_view sText(octeti.constData(), static_cast<std::size_t>(octeti.size()));
   if (!EsteIstoric(sText)) {
-    sMotiv = Tr("Fisierul nu este un istoric Tarvonix (.trvxh).");
+    sMotiv = CDialogExercitiuNou::tr("Fisierul nu este un istoric Tarvonix (.trvxh).");
     return false;
   }
   CRezultatCitireIstoric citit = CitesteIstoric(sText);
@@ -72,11 +69,11 @@ bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv)
 
 CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) {
   setObjectName(QStringLiteral("dialogExercitiuNou"));
-  setWindowTitle(Tr("Exercitiu nou"));
+  setWindowTitle(tr("Exercitiu nou"));
   auto* pAsezare = new QVBoxLayout(this);
 
   auto* pGrup = new QButtonGroup(this);
-  m_pGenerat = new QRadioButton(Tr("&Generat din samanta"), this);
+  m_pGenerat = new QRadioButton(tr("&Generat din samanta"), this);
   m_pGenerat->setObjectName(QStringLiteral("generat"));
   m_pGenerat->setChecked(true);
   pGrup->addButton(m_pGenerat);
@@ -87,8 +84,8 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
   const COptiuniExercitiu implicite;
   m_pSamanta = new QLineEdit(QStringLiteral("1"), pGenerat);
   m_pSamanta->setObjectName(QStringLiteral("samanta"));
-  m_pSamanta->setToolTip(Tr("Aceeasi samanta da acelasi exercitiu, si la tarvonix-cli exercise --seed"));
-  pFormular->addRow(Tr("&Samanta:"), m_pSamanta);
+  m_pSamanta->setToolTip(tr("Aceeasi samanta da acelasi exercitiu, si la tarvonix-cli exercise --seed"));
+  pFormular->addRow(tr("&Samanta:"), m_pSamanta);
   const auto Numar = [pGenerat](const char* sNume, int iMinim, int iMaxim, int iValoare) {
     auto* pNumar = new QSpinBox(pGenerat);
     pNumar->setObjectName(QString::fromLatin1(sNume));
@@ -97,30 +94,30 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
     return pNumar;
   };
   m_pPagini = Numar("pagini", g_iMinimPagini, g_iMaximPagini, implicite.m_iPagini);
-  pFormular->addRow(Tr("&Pagini:"), m_pPagini);
+  pFormular->addRow(tr("&Pagini:"), m_pPagini);
   m_pCasute = Numar("casute", g_iMinimCasute, g_iMaximCasute, implicite.m_iCasute);
-  pFormular->addRow(Tr("&Casute pe pagina:"), m_pCasute);
+  pFormular->addRow(tr("&Casute pe pagina:"), m_pCasute);
   m_pPasi = Numar("pasi", g_iMinimPasiExercitiu, g_iMaximPasiExercitiu, implicite.m_iPasi);
-  pFormular->addRow(Tr("&Numar de pasi:"), m_pPasi);
+  pFormular->addRow(tr("&Numar de pasi:"), m_pPasi);
   auto* pTipuri = new QHBoxLayout;
   for (int iTip = static_cast<int>(ETip::Intreg); iTip < g_iNumarTipuri; ++iTip) {
-    auto* pTip = new QCheckBox(QString::fromUtf8(NumeTip(static_cast<ETip>(iTip)).data(),
-                                                 static_cast<qsizetype>(NumeTip(static_cast<ETip>(iTip)).size())),
-                               pGenerat);
+    auto* pTip = new QCheckBox(
+        QCoreApplication::translate("Tipuri", std::string(NumeTip(static_cast<ETip>(iTip))).c_str()), pGenerat);
     pTip->setObjectName(QStringLiteral("tip%1").arg(iTip));
     pTip->setChecked(true);
     pTipuri->addWidget(pTip);
     m_tipuri.push_back(pTip);
   }
-  pFormular->addRow(Tr("Tipuri:"), pTipuri);
+  pFormular->addRow(tr("Tipuri:"), pTipuri);
   m_pAmestec = new QLineEdit(QString::fromStdString(TextAmestec(g_amestecImplicit)), pGenerat);
   m_pAmestec->setObjectName(QStringLiteral("amestec"));
-  m_pAmestec->setToolTip(Tr("Ponderile cererilor, ca la --mix: alloc (de la inceput), at (de la o casuta aleasa), "
-                            "free (elibereaza), text (un sir primeste alt text)"));
-  pFormular->addRow(Tr("&Amestec:"), m_pAmestec);
+  m_pAmestec->setToolTip(
+      tr("Ponderile cererilor, ca la --mix: alloc (de la inceput), at (de la o casuta aleasa), "
+         "free (elibereaza), text (un sir primeste alt text)"));
+  pFormular->addRow(tr("&Amestec:"), m_pAmestec);
   pAsezare->addWidget(pGenerat);
 
-  m_pDinFisier = new QRadioButton(Tr("Dintr-un &fisier de exercitiu sau istoric (.trvxh)"), this);
+  m_pDinFisier = new QRadioButton(tr("Dintr-un &fisier de exercitiu sau istoric (.trvxh)"), this);
   m_pDinFisier->setObjectName(QStringLiteral("dinFisier"));
   pGrup->addButton(m_pDinFisier);
   pAsezare->addWidget(m_pDinFisier);
@@ -128,23 +125,23 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
   m_pFisier = new QLineEdit(this);
   m_pFisier->setObjectName(QStringLiteral("fisier"));
   pRandFisier->addWidget(m_pFisier, 1);
-  m_pAlege = new QPushButton(Tr("A&lege..."), this);
+  m_pAlege = new QPushButton(tr("A&lege..."), this);
   m_pAlege->setObjectName(QStringLiteral("alege"));
   connect(m_pAlege, &QPushButton::clicked, this, [this] { AlegeFisierul(); });
   pRandFisier->addWidget(m_pAlege);
   pAsezare->addLayout(pRandFisier);
 
-  m_pADouaIncercare = new QCheckBox(Tr("Un raspuns gresit se poate &incerca inca o data"), this);
+  m_pADouaIncercare = new QCheckBox(tr("Un raspuns gresit se poate &incerca inca o data"), this);
   m_pADouaIncercare->setObjectName(QStringLiteral("aDouaIncercare"));
   m_pADouaIncercare->setChecked(true);
   pAsezare->addWidget(m_pADouaIncercare);
 
   auto* pButoane = new QDialogButtonBox(this);
-  m_pIncepe = pButoane->addButton(Tr("Incepe"), QDialogButtonBox::AcceptRole);
+  m_pIncepe = pButoane->addButton(tr("Incepe"), QDialogButtonBox::AcceptRole);
   m_pIncepe->setObjectName(QStringLiteral("incepe"));
-  m_pFisa = pButoane->addButton(Tr("Fisa PDF..."), QDialogButtonBox::ActionRole);
+  m_pFisa = pButoane->addButton(tr("Fisa PDF..."), QDialogButtonBox::ActionRole);
   m_pFisa->setObjectName(QStringLiteral("fisa"));
-  m_pFisa->setToolTip(Tr("Fisa pentru clasa: harta de la inceput si cererile, cu loc pentru raspunsuri"));
+  m_pFisa->setToolTip(tr("Fisa pentru clasa: harta de la inceput si cererile, cu loc pentru raspunsuri"));
   QPushButton* pRenunta = pButoane->addButton(QDialogButtonBox::Cancel);
   pRenunta->setObjectName(QStringLiteral("renunta"));
   connect(pButoane, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -174,8 +171,8 @@ void CDialogExercitiuNou::ActualizeazaCampurile() {
 void CDialogExercitiuNou::AlegeFisierul() {
   CCerereFisier cerere;
   cerere.m_pParinte = this;
-  cerere.m_sTitlu = Tr("Exercitiu din fisier");
-  cerere.m_filtre = {g_sFiltruIstoric, QStringLiteral("All Files (*)")};
+  cerere.m_sTitlu = tr("Exercitiu din fisier");
+  cerere.m_filtre = {tr("Istoric Tarvonix (*.trvxh)"), QStringLiteral("All Files (*)")};
   const QString sCale = AlegeFisier(cerere);
   if (sCale.isEmpty()) return;
   m_pFisier->setText(QDir::toNativeSeparators(sCale));
@@ -187,16 +184,16 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
   if (m_pDinFisier->isChecked()) {
     const QString sCale = QDir::fromNativeSeparators(m_pFisier->text().trimmed());
     if (sCale.isEmpty()) {
-      sMotiv = Tr("Alegeti fisierul exercitiului.");
+      sMotiv = tr("Alegeti fisierul exercitiului.");
       return nullptr;
     }
     CIstoric istoric;
     QString sDeCe;
     if (!CitesteExercitiul(sCale, istoric, sDeCe)) {
-      sMotiv = Tr("Exercitiul nu se poate citi din\n%1\n\n%2").arg(QDir::toNativeSeparators(sCale), sDeCe);
+      sMotiv = tr("Exercitiul nu se poate citi din\n%1\n\n%2").arg(QDir::toNativeSeparators(sCale), sDeCe);
       return nullptr;
     }
-    sTitlu = Tr("Exercitiu: %1").arg(QFileInfo(sCale).fileName());
+    sTitlu = tr("Exercitiu: %1").arg(QFileInfo(sCale).fileName());
     return std::make_unique<CSesiuneExercitiu>(std::move(istoric), bADouaIncercare);
   }
 
@@ -207,7 +204,7 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
   for (const QChar c : sSamanta) bNumar = bNumar && c >= QLatin1Char('0') && c <= QLatin1Char('9');
   optiuni.m_iSamanta = bNumar ? sSamanta.toULongLong(&bNumar) : 0;
   if (!bNumar) {
-    sMotiv = Tr("Samanta trebuie sa fie un numar intreg intre 0 si 18446744073709551615.");
+    sMotiv = tr("Samanta trebuie sa fie un numar intreg intre 0 si 18446744073709551615.");
     return nullptr;
   }
   optiuni.m_iPagini = m_pPagini->value();
@@ -217,7 +214,7 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
   for (int iTip = static_cast<int>(ETip::Intreg); iTip < g_iNumarTipuri; ++iTip)
     if (Tip(static_cast<ETip>(iTip))->isChecked()) optiuni.m_tipuri.push_back(static_cast<ETip>(iTip));
   if (optiuni.m_tipuri.empty()) {
-    sMotiv = Tr("Alegeti cel putin un tip de obiect.");
+    sMotiv = tr("Alegeti cel putin un tip de obiect.");
     return nullptr;
   }
   std::string sGreseala;
@@ -225,7 +222,7 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
     sMotiv = QString::fromStdString(sGreseala);
     return nullptr;
   }
-  sTitlu = Tr("Exercitiu %1 (%2 x %3, %4 pasi)")
+  sTitlu = tr("Exercitiu %1 (%2 x %3, %4 pasi)")
                .arg(optiuni.m_iSamanta)
                .arg(optiuni.m_iPagini)
                .arg(optiuni.m_iCasute)
@@ -256,15 +253,15 @@ void CDialogExercitiuNou::ScrieFisa() {
   CCerereFisier cerere;
   cerere.m_pParinte = this;
   cerere.m_bDeschidere = false;
-  cerere.m_sTitlu = Tr("Fisa pentru clasa");
+  cerere.m_sTitlu = tr("Fisa pentru clasa");
   cerere.m_filtre = {QStringLiteral("PDF (*.pdf)")};
   cerere.m_sSufixImplicit = QStringLiteral("pdf");
-  cerere.m_sNumePropus = QStringLiteral("fisa-exercitiu.pdf");
+  cerere.m_sNumePropus = tr("fisa-exercitiu.pdf");
   QString sCale = AlegeFisier(cerere);
   if (sCale.isEmpty()) return;
   if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".pdf");
   if (!ScrieFisaExercitiu(sCale, *pSesiune, sTitlu, sMotiv)) {
-    AfiseazaMesajAplicatie(this, Tr("Fisa nu s-a putut scrie in\n%1\n\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+    AfiseazaMesajAplicatie(this, tr("Fisa nu s-a putut scrie in\n%1\n\n%2\n\nFisierul de pe disc nu s-a schimbat.")
                                      .arg(QDir::toNativeSeparators(sCale), sMotiv));
   }
 }

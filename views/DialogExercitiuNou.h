@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "model/Exercitiu.h"
@@ -24,6 +25,8 @@ class QSpinBox;
 // starting it. OK ("Incepe") closes only on an exercise that could be made;
 // Sesiunea then hands it over.
 class CDialogExercitiuNou : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CDialogExercitiuNou)
+
 public:
   explicit CDialogExercitiuNou(QWidget* pParinte = nullptr);
   ~CDialogExercitiuNou() override;

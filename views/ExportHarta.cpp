@@ -152,7 +152,7 @@ QString CExportHarta::AlegeFisierul(QWidget* pParinte, const QString& sTitlu, co
   if (sCale.isEmpty()) return {};
   if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".png");
   if (FormatulFisierului(sCale) == EFormat::Necunoscut) {
-    AfiseazaMesajAplicatie(pParinte, QString::fromUtf8(g_sDoarPngSauSvg));
+    AfiseazaMesajAplicatie(pParinte, Tradus(g_sDoarPngSauSvg));
     return {};
   }
   g_sUltimulDosar = QFileInfo(sCale).absolutePath();
@@ -164,16 +164,16 @@ bool CExportHarta::ScrieDesenul(const QString& sCale, QSize marime,
                                 const std::function<void(QPainter&, bool)>& fDeseneaza, QString& sEroare) {
   const EFormat eFormat = FormatulFisierului(sCale);
   if (eFormat == EFormat::Necunoscut) {
-    sEroare = QString::fromUtf8(g_sDoarPngSauSvg);
+    sEroare = Tradus(g_sDoarPngSauSvg);
     return false;
   }
   if (marime.isEmpty()) {
-    sEroare = QStringLiteral("Nu este nici o memorie de aratat.");
+    sEroare = QCoreApplication::translate("CExportHarta", "Nu este nici o memorie de aratat.");
     return false;
   }
   if (marime.width() > CImagineHarta::s_iLaturaMaxima || marime.height() > CImagineHarta::s_iLaturaMaxima ||
       static_cast<long long>(marime.width()) * marime.height() > CImagineHarta::s_iPixeliMaximi) {
-    sEroare = QStringLiteral("Imaginea ar fi prea mare; alegeti o scara mai mica.");
+    sEroare = QCoreApplication::translate("CExportHarta", "Imaginea ar fi prea mare; alegeti o scara mai mica.");
     return false;
   }
   const CInfatisareHarta infatisare = CInfatisareHarta::Implicita();
@@ -193,7 +193,7 @@ bool CExportHarta::ScrieDesenul(const QString& sCale, QSize marime,
   } else {
     QImage imagine(marime, QImage::Format_RGB32);
     if (imagine.isNull()) {
-      sEroare = QStringLiteral("Nu este destula memorie pentru o imagine atat de mare.");
+      sEroare = QCoreApplication::translate("CExportHarta", "Nu este destula memorie pentru o imagine atat de mare.");
       return false;
     }
     // The screen's resolution: the texts come out as large as there.
@@ -207,7 +207,7 @@ bool CExportHarta::ScrieDesenul(const QString& sCale, QSize marime,
     if (!buffer.open(QIODevice::WriteOnly) || !imagine.save(&buffer, "PNG")) octeti.clear();
   }
   if (octeti.isEmpty()) {
-    sEroare = QStringLiteral("Imaginea nu a putut fi alcatuita.");
+    sEroare = QCoreApplication::translate("CExportHarta", "Imaginea nu a putut fi alcatuita.");
     return false;
   }
   return ScrieFisierIntreg(sCale, octeti, sEroare);

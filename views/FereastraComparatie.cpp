@@ -7,11 +7,13 @@
 #include <utility>
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +71,11 @@ QLabel* Eticheta(QWidget* pParinte, const QString& sNume) {
 constexpr ETip g_tipuriLegenda[] = {ETip::NuEsteFolosit, ETip::Intreg, ETip::Real, ETip::SirDeCaractere,
                                     ETip::Tablou, ETip::Lista};
 
+QString NumeInLegenda(ETip eTip) {
+  if (eTip == ETip::NuEsteFolosit) return CFereastraComparatie::tr("libera");
+  return QCoreApplication::translate("Tipuri", std::string(NumeTip(eTip)).c_str());
+}
+
 }  // namespace
 
 const std::vector<EStrategie>& CFereastraComparatie::Strategii() {
@@ -90,29 +97,25 @@ QString CFereastraComparatie::NumeStrategie(EStrategie eStrategie) {
 CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pParinte)
     : QWidget(pParinte, Qt::Window), m_document(document) {
   setObjectName(QStringLiteral("fereastraComparatie"));
-  setWindowTitle(tr("Compara strategiile"));
   auto* pAsezare = new QVBoxLayout(this);
 
   auto* pSus = new QHBoxLayout;
   m_pSursa = Eticheta(this, QStringLiteral("sursaComparatie"));
   m_pSursa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   pSus->addWidget(m_pSursa, 1);
-  auto* pDeschide = new QPushButton(tr("Deschide istoric..."), this);
-  pDeschide->setObjectName(QStringLiteral("butonDeschideIstoric"));
-  pDeschide->setToolTip(tr("Compara strategiile pe un istoric dintr-un fisier .trvxh"));
-  connect(pDeschide, &QPushButton::clicked, this, [this] { OnDeschide(); });
-  pSus->addWidget(pDeschide);
-  m_pDocumentul = new QPushButton(tr("Istoricul documentului"), this);
+  m_pDeschide = new QPushButton(this);
+  m_pDeschide->setObjectName(QStringLiteral("butonDeschideIstoric"));
+  connect(m_pDeschide, &QPushButton::clicked, this, [this] { OnDeschide(); });
+  pSus->addWidget(m_pDeschide);
+  m_pDocumentul = new QPushButton(this);
   m_pDocumentul->setObjectName(QStringLiteral("butonIstoriculDocumentului"));
-  m_pDocumentul->setToolTip(tr("Compara din nou pe istoricul documentului deschis"));
   connect(m_pDocumentul, &QPushButton::clicked, this, [this] { ArataDocumentul(); });
   pSus->addWidget(m_pDocumentul);
-  m_pExporta = new QPushButton(tr("Exporta imaginea..."), this);
+  m_pExporta = new QPushButton(this);
   m_pExporta->setObjectName(QStringLiteral("butonExportaComparatia"));
-  m_pExporta->setToolTip(tr("Salveaza comparatia ca imagine PNG sau SVG"));
   connect(m_pExporta, &QPushButton::clicked, this, [this] { OnExporta(); });
   pSus->addWidget(m_pExporta);
-  m_pImprima = new QPushButton(tr("Imprima..."), this);
+  m_pImprima = new QPushButton(this);
   m_pImprima->setObjectName(QStringLiteral("butonImprimaComparatia"));
   connect(m_pImprima, &QPushButton::clicked, this, [this] { OnImprima(); });
   pSus->addWidget(m_pImprima);
@@ -145,7 +148,8 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
     }
     pCuloare->setPixmap(patrat);
     pLegenda->addWidget(pCuloare);
-    pLegenda->addWidget(new QLabel(eTip == ETip::NuEsteFolosit ? tr("libera") : QString::fromUtf8(NumeTip(eTip)), this));
+    m_numeLegenda.push_back(new QLabel(this));
+    pLegenda->addWidget(m_numeLegenda.back());
     pLegenda->addSpacing(8);
   }
   pLegenda->addStretch(1);
@@ -153,7 +157,8 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
 
   auto* pGrila = new QGridLayout;
   for (int j = 0; j < s_iNumarStrategii; ++j) {
-    auto* pCutie = new QGroupBox(NumeStrategie(Strategii()[static_cast<std::size_t>(j)]), this);
+    auto* pCutie = new QGroupBox(this);
+    m_cutii[static_cast<std::size_t>(j)] = pCutie;
     pCutie->setObjectName(QStringLiteral("strategie%1").arg(j));
     auto* pInCutie = new QVBoxLayout(pCutie);
     auto* pHarta = new CHartaStrategie(pCutie);
@@ -171,14 +176,12 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
   pAsezare->addLayout(pGrila, 1);
 
   auto* pJos = new QHBoxLayout;
-  m_pReda = new QPushButton(tr("Reda"), this);
+  m_pReda = new QPushButton(this);
   m_pReda->setObjectName(QStringLiteral("butonRedaComparatia"));
   m_pReda->setCheckable(true);
-  m_pReda->setToolTip(tr("Trece prin pasi unul cate unul pana la ultimul; apasat din nou, se opreste"));
   connect(m_pReda, &QPushButton::toggled, this, [this](bool bPornit) { LaReda(bPornit); });
   pJos->addWidget(m_pReda);
   m_pCursor = new CCursorPasi(this);
-  m_pCursor->setToolTip(tr("Pasul aratat; semnele rosii arata pasii la care strategiile nu sunt de acord"));
   connect(m_pCursor, &QSlider::valueChanged, this, [this](int iPas) { ArataPasul(iPas); });
   pJos->addWidget(m_pCursor, 1);
   m_pNumarPas = Eticheta(this, QStringLiteral("numarPas"));
@@ -188,6 +191,7 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
   m_pPasiDezacord->setWordWrap(true);
   pAsezare->addWidget(m_pPasiDezacord);
 
+  Traduce();
   m_ceas.setInterval(g_iIntervalRedare);
   connect(&m_ceas, &QTimer::timeout, this, [this] { PasRedare(); });
   m_iAbonament = m_document.AboneazaSchimbari([this] { Urmeaza(); });
@@ -195,6 +199,33 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
 }
 
 CFereastraComparatie::~CFereastraComparatie() { m_document.DezaboneazaSchimbari(m_iAbonament); }
+
+void CFereastraComparatie::Traduce() {
+  setWindowTitle(tr("Compara strategiile"));
+  m_pDeschide->setText(tr("Deschide istoric..."));
+  m_pDeschide->setToolTip(tr("Compara strategiile pe un istoric dintr-un fisier .trvxh"));
+  m_pDocumentul->setText(tr("Istoricul documentului"));
+  m_pDocumentul->setToolTip(tr("Compara din nou pe istoricul documentului deschis"));
+  m_pExporta->setText(tr("Exporta imaginea..."));
+  m_pExporta->setToolTip(tr("Salveaza comparatia ca imagine PNG sau SVG"));
+  m_pImprima->setText(tr("Imprima..."));
+  for (std::size_t i = 0; i < m_numeLegenda.size(); ++i) m_numeLegenda[i]->setText(NumeInLegenda(g_tipuriLegenda[i]));
+  for (int j = 0; j < s_iNumarStrategii; ++j)
+    m_cutii[static_cast<std::size_t>(j)]->setTitle(NumeStrategie(Strategii()[static_cast<std::size_t>(j)]));
+  m_pReda->setText(tr("Reda"));
+  m_pReda->setToolTip(tr("Trece prin pasi unul cate unul pana la ultimul; apasat din nou, se opreste"));
+  m_pCursor->setToolTip(tr("Pasul aratat; semnele rosii arata pasii la care strategiile nu sunt de acord"));
+}
+
+void CFereastraComparatie::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange && m_pRedare) {
+    Traduce();
+    ArataSursa();
+    m_pPasiDezacord->setText(TextPasiDezacord());
+    Afiseaza();
+  }
+  QWidget::changeEvent(pEveniment);
+}
 
 const CIstoric& CFereastraComparatie::Istoricul() const {
   return m_pIstoricFisier ? *m_pIstoricFisier : m_document.Istoric();
@@ -510,7 +541,7 @@ void CFereastraComparatie::DeseneazaImaginea(QPainter& pictor, bool bTonuriDeGri
     pictor.fillRect(patrat, CButonCasuta::CuloareaTipului(eTip));
     pictor.setPen(negru);
     pictor.drawRect(patrat);
-    const QString sNume = eTip == ETip::NuEsteFolosit ? tr("libera") : QString::fromUtf8(NumeTip(eTip));
+    const QString sNume = NumeInLegenda(eTip);
     Text(x + 16, y, sNume, litera, negru);
     x += 16 + static_cast<int>(std::ceil(QFontMetricsF(litera).horizontalAdvance(sNume))) + 14;
   }
@@ -547,7 +578,7 @@ bool CFereastraComparatie::ScrieImaginea(const QString& sCale, QString& sEroare)
 
 void CFereastraComparatie::OnExporta() {
   if (MarimeImagine().isEmpty()) return;
-  const QString sCale = CExportHarta::AlegeFisierul(this, tr("Exporta comparatia"), QStringLiteral("comparatie"));
+  const QString sCale = CExportHarta::AlegeFisierul(this, tr("Exporta comparatia"), tr("comparatie"));
   if (sCale.isEmpty()) return;
   QString sEroare;
   if (!ScrieImaginea(sCale, sEroare))

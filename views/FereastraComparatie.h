@@ -16,6 +16,7 @@ class CCursorPasi;
 class CHartaStrategie;
 class CIstoric;
 class CTarvonixDoc;
+class QGroupBox;
 class QLabel;
 class QPainter;
 class QPrinter;
@@ -90,8 +91,11 @@ public:
 protected:
   void showEvent(QShowEvent* pEveniment) override;
   void hideEvent(QHideEvent* pEveniment) override;
+  void changeEvent(QEvent* pEveniment) override;
 
 private:
+  // The fixed texts, in the language in force.
+  void Traduce();
   void OnDeschide();
   void OnExporta();
   void OnImprima();
@@ -122,7 +126,10 @@ private:
   bool m_bComparat = false;
 
   QLabel* m_pSursa = nullptr;
+  QPushButton* m_pDeschide = nullptr;
   QPushButton* m_pDocumentul = nullptr;
+  std::vector<QLabel*> m_numeLegenda;
+  std::array<QGroupBox*, s_iNumarStrategii> m_cutii{};
   QLabel* m_pCerere = nullptr;
   QLabel* m_pDezacord = nullptr;
   std::array<CHartaStrategie*, s_iNumarStrategii> m_harti{};

@@ -16,8 +16,6 @@
 
 namespace {
 
-QString Tr(const char* sText) { return QCoreApplication::translate("FisaExercitiu", sText); }
-
 // Writes lines from the top of the page down, and starts a new page when the
 // next one would not fit.
 class CScriitorPagini {
@@ -72,15 +70,18 @@ bool DeseneazaFisaExercitiu(QPrinter& imprimanta, const CSesiuneExercitiu& exerc
   pictor.setFont(titlu);
   pagini.Scrie(sTitlu);
   pictor.setFont(litera);
-  pagini.Scrie(Tr("Nume: ______________________________    Data: ______________"));
+  pagini.Scrie(
+      QCoreApplication::translate("FisaExercitiu", "Nume: ______________________________    Data: ______________"));
   pagini.Coboara(iLinie / 2);
 
   const std::unique_ptr<CMemorie> pInceput = exercitiu.MemoriaDeInceput();
   const int iPagini = pInceput->m_iNumarPagini;
   const int iCasute = iPagini > 0 ? pInceput->m_pPagini[0].m_iNumarCasute : 0;
-  pagini.Scrie(Tr("Memoria de la inceput: %1 pagini de %2 casute; pozitiile sunt deasupra casutelor, paginile "
-                  "in stanga. Pentru fiecare cerere de alocare scrieti pagina si pozitia primei casute a obiectului "
-                  "(de exemplu 1,4) sau \"nu incape\".")
+  pagini.Scrie(QCoreApplication::translate(
+                   "FisaExercitiu",
+                   "Memoria de la inceput: %1 pagini de %2 casute; pozitiile sunt deasupra casutelor, paginile "
+                   "in stanga. Pentru fiecare cerere de alocare scrieti pagina si pozitia primei casute a obiectului "
+                   "(de exemplu 1,4) sau \"nu incape\".")
                    .arg(iPagini)
                    .arg(iCasute));
   pagini.Coboara(iLinie / 2);
@@ -123,7 +124,7 @@ bool DeseneazaFisaExercitiu(QPrinter& imprimanta, const CSesiuneExercitiu& exerc
     pagini.Scrie(QStringLiteral("%1. ").arg(i + 1) + QString::fromStdString(cerere.m_sDescriere));
     if (cerere.m_bIntrebare) {
       pagini.Coboara(iLinie / 3);
-      pagini.Scrie(Tr("Raspuns: ______________________"), iLinie * 2);
+      pagini.Scrie(QCoreApplication::translate("FisaExercitiu", "Raspuns: ______________________"), iLinie * 2);
     }
     pagini.Coboara(iLinie / 2);
   }

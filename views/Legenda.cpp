@@ -123,7 +123,7 @@ void CLegenda::CreazaMostra(ETip eTip) {
   pButon->m_fNumeAccesibil = [eTip] {
     const QColor culoare = CButonCasuta::CuloareaTipului(eTip);
     return QCoreApplication::translate("CLegenda", "Legenda: %1, culoarea %2 (rosu %3, verde %4, albastru %5)")
-        .arg(QString::fromUtf8(g_legenda[static_cast<int>(eTip)].m_sText), culoare.name())
+        .arg(QCoreApplication::translate("Tipuri", g_legenda[static_cast<int>(eTip)].m_sText), culoare.name())
         .arg(culoare.red())
         .arg(culoare.green())
         .arg(culoare.blue());

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,8 +22,6 @@
 #include "views/FisaExercitiu.h"
 
 namespace {
-
-QString Tr(const char* sText) { return QCoreApplication::translate("CPanouExercitiu", sText); }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -47,7 +46,7 @@ QLabel* Eticheta(const char* sNume, QWidget* pParinte) {
 }  // namespace
 
 CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
-    : QDockWidget(Tr("Exercitiu"), pParinte), m_document(document) {
+    : QDockWidget(pParinte), m_document(document) {
   setObjectName(QStringLiteral("panouExercitiu"));
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
@@ -77,16 +76,15 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
   m_pVerdict->setMinimumHeight(2 * iLinie);
 
   auto* pButoane = new QGridLayout;
-  const auto Buton = [pContinut](const QString& sText, const char* sNume, const QString& sSfat) {
-    auto* pButon = new QPushButton(sText, pContinut);
+  const auto Buton = [pContinut](const char* sNume) {
+    auto* pButon = new QPushButton(pContinut);
     pButon->setObjectName(QString::fromLatin1(sNume));
-    pButon->setToolTip(sSfat);
     return pButon;
   };
-  m_pNuIncape = Buton(Tr("&Nu incape"), "butonNuIncape", Tr("Obiectul nu gaseste loc in memorie"));
-  m_pIncearca = Buton(Tr("&Incearca din nou"), "butonIncearca", Tr("Inca o incercare la aceeasi cerere"));
-  m_pArata = Buton(Tr("A&rata raspunsul"), "butonArata", Tr("Cererea se executa si raspunsul se arata"));
-  m_pUrmatoarea = Buton(Tr("&Urmatoarea"), "butonUrmatoarea", Tr("Cererea urmatoare"));
+  m_pNuIncape = Buton("butonNuIncape");
+  m_pIncearca = Buton("butonIncearca");
+  m_pArata = Buton("butonArata");
+  m_pUrmatoarea = Buton("butonUrmatoarea");
   pButoane->addWidget(m_pNuIncape, 0, 0);
   pButoane->addWidget(m_pUrmatoarea, 0, 1);
   pButoane->addWidget(m_pIncearca, 1, 0);
@@ -99,12 +97,13 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
   pAsezare->addWidget(m_pExplicatie, 1);
 
   auto* pRezumat = new QHBoxLayout;
-  m_pSalveaza = Buton(Tr("&Salveaza rezumatul..."), "butonSalveazaRezumat", Tr("Rezumatul, ca fisier text"));
-  m_pImprima = Buton(Tr("Im&prima rezumatul..."), "butonImprimaRezumat", Tr("Rezumatul, pe hartie sau ca PDF"));
+  m_pSalveaza = Buton("butonSalveazaRezumat");
+  m_pImprima = Buton("butonImprimaRezumat");
   pRezumat->addWidget(m_pSalveaza);
   pRezumat->addWidget(m_pImprima);
   pAsezare->addLayout(pRezumat);
   setWidget(pContinut);
+  Traduce();
 
   connect(m_pNuIncape, &QPushButton::clicked, this, [this] { m_document.RaspundeExercitiului(false, CAdresa()); });
   connect(m_pIncearca, &QPushButton::clicked, this, [this] { m_document.IncearcaDinNou(); });
@@ -121,6 +120,30 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
 }
 
 CPanouExercitiu::~CPanouExercitiu() { m_document.DezaboneazaSchimbari(m_iAbonament); }
+
+void CPanouExercitiu::Traduce() {
+  setWindowTitle(tr("Exercitiu"));
+  m_pNuIncape->setText(tr("&Nu incape"));
+  m_pNuIncape->setToolTip(tr("Obiectul nu gaseste loc in memorie"));
+  m_pIncearca->setText(tr("&Incearca din nou"));
+  m_pIncearca->setToolTip(tr("Inca o incercare la aceeasi cerere"));
+  m_pArata->setText(tr("A&rata raspunsul"));
+  m_pArata->setToolTip(tr("Cererea se executa si raspunsul se arata"));
+  m_pUrmatoarea->setText(tr("&Urmatoarea"));
+  m_pUrmatoarea->setToolTip(tr("Cererea urmatoare"));
+  m_pSalveaza->setText(tr("&Salveaza rezumatul..."));
+  m_pSalveaza->setToolTip(tr("Rezumatul, ca fisier text"));
+  m_pImprima->setText(tr("Im&prima rezumatul..."));
+  m_pImprima->setToolTip(tr("Rezumatul, pe hartie sau ca PDF"));
+}
+
+void CPanouExercitiu::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange) {
+    Traduce();
+    Actualizeaza();
+  }
+  QDockWidget::changeEvent(pEveniment);
+}
 
 int CPanouExercitiu::LatimePotrivita() const {
   return m_pExplicatie->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 46;
@@ -145,11 +168,11 @@ void CPanouExercitiu::Actualizeaza() {
     hide();
     return;
   }
-  const QString sScor = Tr("Corect %1 din %2").arg(pExercitiu->Corecte()).arg(pExercitiu->Decise());
+  const QString sScor = tr("Corect %1 din %2").arg(pExercitiu->Corecte()).arg(pExercitiu->Decise());
   if (bIncheiat) {
-    m_pAntet->setText(Tr("Exercitiul s-a terminat. %1.").arg(sScor));
+    m_pAntet->setText(tr("Exercitiul s-a terminat. %1.").arg(sScor));
     m_pCerere->hide();
-    m_pIndemn->setText(Tr("Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia."));
+    m_pIndemn->setText(tr("Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia."));
     m_pVerdict->clear();
     m_pVerdict->hide();
     const QString sRezumat = Rezumat();
@@ -160,7 +183,7 @@ void CPanouExercitiu::Actualizeaza() {
   const int iCurenta = pExercitiu->Curenta();
   const CCerereExercitiu& cerere = pExercitiu->Cerere(iCurenta);
   const EStareExercitiu eStare = pExercitiu->Stare();
-  m_pAntet->setText(Tr("Cererea %1 din %2").arg(iCurenta + 1).arg(pExercitiu->NumarCereri()));
+  m_pAntet->setText(tr("Cererea %1 din %2").arg(iCurenta + 1).arg(pExercitiu->NumarCereri()));
   m_pCerere->show();
   m_pVerdict->show();
   m_pCerere->setText(Text(cerere.m_sDescriere) + QStringLiteral("\n") + Text(cerere.m_sCerere));
@@ -168,17 +191,17 @@ void CPanouExercitiu::Actualizeaza() {
   QString sIndemn;
   switch (eStare) {
     case EStareExercitiu::Prezicere:
-      sIndemn = Tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau apasati Nu incape.");
+      sIndemn = tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau apasati Nu incape.");
       break;
     case EStareExercitiu::Gresit:
-      sIndemn = Tr("Incercati inca o data (clic pe o casuta sau Nu incape), sau cereti raspunsul.");
+      sIndemn = tr("Incercati inca o data (clic pe o casuta sau Nu incape), sau cereti raspunsul.");
       break;
     case EStareExercitiu::ADouaIncercare:
-      sIndemn = Tr("A doua incercare: faceti clic pe casuta sau apasati Nu incape.");
+      sIndemn = tr("A doua incercare: faceti clic pe casuta sau apasati Nu incape.");
       break;
     case EStareExercitiu::Aratat:
-      sIndemn = cerere.m_bIntrebare ? Tr("Cererea s-a executat. Mergeti la urmatoarea.")
-                                    : Tr("Aceasta cerere nu aloca nimic: s-a executat fara intrebare.");
+      sIndemn = cerere.m_bIntrebare ? tr("Cererea s-a executat. Mergeti la urmatoarea.")
+                                    : tr("Aceasta cerere nu aloca nimic: s-a executat fara intrebare.");
       break;
     case EStareExercitiu::Incheiat: break;
   }
@@ -189,15 +212,16 @@ void CPanouExercitiu::Actualizeaza() {
   if (cerere.m_bIntrebare && !cerere.m_incercari.empty()) {
     const CIncercare& ultima = cerere.m_incercari.back();
     if (ultima.m_bCorecta) {
-      sVerdict = Tr("Corect: %1.").arg(Raspuns(ultima));
-      if (cerere.m_incercari.size() > 1) sVerdict += QLatin1Char(' ') + Tr("Scorul numara doar prima incercare.");
+      sVerdict = tr("Corect: %1.").arg(Raspuns(ultima));
+      if (cerere.m_incercari.size() > 1) sVerdict += QLatin1Char(' ') + tr("Scorul numara doar prima incercare.");
       culoare = QColor(0, 110, 0);
     } else {
-      sVerdict = Tr("Gresit: ati ales %1.").arg(Raspuns(ultima));
+      sVerdict = tr("Gresit: ati ales %1.").arg(Raspuns(ultima));
       culoare = QColor(180, 0, 0);
     }
     if (cerere.m_bFacuta && !ultima.m_bCorecta)
-      sVerdict += QLatin1Char(' ') + Tr("Raspunsul corect: %1.").arg(Text(TextIncercare(cerere.m_bPlasat, cerere.m_adresa)));
+      sVerdict +=
+          QLatin1Char(' ') + tr("Raspunsul corect: %1.").arg(Text(TextIncercare(cerere.m_bPlasat, cerere.m_adresa)));
   }
   m_pVerdict->setText(sVerdict);
   QPalette paleta = m_pVerdict->palette();
@@ -211,7 +235,7 @@ void CPanouExercitiu::Actualizeaza() {
   m_pIncearca->setVisible(pExercitiu->PermiteADouaIncercare());
   m_pArata->setVisible(pExercitiu->PermiteADouaIncercare());
   m_pUrmatoarea->setEnabled(eStare == EStareExercitiu::Aratat);
-  m_pUrmatoarea->setText(iCurenta + 1 == pExercitiu->NumarCereri() ? Tr("&Termina") : Tr("&Urmatoarea"));
+  m_pUrmatoarea->setText(iCurenta + 1 == pExercitiu->NumarCereri() ? tr("&Termina") : tr("&Urmatoarea"));
   const QString sExplicatie = cerere.m_bFacuta ? Linii(cerere.m_explicatie) : QString();
   if (m_pExplicatie->toPlainText() != sExplicatie) m_pExplicatie->setPlainText(sExplicatie);
 }
@@ -227,19 +251,19 @@ bool CPanouExercitiu::SalveazaRezumatul() {
   CCerereFisier cerere;
   cerere.m_pParinte = this;
   cerere.m_bDeschidere = false;
-  cerere.m_sTitlu = Tr("Salveaza rezumatul");
-  cerere.m_filtre = {Tr("Text (*.txt)"), QStringLiteral("All Files (*)")};
+  cerere.m_sTitlu = tr("Salveaza rezumatul");
+  cerere.m_filtre = {tr("Text (*.txt)"), QStringLiteral("All Files (*)")};
   cerere.m_sSufixImplicit = QStringLiteral("txt");
-  cerere.m_sNumePropus = QStringLiteral("rezumat-exercitiu.txt");
+  cerere.m_sNumePropus = tr("rezumat-exercitiu.txt");
   const QString sCale = AlegeFisier(cerere);
   if (sCale.isEmpty()) return false;
   QString sMotiv;
   if (!ScrieFisierIntreg(sCale, sRezumat.toUtf8(), sMotiv)) {
-    AfiseazaMesajAplicatie(this, Tr("Rezumatul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+    AfiseazaMesajAplicatie(this, tr("Rezumatul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
                                      .arg(QDir::toNativeSeparators(sCale), sMotiv));
     return false;
   }
-  m_document.AfiseazaMesajStare(Tr("Rezumatul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
+  m_document.AfiseazaMesajStare(tr("Rezumatul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
   return true;
 }
 
@@ -247,5 +271,5 @@ void CPanouExercitiu::ImprimaRezumatul(QPrinter& imprimanta) {
   const QString sRezumat = Rezumat();
   const QString sTitlu = m_document.GetTitle();
   ImprimaSiSpune(
-      imprimanta, [&](QPrinter& p) { return DeseneazaText(p, sRezumat, sTitlu); }, this, Tr("Rezumatul"));
+      imprimanta, [&](QPrinter& p) { return DeseneazaText(p, sRezumat, sTitlu); }, this, tr("Rezumatul"));
 }

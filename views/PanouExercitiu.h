@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDockWidget>
 
 class CTarvonixDoc;
@@ -21,6 +22,8 @@ class QPushButton;
 // the document for every step; it holds nothing of the exercise. The
 // document must outlive it; Qt's parent owns it and its controls.
 class CPanouExercitiu : public QDockWidget {
+  Q_DECLARE_TR_FUNCTIONS(CPanouExercitiu)
+
 public:
   CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte = nullptr);
   ~CPanouExercitiu() override;
@@ -50,7 +53,13 @@ public:
   // The width that shows a request's words without crowding the map.
   int LatimePotrivita() const;
 
+protected:
+  void changeEvent(QEvent* pEveniment) override;
+
 private:
+  // The fixed texts, in the language in force.
+  void Traduce();
+
   CTarvonixDoc& m_document;
   int m_iAbonament = 0;
   QLabel* m_pAntet = nullptr;

@@ -91,10 +91,7 @@ void AdaugaComenzile(QMenu& meniu, const CComandaMeniu (&comenzi)[N]) {
 
 CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pParinte) {
   setObjectName(QStringLiteral("vedereGrafica"));
-  setAccessibleName(QCoreApplication::translate("CVedereGrafica", "Harta memoriei"));
-  setAccessibleDescription(QCoreApplication::translate(
-      "CVedereGrafica", "O casuta pe octet, un rand pe pagina. Sagetile muta casuta aleasa, Enter modifica obiectul, "
-                        "Delete il dealoca, tasta Meniu deschide meniul casutei."));
+  Traduce();
   // The cell buttons post their right clicks to the form they sit on.
   Formular()->installEventFilter(this);
   // The map fills its pane edge to edge, and growing the pane repaints only
@@ -603,6 +600,18 @@ bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
     }
   }
   return CView::eventFilter(pObiect, pEveniment);
+}
+
+void CVedereGrafica::Traduce() {
+  setAccessibleName(tr("Harta memoriei"));
+  setAccessibleDescription(
+      tr("O casuta pe octet, un rand pe pagina. Sagetile muta casuta aleasa, Enter modifica obiectul, "
+         "Delete il dealoca, tasta Meniu deschide meniul casutei."));
+}
+
+void CVedereGrafica::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange) Traduce();
+  CView::changeEvent(pEveniment);
 }
 
 void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {

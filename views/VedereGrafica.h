@@ -110,8 +110,11 @@ protected:
   bool viewportEvent(QEvent* pEveniment) override;
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override;
   void focusInEvent(QFocusEvent* pEveniment) override;
+  void changeEvent(QEvent* pEveniment) override;
 
 private:
+  // What a screen reader says of the map, in the language in force.
+  void Traduce();
   CMemorie* Memorie() const;
   void Construieste();
   // Points the buttons at the cells of memorie, of the map's shape, with

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "model/FisierIstoric.h"
 #include "model/Memorie.h"
 #include "model/SesiuneExercitiu.h"
+#include "model/Traducere.h"
 
 namespace {
 
@@ -160,6 +162,33 @@ TEST_F(SesiuneExercitiu, StoppedTheRequestsLeftHaveNoAnswer) {
   EXPECT_NE(sRezumat.find("   Raspunsul dat: niciunul\n   Raspunsul corect: nu incape\n   Nu s-a ajuns la ea.\n"),
             std::string::npos)
       << sRezumat;
+}
+
+// The window's language reaches the requests' words and the summary; the
+// type and the noun come translated too, in the translation's order.
+TEST_F(SesiuneExercitiu, InAnotherLanguageTheRequestsAndTheSummaryAreTold) {
+  const std::map<std::string, std::string> engleza{
+      {"Aloca %1 (%2), de la casuta aleasa: %3.", "Allocate %1 (%2), from the chosen cell: %3."},
+      {"pagina %1, pozitia %2", "page %1, position %2"},
+      {"casute", "cells"},
+      {"Intreg", "Integer"},
+      {"nu incape", "does not fit"},
+      {"Raspunsul dat: %1 (gresit)", "Answer given: %1 (wrong)"},
+      {"Corect %1 din %2 (%3 in exercitiu)", "%3: right %1 of %2"},
+      {"intrebare", "question"},
+  };
+  InstaleazaTraducator([&engleza](const char*, const char* sText) {
+    const auto it = engleza.find(sText);
+    return it == engleza.end() ? std::string(sText) : it->second;
+  });
+  Incepe(false);
+  EXPECT_TRUE(S().Raspunde(m_usa, false, CAdresa()));
+  const std::string sRezumat = S().Rezumat("T");
+  InstaleazaTraducator({});
+  EXPECT_EQ(S().Cerere(3).m_sDescriere, "Allocate Integer (2 cells), from the chosen cell: page 0, position 7.");
+  EXPECT_EQ(TextIncercare(false, CAdresa()), "nu incape");
+  EXPECT_EQ(sRezumat.rfind("T\n4 intrebari: right 0 of 1\n", 0), 0u) << sRezumat;
+  EXPECT_NE(sRezumat.find("   Answer given: does not fit (wrong)\n"), std::string::npos) << sRezumat;
 }
 
 }  // namespace
