@@ -62,6 +62,20 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
   TrateazaComanda(Comanda::OpresteExercitiul, [this] {
     if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->OpresteExercitiul();
   });
+  // While the exercise runs its pane stays; once it is over the summary can
+  // be closed and brought back, until the memory is replaced.
+  TrateazaComanda(Comanda::VedereExercitiu, [this] {
+    if (m_pPanouExercitiu && !m_pPanouExercitiu->isHidden()) {
+      m_pPanouExercitiu->hide();
+    } else {
+      ArataExercitiul();
+    }
+  });
+  DecideStarea(Comanda::VedereExercitiu, [this](CStareComanda& stare) {
+    const CTarvonixDoc* pDocument = DocumentTarvonix();
+    stare.m_bActivata = pDocument && pDocument->Exercitiul() && !pDocument->InExercitiu();
+    stare.m_bBifata = m_pPanouExercitiu && !m_pPanouExercitiu->isHidden();
+  });
   DecideStarea(Comanda::OpresteExercitiul, [this](CStareComanda& stare) {
     const CTarvonixDoc* pDocument = DocumentTarvonix();
     stare.m_bActivata = pDocument && pDocument->InExercitiu();

@@ -62,6 +62,8 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {VedereBaraStare, "&View", "&Status Bar"},
       {VedereIstoric, "&View", QT_TRANSLATE_NOOP("Comenzi", "Istoric"), {},
        QT_TRANSLATE_NOOP("Comenzi", "Arata sau ascunde istoricul memoriei\nIstoric")},
+      {VedereExercitiu, "&View", QT_TRANSLATE_NOOP("Comenzi", "Exercitiu"), {},
+       QT_TRANSLATE_NOOP("Comenzi", "Arata sau ascunde exercitiul si rezumatul lui\nExercitiu")},
       {ComparaStrategiile, "&View", QT_TRANSLATE_NOOP("Comenzi", "Compara strategiile..."), {},
        QT_TRANSLATE_NOOP("Comenzi", "Reia istoricul cu prima, urmatoarea, cea mai buna si cea mai rea "
                                        "potrivire\nCompara strategiile")},

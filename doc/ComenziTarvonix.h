@@ -27,6 +27,8 @@ inline constexpr int ComparaStrategiile = 32792;
 // An exercise: a new one, and stopping the one that runs.
 inline constexpr int ExercitiuNou = 32800;
 inline constexpr int OpresteExercitiul = 32801;
+// The exercise's pane, shown again after it was closed at the end.
+inline constexpr int VedereExercitiu = 32802;
 // The palettes of the map (View > Paleta).
 inline constexpr int PaletaStandard = 32810;
 inline constexpr int PaletaDaltonism = 32811;

@@ -1284,6 +1284,16 @@ Contrast mare</source>
         <translation>Easy-to-read texts on every cell
 High contrast</translation>
     </message>
+    <message>
+        <source>Exercitiu</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Arata sau ascunde exercitiul si rezumatul lui
+Exercitiu</source>
+        <translation>Show or hide the exercise and its summary
+Exercise</translation>
+    </message>
 </context>
 <context>
     <name>Exercitiu</name>

@@ -83,7 +83,7 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
   EXPECT_EQ(Articole(Submeniu(pEditare, "Obiect")), (QStringList{"Modifica", "Dealoca\tAlt+D"}));
   const QMenu* pVedere = Meniu(pBara, "&View");
   EXPECT_EQ(Articole(pVedere),
-            (QStringList{"&Toolbar", "&Status Bar", "Istoric", "Compara strategiile...", "Paleta", "Limba"}));
+            (QStringList{"&Toolbar", "&Status Bar", "Istoric", "Exercitiu", "Compara strategiile...", "Paleta", "Limba"}));
   EXPECT_EQ(Articole(Submeniu(pVedere, "Paleta")), (QStringList{"Standard", "Pentru daltonism", "Contrast mare"}));
   EXPECT_EQ(Articole(Submeniu(pVedere, "Limba")), (QStringList{"Romana", "English"}));
   EXPECT_EQ(Articole(Meniu(pBara, "&Help")), (QStringList{"Help\tF1", "&About Tarvonix..."}));

@@ -348,6 +348,34 @@ TEST_F(ExercitiuInFereastra, TheSummaryIsSavedAndAFailedSaveKeepsTheOldFile) {
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
 }
 
+// Once it is over, the summary's pane can be closed and brought back from
+// View until the memory is replaced; while the exercise runs it stays.
+TEST_F(ExercitiuInFereastra, TheSummaryClosedComesBackFromTheViewMenu) {
+  IncepeExercitiul();
+  EXPECT_FALSE(Activa(Comanda::VedereExercitiu));
+  PanaLaIntrebare();
+  RaspundeCorect();
+  m_casete.m_raspunsuri = {ERaspunsMesaj::Da};
+  m_pCadru->Actiune(Comanda::OpresteExercitiul)->trigger();
+  ASSERT_TRUE(Exercitiu()->Incheiat());
+  const QString sRezumat = Panou().Rezumat();
+  ASSERT_TRUE(Activa(Comanda::VedereExercitiu));
+  EXPECT_TRUE(m_pCadru->Actiune(Comanda::VedereExercitiu)->isChecked());
+
+  Panou().close();
+  ASSERT_FALSE(Panou().isVisible());
+  ASSERT_TRUE(Activa(Comanda::VedereExercitiu));
+  EXPECT_FALSE(m_pCadru->Actiune(Comanda::VedereExercitiu)->isChecked());
+  m_pCadru->Actiune(Comanda::VedereExercitiu)->trigger();
+  EXPECT_TRUE(Panou().isVisible());
+  EXPECT_EQ(Panou().Rezumat(), sRezumat);
+
+  m_fisiere.m_raspunsuri = {FisierCuIntreg("alt.trvx")};
+  m_pCadru->Actiune(Comanda::FisierDeschide)->trigger();
+  EXPECT_FALSE(Panou().isVisible());
+  EXPECT_FALSE(Activa(Comanda::VedereExercitiu));
+}
+
 // The sheet for the class is a PDF written from the dialog without starting
 // the exercise; a failed write leaves the older sheet whole and says so.
 TEST_F(ExercitiuInFereastra, TheSheetIsAPdfAndAFailedWriteKeepsTheOldOne) {
