@@ -163,25 +163,16 @@ CPasIstoric Inceputul() {
 }  // namespace
 
 CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vector<EStrategie>& strategii) {
-  CComparatieStrategii comparatie;
-  comparatie.m_strategii = strategii;
-  if (istoric.EsteGol()) return comparatie;
+  CRedareStrategii redare(istoric, strategii);
+  return ComparaStrategiile(redare);
+}
 
-  const std::vector<bool> tinte = Tinte(istoric);
-  std::vector<std::unique_ptr<CRulare>> rulari;
-  const CPasIstoric inceput = Inceputul();
-  comparatie.m_pasi.emplace_back();
-  for (EStrategie eStrategie : strategii) {
-    rulari.push_back(std::make_unique<CRulare>(eStrategie, istoric));
-    comparatie.m_pasi[0].push_back(rulari.back()->Aplica(inceput, istoric));
-    if (tinte[0]) rulari.back()->Pastreaza(0);
-  }
-  for (int i = 1; i < istoric.NumarPasi(); ++i) {
-    std::vector<CPasStrategie>& rand = comparatie.m_pasi.emplace_back();
-    for (const std::unique_ptr<CRulare>& pRulare : rulari) {
-      rand.push_back(pRulare->Aplica(istoric.Pas(i), istoric));
-      if (tinte[static_cast<std::size_t>(i)]) pRulare->Pastreaza(i);
-    }
+CComparatieStrategii ComparaStrategiile(CRedareStrategii& redare) {
+  CComparatieStrategii comparatie;
+  comparatie.m_strategii = redare.Strategii();
+  for (int i = 0; i < redare.NumarPasi(); ++i) {
+    redare.MergiLa(i);
+    comparatie.m_pasi.push_back(redare.Randul());
   }
   return comparatie;
 }
@@ -200,28 +191,32 @@ CRedareStrategii::~CRedareStrategii() = default;
 void CRedareStrategii::Reincepe() {
   m_pRulari = std::make_unique<CRulari>();
   m_iPas = -1;
+  m_rand.clear();
   if (m_istoric.EsteGol()) return;
-  const CPasIstoric inceput = Inceputul();
-  for (EStrategie eStrategie : m_strategii) {
-    m_pRulari->m_rulari.push_back(std::make_unique<CRulare>(eStrategie, m_istoric));
-    m_pRulari->m_rulari.back()->Aplica(inceput, m_istoric);
-    if (m_tinte[0]) m_pRulari->m_rulari.back()->Pastreaza(0);
+  for (EStrategie eStrategie : m_strategii) m_pRulari->m_rulari.push_back(std::make_unique<CRulare>(eStrategie, m_istoric));
+  Avanseaza();
+}
+
+void CRedareStrategii::Avanseaza() {
+  const int i = m_iPas + 1;
+  static const CPasIstoric s_inceput = Inceputul();
+  const CPasIstoric& pas = i == 0 ? s_inceput : m_istoric.Pas(i);
+  m_rand.clear();
+  for (const std::unique_ptr<CRulare>& pRulare : m_pRulari->m_rulari) {
+    m_rand.push_back(pRulare->Aplica(pas, m_istoric));
+    if (m_tinte[static_cast<std::size_t>(i)]) pRulare->Pastreaza(i);
   }
-  m_iPas = 0;
+  m_iPas = i;
 }
 
 void CRedareStrategii::MergiLa(int iPas) {
   if (m_istoric.EsteGol()) return;
   iPas = std::clamp(iPas, 0, m_istoric.NumarPasi() - 1);
   if (iPas < m_iPas) Reincepe();
-  for (int i = m_iPas + 1; i <= iPas; ++i) {
-    for (const std::unique_ptr<CRulare>& pRulare : m_pRulari->m_rulari) {
-      pRulare->Aplica(m_istoric.Pas(i), m_istoric);
-      if (m_tinte[static_cast<std::size_t>(i)]) pRulare->Pastreaza(i);
-    }
-  }
-  m_iPas = iPas;
+  while (m_iPas < iPas) Avanseaza();
 }
+
+int CRedareStrategii::NumarPasi() const { return m_istoric.EsteGol() ? 0 : m_istoric.NumarPasi(); }
 
 const CMemorie* CRedareStrategii::Memoria(int j) const {
   if (j < 0 || j >= static_cast<int>(m_pRulari->m_rulari.size())) return nullptr;

@@ -68,6 +68,12 @@ public:
 
   // To step iPas, kept within the history's steps.
   void MergiLa(int iPas);
+  // The history's steps, the start included; 0 for an empty history.
+  int NumarPasi() const;
+  const std::vector<EStrategie>& Strategii() const { return m_strategii; }
+  // What each rule did at the step reached (indexed as the rules), with its
+  // figures after it; empty for an empty history.
+  const std::vector<CPasStrategie>& Randul() const { return m_rand; }
   // The step reached; -1 for an empty history, which has no memory.
   int Pasul() const { return m_iPas; }
   // Rule j's memory (j indexes the rules as given), or none.
@@ -76,10 +82,18 @@ public:
 private:
   struct CRulari;
   void Reincepe();
+  // Carries out the step after the one reached (the start, from none).
+  void Avanseaza();
 
   const CIstoric& m_istoric;
   std::vector<EStrategie> m_strategii;
   std::vector<bool> m_tinte;
   std::unique_ptr<CRulari> m_pRulari;
   int m_iPas = -1;
+  std::vector<CPasStrategie> m_rand;
 };
+
+// The same comparison, made by walking redare from the start to the last
+// step, where it is left: a window that shows the last step needs no second
+// replay.
+CComparatieStrategii ComparaStrategiile(CRedareStrategii& redare);

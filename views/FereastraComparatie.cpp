@@ -265,8 +265,9 @@ void CFereastraComparatie::Compara() {
   m_pRedare.reset();
 
   const CIstoric& istoric = Istoricul();
-  m_comparatie = ComparaStrategiile(istoric, Strategii());
   m_pRedare = std::make_unique<CRedareStrategii>(istoric, Strategii());
+  // Leaves the replay at the last step, which is the one most often shown.
+  m_comparatie = ComparaStrategiile(*m_pRedare);
   m_iIstorie = m_document.NumarIstorii();
   m_iVersiune = m_document.Istoric().Versiune();
   m_bComparat = true;
