@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FereastraCadru.h"
 
-#include <functional>
-#include <utility>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,22 +147,21 @@ namespace {
 
 // A key that both the frame (m_taste) and a menu item (only to show it) hold
 // is ambiguous to Qt while the menu bar has the focus, after Alt: Qt then
-// tells one of the two, in turn. Whichever it tells runs the command, once.
+// tells one of the two, in turn. Told to the item, the filter triggers it, as
+// the frame's key runs the command when told ambiguously: once either way.
 class CTastaAmbigua : public QObject {
 public:
-  CTastaAmbigua(std::function<void()> fComanda, QObject* pParinte)
-      : QObject(pParinte), m_fComanda(std::move(fComanda)) {}
+  using QObject::QObject;
 
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
-    if (pEveniment->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(pEveniment)->isAmbiguous()) {
+    auto* pActiune = qobject_cast<QAction*>(pObiect);
+    if (!pActiune || pEveniment->type() != QEvent::Shortcut ||
+        !static_cast<QShortcutEvent*>(pEveniment)->isAmbiguous()) {
       return QObject::eventFilter(pObiect, pEveniment);
     }
-    m_fComanda();
+    pActiune->trigger();
     return true;
   }
-
-private:
-  std::function<void()> m_fComanda;
 };
 
 QString Tradus(const char* sText) { return QCoreApplication::translate(g_sContextComenzi, sText ? sText : ""); }
@@ -237,7 +233,8 @@ void CFereastraCadru::ConstruiesteComenzile(const std::vector<CRandComanda>& tab
     PuneTextele(pActiune, rand);
     if (rand.m_sIconita) pActiune->setIcon(IconitaResursa(rand.m_sIconita));
     connect(pActiune, &QAction::triggered, this, [this, iComanda] { Executa(iComanda); });
-    pActiune->installEventFilter(new CTastaAmbigua([this, iComanda] { Executa(iComanda); }, pActiune));
+    if (!m_pTastaAmbigua) m_pTastaAmbigua = new CTastaAmbigua(this);
+    pActiune->installEventFilter(m_pTastaAmbigua);
 
     if (iComanda == Comanda::FisierRecent1 && rand.m_sMeniu) {
       // The recent files take this place in the menu; while there are none

@@ -114,6 +114,8 @@ private:
   std::map<QString, QMenu*> m_meniuri;
   QMenu* m_pMeniuRecente = nullptr;
   QAction* m_pLocRecente = nullptr;  // "Recent File", stands in for an empty list
+  // Runs a menu item's key told to the item ambiguously (see ConstruiesteComenzile).
+  QObject* m_pTastaAmbigua = nullptr;
   std::vector<QAction*> m_actiuniRecente;
   QToolBar* m_pBaraUnelte = nullptr;
   QLabel* m_pMesajInactiv = nullptr;
