@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Traducere.h"
 
+#include <iterator>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -26,11 +26,11 @@ std::string Tradu(const char* sContext, std::string_view sText) {
 
 std::string Tradu(CSablonTradus sablon, std::initializer_list<std::string> argumente) {
   const std::string sSablon = AreTraducator() ? Traducator()(sablon.m_sContext, sablon.m_sText) : sablon.m_sText;
-  const std::vector<std::string> valori(argumente);
+  const std::string* valori = std::data(argumente);
   std::string s;
   for (std::size_t i = 0; i < sSablon.size(); ++i) {
-    const std::size_t n = i + 1 < sSablon.size() ? static_cast<std::size_t>(sSablon[i + 1] - '1') : valori.size();
-    if (sSablon[i] == '%' && n < valori.size() && n < 9) {
+    const std::size_t n = i + 1 < sSablon.size() ? static_cast<std::size_t>(sSablon[i + 1] - '1') : argumente.size();
+    if (sSablon[i] == '%' && n < argumente.size() && n < 9) {
       s += valori[n];
       ++i;
     } else {

@@ -384,7 +384,8 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     const QColor culoareText = stil.m_bTonuriDeGri ? QColor(Qt::black) : CuloareaTextului(static_cast<ETip>(iTip), culoare);
     // A text as wide as the cell draws its glyphs inside the outline, as it
     // always did; a wider one is fitted inside it.
-    if (tabel.Latime(sText) <= w) {
+    const int iLatimeText = tabel.Latime(sText);
+    if (iLatimeText <= w) {
       if (stil.m_dScaraFont == 1) {
         pictor.setFont(tabel.m_font);
       } else {
@@ -393,11 +394,11 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
         pictor.setFont(font);
       }
       // Centred on the button, its top edge 8 pixels above the middle.
-      const int x = w / 2 - tabel.Latime(sText) / 2;
+      const int x = w / 2 - iLatimeText / 2;
       const int y = h / 2 - 8 + tabel.m_metrici.ascent();
       if (stil.m_bTonuriDeGri && !sText.isEmpty()) {
         // The hatch stops around the text.
-        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), tabel.Latime(sText) + 2, tabel.m_metrici.height());
+        const QRect loc(x - 1, y - tabel.m_metrici.ascent(), iLatimeText + 2, tabel.m_metrici.height());
         pictor.fillRect(loc.intersected(QRect(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
       }
       pictor.setPen(culoareText);
