@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -48,6 +49,25 @@ protected:
   void TearDown() override {
     fs::remove_all(m_director);
     fs::remove_all(m_iesiri);
+    if (!m_program.empty()) fs::remove_all(m_program.parent_path());
+  }
+
+  // The program as an ordinary user can run it: the build folder may sit
+  // where only its owner may go (a clone in root's home is mode 700), so a
+  // copy goes to a folder of its own that anyone may enter.
+  const fs::path& ProgramPentruOricine() {
+    if (m_program.empty()) {
+      std::string sSablon = (fs::temp_directory_path() / "tarvonix-cli-program-XXXXXX").string();
+      if (!::mkdtemp(sSablon.data())) return m_program;
+      const fs::path program = fs::path(sSablon) / "tarvonix-cli";
+      fs::copy_file(TARVONIX_CLI, program);
+      fs::permissions(sSablon, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+      fs::permissions(program, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+      m_program = program;
+    }
+    return m_program;
   }
 
   // Runs tarvonix-cli with the arguments; iLimitaFisier, when given, caps the
@@ -56,7 +76,9 @@ protected:
   // any file.
   CIesire Ruleaza(const std::vector<std::string>& argumente, rlim_t iLimitaFisier = RLIM_INFINITY,
                   bool bCaUtilizatorObisnuit = false) {
-    std::vector<char*> argv{const_cast<char*>(TARVONIX_CLI)};
+    const bool bCoboara = bCaUtilizatorObisnuit && ::geteuid() == 0;
+    const std::string sProgram = bCoboara ? ProgramPentruOricine().string() : std::string(TARVONIX_CLI);
+    std::vector<char*> argv{const_cast<char*>(sProgram.c_str())};
     for (const std::string& s : argumente) argv.push_back(const_cast<char*>(s.c_str()));
     argv.push_back(nullptr);
     const std::string sIesire = (m_iesiri / "stdout").string();
@@ -75,7 +97,7 @@ protected:
         const rlimit limita{iLimitaFisier, iLimitaFisier};
         ::setrlimit(RLIMIT_FSIZE, &limita);
       }
-      if (bCaUtilizatorObisnuit && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
+      if (bCoboara && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(126);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
@@ -108,6 +130,7 @@ protected:
 
   fs::path m_director;
   fs::path m_iesiri;
+  fs::path m_program;  // the copy an ordinary user runs, made when first needed
 };
 
 TEST_F(TarvonixCli, ListBuiltWithBeforeAndAfterThenPrinted) {
