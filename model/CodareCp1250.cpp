@@ -131,3 +131,51 @@ bool EsteCaracterDeControl(unsigned char cOctet) {
   const char16_t c = cOctet < 0x80 ? char16_t(cOctet) : g_caractereSus[cOctet - 0x80];
   return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
+
+bool EsteUtf8(std::string_view sText) {
+  for (std::size_t i = 0; i < sText.size();) {
+    // ASCII needs no decoding, and is most of any text.
+    if (static_cast<unsigned char>(sText[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = CaracterUtf8(sText, i).second;
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::optional<std::string> Utf8DinUtf16(std::string_view sOcteti, bool bMareIntai) {
+  if (sOcteti.size() % 2 != 0) return std::nullopt;
+  const auto Unitate = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(sOcteti[i]);
+    const auto b = static_cast<unsigned char>(sOcteti[i + 1]);
+    return static_cast<char32_t>(bMareIntai ? (a << 8) | b : (b << 8) | a);
+  };
+  std::string s;
+  s.reserve(sOcteti.size() / 2);
+  for (std::size_t i = 0; i < sOcteti.size(); i += 2) {
+    char32_t c = Unitate(i);
+    if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 2 >= sOcteti.size()) return std::nullopt;
+      const char32_t d = Unitate(i + 2);
+      if (d < 0xDC00 || d > 0xDFFF) return std::nullopt;
+      c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+      i += 2;
+    }
+    AdaugaUtf8(s, c);
+  }
+  return s;
+}
+
+std::string InceputCitat(std::string_view sUtf8, std::size_t iMaxim) {
+  std::size_t i = 0;
+  for (std::size_t iCaractere = 0; i < sUtf8.size() && iCaractere < iMaxim; ++iCaractere) {
+    const std::size_t n = CaracterUtf8(sUtf8, i).second;
+    i += n ? n : 1;
+  }
+  return i < sUtf8.size() ? std::string(sUtf8.substr(0, i)) + "\xE2\x80\xA6"  // …
+           : std::string(sUtf8);
+}

@@ -37,6 +37,19 @@ std::string Utf8DinCp1250(std::string_view sOcteti);
 // (overlong forms and surrogates included).
 std::pair<char32_t, std::size_t> CaracterUtf8(std::string_view sUtf8, std::size_t i);
 
+// Whether sText is well-formed UTF-8 from end to end.
+bool EsteUtf8(std::string_view sText);
+
+// UTF-16 text, little-endian or big-endian (bMareIntai), as UTF-8; nothing
+// when it is not well-formed (an odd number of bytes, a lone surrogate).
+std::optional<std::string> Utf8DinUtf16(std::string_view sOcteti, bool bMareIntai);
+
+// A piece of text that a message quotes back: its first iMaxim characters,
+// and "…" when there were more, so that a word of a hostile file cannot
+// make a message no one can read. A malformed byte counts as a character.
+inline constexpr std::size_t g_iMaximCitat = 40;
+std::string InceputCitat(std::string_view sUtf8, std::size_t iMaxim = g_iMaximCitat);
+
 // True for a byte that reads as a control character: below 0x20, 0x7F, and
 // the five bytes the encoding leaves unassigned, which read as the C1
 // controls of the same number. Such a byte shows nothing of its own.

@@ -4,9 +4,32 @@
 #include <algorithm>
 #include <cctype>
 
+#include "CodareCp1250.h"
+#include "FisierDocument.h"
+
 namespace {
 
 bool EsteBlanc(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The answer's letters as compared: lower case, and the Romanian letters
+// without their marks, so that "Nu Încape" reads as "nu incape".
+std::string Pliat(std::string_view sUtf8) {
+  std::string s;
+  for (std::size_t i = 0; i < sUtf8.size();) {
+    const auto [cod, n] = CaracterUtf8(sUtf8, i);
+    i += n ? n : 1;
+    // A mark an editor wrote after its letter rather than with it.
+    if (cod >= 0x300 && cod <= 0x36F) continue;
+    switch (cod) {
+      case U'\u00A0': s += ' '; break;  // a word processor's fixed blank
+      case U'\u00EE': case U'\u00CE': s += 'i'; break;  // î Î
+      case U'\u00E2': case U'\u00C2': case U'\u0103': case U'\u0102': s += 'a'; break;  // â Â ă Ă
+      default:
+        s += cod < 0x80 && n ? static_cast<char>(std::tolower(static_cast<int>(cod))) : '?';
+    }
+  }
+  return s;
+}
 
 // A number of at most 3 digits: no page or position has more.
 bool Numar(std::string_view s, int& iNumar) {
@@ -19,18 +42,18 @@ bool Numar(std::string_view s, int& iNumar) {
 void Intelege(CRaspuns& raspuns) {
   std::vector<std::string> cuvinte;
   std::string sLipit;
-  for (char c : raspuns.m_sText) {
+  for (char c : Pliat(raspuns.m_sText)) {
     if (EsteBlanc(c)) {
       if (!cuvinte.empty() && !cuvinte.back().empty()) cuvinte.emplace_back();
       continue;
     }
     if (cuvinte.empty()) cuvinte.emplace_back();
-    const char cMic = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    cuvinte.back() += cMic;
-    sLipit += cMic;
+    cuvinte.back() += c;
+    sLipit += c;
   }
   if (!cuvinte.empty() && cuvinte.back().empty()) cuvinte.pop_back();
-  if (cuvinte == std::vector<std::string>{"nu", "incape"}) {
+  if (cuvinte == std::vector<std::string>{"nu", "incape"} ||
+      cuvinte == std::vector<std::string>{"does", "not", "fit"}) {
     raspuns.m_bInteles = true;
     return;
   }
@@ -46,14 +69,46 @@ void Intelege(CRaspuns& raspuns) {
 
 }  // namespace
 
-std::vector<CRaspuns> CitesteRaspunsurile(std::string_view sText) {
-  std::vector<CRaspuns> raspunsuri;
+CRaspunsuriCitite CitesteRaspunsurile(std::string_view sOcteti) {
+  CRaspunsuriCitite citite;
+  if (sOcteti.size() > g_iMarimeMaximaCitita) {
+    citite.m_sMotiv = "fisierul are mai mult de " + std::to_string(g_iMarimeMaximaCitita >> 20) +
+                      " MiB; raspunsurile nu sunt atat de multe";
+    return citite;
+  }
+  std::optional<std::string> sUtf16;
+  if (sOcteti.starts_with("\xFF\xFE") || sOcteti.starts_with("\xFE\xFF")) {
+    sUtf16 = Utf8DinUtf16(sOcteti.substr(2), sOcteti[0] == '\xFE');
+    if (!sUtf16) {
+      citite.m_sMotiv = "fisierul incepe ca un text UTF-16, dar nu este unul";
+      return citite;
+    }
+    sOcteti = *sUtf16;
+  }
+  if (sOcteti.starts_with("\xEF\xBB\xBF")) sOcteti.remove_prefix(3);
+  const std::string sDinCodare = EsteUtf8(sOcteti) ? std::string() : Utf8DinCp1250(sOcteti);
+  std::string_view sText = sDinCodare.empty() ? sOcteti : std::string_view(sDinCodare);
+
   int iLinie = 0;
   while (!sText.empty()) {
     const std::size_t iCapat = sText.find('\n');
     std::string_view sLinie = sText.substr(0, iCapat);
     sText.remove_prefix(iCapat == std::string_view::npos ? sText.size() : iCapat + 1);
     ++iLinie;
+    const auto itControl = std::ranges::find_if(sLinie, [](char c) {
+      const auto o = static_cast<unsigned char>(c);
+      return (o < 0x20 && c != '\t' && c != '\r') || o == 0x7F;
+    });
+    if (itControl != sLinie.end()) {
+      static constexpr char g_sHex[] = "0123456789ABCDEF";
+      const auto o = static_cast<unsigned char>(*itControl);
+      citite.m_sMotiv = "linia " + std::to_string(iLinie) + ": " +
+                        (o == 0 ? std::string("linia are un octet 0; nu este text")
+                                : std::string("linia are caracterul de control \\x") + g_sHex[o >> 4] + g_sHex[o & 15] +
+                                      "; nu este text");
+      citite.m_raspunsuri.clear();
+      return citite;
+    }
     sLinie = sLinie.substr(0, sLinie.find('#'));
     while (!sLinie.empty() && EsteBlanc(sLinie.front())) sLinie.remove_prefix(1);
     while (!sLinie.empty() && EsteBlanc(sLinie.back())) sLinie.remove_suffix(1);
@@ -62,9 +117,10 @@ std::vector<CRaspuns> CitesteRaspunsurile(std::string_view sText) {
     raspuns.m_iLinie = iLinie;
     raspuns.m_sText = sLinie;
     Intelege(raspuns);
-    raspunsuri.push_back(std::move(raspuns));
+    citite.m_raspunsuri.push_back(std::move(raspuns));
   }
-  return raspunsuri;
+  citite.m_bCitite = true;
+  return citite;
 }
 
 CCorectare Corecteaza(const std::vector<CIntrebare>& intrebari, const std::vector<CRaspuns>& raspunsuri) {

@@ -127,8 +127,9 @@ const char* TextAjutor() {
          "cu ponderi 0..100 (implicit alloc=5,at=2,free=2,text=1); --key CHEIE scrie si\n"
          "raspunsurile: text, Markdown (.md) sau HTML (.html, .htm).\n"
          "exercise nu inlocuieste fisiere fara --force.\n"
-         "RASPUNSURI: cate o linie pentru fiecare alocare, PAGINA,POZITIE sau nu incape;\n"
-         "blancurile, literele mari, liniile goale si comentariile # nu conteaza.\n"
+         "RASPUNSURI: cate o linie pentru fiecare alocare, PAGINA,POZITIE sau nu incape\n"
+         "(si nu încape); blancurile, literele mari, liniile goale si comentariile # nu\n"
+         "conteaza. Se citesc UTF-8, UTF-16 si codarile Windows-1250 si Latin-1.\n"
          "grade: 0 toate corecte, 1 cel putin una gresita (raportul pe stdout),\n"
          "2 un fisier care nu poate fi citit (mesajul pe stderr).\n";
 }

@@ -10,6 +10,7 @@
 #include "Afisare.h"
 #include "FisierPeDisc.h"
 #include "IstoricConsola.h"
+#include "model/CodareCp1250.h"
 #include "model/Corectare.h"
 #include "model/Exercitiu.h"
 #include "model/Memorie.h"
@@ -211,12 +212,15 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
   if (!CitesteIstoricul(a[0], citit, refuz)) return Problema(refuz);
   std::string sRaspunsuri;
   std::string sMesaj;
-  if (!CitesteFisier(a[1], sRaspunsuri, sMesaj)) return Problema(CRezultat::Refuz(sMesaj));
+  // One byte past the most a file may hold tells a file cut from one too big.
+  if (!CitesteFisier(a[1], sRaspunsuri, sMesaj, g_iMarimeMaximaCitita + 1)) return Problema(CRezultat::Refuz(sMesaj));
+  const CRaspunsuriCitite citite = CitesteRaspunsurile(sRaspunsuri);
+  if (!citite.m_bCitite) return Problema(CRezultat::Refuz(a[1] + ": " + citite.m_sMotiv));
 
   const CIstoric& istoric = citit.m_istoric;
   const std::vector<std::string> cereri = CererileIstoricului(istoric);
   const std::vector<CIntrebare> intrebari = Intrebarile(istoric);
-  const std::vector<CRaspuns> raspunsuri = CitesteRaspunsurile(sRaspunsuri);
+  const std::vector<CRaspuns>& raspunsuri = citite.m_raspunsuri;
   const CCorectare corectare = Corecteaza(intrebari, raspunsuri);
 
   std::string s;
@@ -233,7 +237,7 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
       s += "corect: " + sCorect + "\n";
     } else {
       const CRaspuns& r = *verdict.m_pRaspuns;
-      s += "gresit: ai raspuns \"" + ArgumentPeUnRand(r.m_sText) + "\" (linia " + std::to_string(r.m_iLinie) + ")" +
+      s += "gresit: ai raspuns \"" + ArgumentPeUnRand(InceputCitat(r.m_sText)) + "\" (linia " + std::to_string(r.m_iLinie) + ")" +
            (r.m_bInteles ? "" : ", care nu este PAGINA,POZITIE sau nu incape") + "; corect: " + sCorect + "\n";
     }
   }

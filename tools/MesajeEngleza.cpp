@@ -96,6 +96,8 @@ constexpr CSablon g_sabloane[] = {
     {"randul {}: {*}", "line {}: {*}"},
     {"linia {}: {*}", "line {}: {*}"},
     {"fisierul are mai mult de {} MiB", "the file is larger than {} MiB"},
+    {"fisierul are mai mult de {} MiB; un istoric nu este atat de mare",
+     "the file is larger than {} MiB; a history is not that large"},
     {"fisierul este gol: nu este un istoric Tarvonix", "the file is empty: it is not a Tarvonix history"},
     {"pasul nu se poate face: {*}", "the step cannot be done: {*}"},
     {"{} trebuie sa fie intre {} si {}, nu {}", "{} must be from {} to {}, not {}"},
@@ -123,12 +125,19 @@ constexpr CSablon g_sabloane[] = {
      "the history's version ({}) is not known; version {} is read"},
     // Grading.
     {"Corect {} din {}", "Right {} of {}"},
-    {"   intrebarea {}: fara raspuns; corect: {}", "   question {}: no answer; right: {}"},
-    {"   intrebarea {}: corect: {}", "   question {}: right: {}"},
-    {"   intrebarea {}: gresit: ai raspuns \"{}\" (linia {}), care nu este PAGINA,POZITIE sau nu incape; corect: {}",
-     "   question {}: wrong: you answered \"{}\" (line {}), which is neither PAGE,POSITION nor nu incape; right: {}"},
-    {"   intrebarea {}: gresit: ai raspuns \"{}\" (linia {}); corect: {}",
-     "   question {}: wrong: you answered \"{}\" (line {}); right: {}"},
+    {"   intrebarea {}: fara raspuns; corect: {*}", "   question {}: no answer; right: {*}"},
+    {"   intrebarea {}: corect: {*}", "   question {}: right: {*}"},
+    {"   intrebarea {}: gresit: ai raspuns \"{}\" (linia {}), care nu este PAGINA,POZITIE sau nu incape; corect: {*}",
+     "   question {}: wrong: you answered \"{}\" (line {}), which is neither PAGE,POSITION nor \"does not fit\"; "
+     "right: {*}"},
+    {"   intrebarea {}: gresit: ai raspuns \"{}\" (linia {}); corect: {*}",
+     "   question {}: wrong: you answered \"{}\" (line {}); right: {*}"},
+    // The right answer of a question (a place stays as it is).
+    {"nu incape", "does not fit"},
+    {"linia are caracterul de control {}; nu este text", "the line has the control character {}; it is not text"},
+    {"fisierul are mai mult de {} MiB; raspunsurile nu sunt atat de multe",
+     "the file is larger than {} MiB; answers are not that many"},
+    {"fisierul incepe ca un text UTF-16, dar nu este unul", "the file starts as UTF-16 text, but is not one"},
     {"Raspunsuri in plus: {}, de la linia {}", "Answers too many: {}, from line {}"},
     // A file's name before what befell it.
     {"{}: {*}", "{}: {*}"},
@@ -271,8 +280,9 @@ const char* TextAjutorEngleza() {
          "with weights 0..100 (alloc=5,at=2,free=2,text=1 by default); --key KEY also\n"
          "writes the answers: text, Markdown (.md) or HTML (.html, .htm).\n"
          "exercise does not replace files without --force.\n"
-         "ANSWERS: one line for each allocation, PAGE,POSITION or nu incape (does not\n"
-         "fit); blanks, capitals, empty lines and # comments do not matter.\n"
+         "ANSWERS: one line for each allocation, PAGE,POSITION or does not fit (nu incape,\n"
+         "with or without its i's hat); blanks, capitals, empty lines and # comments do\n"
+         "not matter. UTF-8, UTF-16 and the Windows-1250 and Latin-1 code pages are read.\n"
          "grade: 0 all right, 1 at least one wrong (the report on stdout),\n"
          "2 a file that cannot be read (the message on stderr).\n"
          "explain tells the steps in English too; the files written (documents,\n"

@@ -114,4 +114,13 @@ TEST(CodareCp1250, ControlCharactersAreTheC0AndC1CodesAndTheUnassignedBytes) {
   EXPECT_EQ(iControl, 32 + 1 + 5) << "C0, delete and the five unassigned bytes, nothing else";
 }
 
+TEST(CodareCp1250, AQuoteKeepsItsFirstCharactersWhole) {
+  EXPECT_EQ(InceputCitat("scurt"), "scurt");
+  EXPECT_EQ(InceputCitat(std::string(40, 'a')), std::string(40, 'a'));
+  EXPECT_EQ(InceputCitat(std::string(10u << 20, 'a')), std::string(40, 'a') + "…");
+  // A letter of two bytes is never cut in half.
+  EXPECT_EQ(InceputCitat("ăăăă", 3), "ăăă…");
+  EXPECT_EQ(InceputCitat("\xFF\xFF\xFF", 2), "\xFF\xFF…");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "model/Corectare.h"
 #include "model/Exercitiu.h"
+#include "model/FisierDocument.h"
 #include "model/FisierIstoric.h"
 #include "model/GeneratorDeterminist.h"
 
@@ -193,8 +194,10 @@ TEST(Exercitiu, MixAndTypesAreRead) {
 }
 
 TEST(Corectare, AnswersAreReadForgivingly) {
-  const std::vector<CRaspuns> raspunsuri =
+  const CRaspunsuriCitite citite =
       CitesteRaspunsurile("# nume: Ana\n\n 1 , 4 \r\nNU   Incape\n0,3 # sigur\nla 1,2\n2;3\n12,0003");
+  ASSERT_TRUE(citite.m_bCitite) << citite.m_sMotiv;
+  const std::vector<CRaspuns>& raspunsuri = citite.m_raspunsuri;
   ASSERT_EQ(raspunsuri.size(), 6u);
   const std::vector<std::string> asteptat{"1,4", "nu incape", "0,3", "?", "?", "?"};
   for (std::size_t i = 0; i < raspunsuri.size(); ++i) {
@@ -203,6 +206,67 @@ TEST(Corectare, AnswersAreReadForgivingly) {
   }
   EXPECT_EQ(raspunsuri[0].m_iLinie, 3);
   EXPECT_EQ(raspunsuri[2].m_sText, "0,3");
+}
+
+std::string Utf16(std::u16string_view sText, bool bMareIntai) {
+  std::string s;
+  for (const char16_t c : sText) {
+    const char cSus = static_cast<char>(c >> 8), cJos = static_cast<char>(c & 0xFF);
+    s += bMareIntai ? cSus : cJos;
+    s += bMareIntai ? cJos : cSus;
+  }
+  return s;
+}
+
+// The same two answers, "0,0" and "does not fit", as editors write them.
+TEST(Corectare, AnswersAreReadInTheEncodingsEditorsWrite) {
+  struct Caz {
+    const char* sNume;
+    std::string sOcteti;
+  };
+  const Caz cazuri[] = {
+      {"utf-8 with a byte-order mark", "\xEF\xBB\xBF" "0,0\r\nnu incape\r\n"},
+      {"utf-8 hat", "0,0\nnu \xC3\xAEncape\n"},
+      {"utf-8 capital hat", "0,0\nNu \xC3\x8Encape\n"},
+      {"utf-8 hat written after its letter", "0,0\nnu i\xCC\x82ncape\n"},
+      {"windows-1250 and latin-1 hat", "0,0\nnu \xEEncape\n"},
+      {"english", "0,0\nDoes  not fit\n"},
+      {"fixed blank", "0,\xC2\xA0" "0\nnu incape\n"},
+      {"utf-16 little-endian", Utf16(u"\uFEFF0,0\r\nnu \u00EEncape", false)},
+      {"utf-16 big-endian", Utf16(u"\uFEFF0,0\nnu incape\n", true)},
+  };
+  for (const Caz& caz : cazuri) {
+    const CRaspunsuriCitite citite = CitesteRaspunsurile(caz.sOcteti);
+    ASSERT_TRUE(citite.m_bCitite) << caz.sNume << ": " << citite.m_sMotiv;
+    ASSERT_EQ(citite.m_raspunsuri.size(), 2u) << caz.sNume;
+    EXPECT_TRUE(citite.m_raspunsuri[0].m_bInteles && citite.m_raspunsuri[0].m_bPlasat) << caz.sNume;
+    EXPECT_EQ(citite.m_raspunsuri[0].m_sText.front(), '0') << caz.sNume;
+    EXPECT_TRUE(citite.m_raspunsuri[1].m_bInteles && !citite.m_raspunsuri[1].m_bPlasat) << caz.sNume;
+  }
+  // A code page's letter is kept as the student wrote it, in UTF-8.
+  EXPECT_EQ(CitesteRaspunsurile("\xBAi\n").m_raspunsuri.at(0).m_sText, "\xC8\x99i");
+}
+
+TEST(Corectare, WhatIsNotAnAnswerFileIsRefusedWithTheReason) {
+  struct Caz {
+    const char* sNume;
+    std::string sOcteti;
+    const char* sMotiv;
+  };
+  const Caz cazuri[] = {
+      {"a 0 byte", std::string("0,0\n0,\0" "1\n", 8), "linia 2: linia are un octet 0; nu este text"},
+      {"utf-16 without its mark", std::string("0\0,\0" "0\0", 6), "linia 1: linia are un octet 0; nu este text"},
+      {"a control character", "0,0\x1B[2J\n", "linia 1: linia are caracterul de control \\x1B; nu este text"},
+      {"utf-16 cut in half", "\xFF\xFE" "0\0,", "fisierul incepe ca un text UTF-16, dar nu este unul"},
+      {"too big", std::string(g_iMarimeMaximaCitita + 1, ' '),
+       "fisierul are mai mult de 16 MiB; raspunsurile nu sunt atat de multe"},
+  };
+  for (const Caz& caz : cazuri) {
+    const CRaspunsuriCitite citite = CitesteRaspunsurile(caz.sOcteti);
+    EXPECT_FALSE(citite.m_bCitite) << caz.sNume;
+    EXPECT_EQ(citite.m_sMotiv, caz.sMotiv) << caz.sNume;
+    EXPECT_TRUE(citite.m_raspunsuri.empty()) << caz.sNume;
+  }
 }
 
 }  // namespace

@@ -541,7 +541,7 @@ TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
        "0. memorie 1 8\n1. alloc Intreg 1\n   intrebarea 1: gresit: ai raspuns \"0,1\" (linia 1); corect: 0,0\n"
        "2. alloc Real 2.5\n   intrebarea 2: fara raspuns; corect: nu incape\nCorect 0 din 2\n",
        "0. memorie 1 8\n1. alloc Intreg 1\n   question 1: wrong: you answered \"0,1\" (line 1); right: 0,0\n"
-       "2. alloc Real 2.5\n   question 2: no answer; right: nu incape\nRight 0 of 2\n"},
+       "2. alloc Real 2.5\n   question 2: no answer; right: does not fit\nRight 0 of 2\n"},
   };
   for (const Caz& caz : cazuri) {
     const bool bNota = caz.argumente[0] == "grade";
@@ -1114,6 +1114,47 @@ TEST_F(TarvonixCli, GradeReportsEachAnswerAndTheScore) {
     EXPECT_EQ(iesire.sIesire, "");
     EXPECT_NE(iesire.sEroare, "");
   }
+}
+
+TEST_F(TarvonixCli, GradeTakesAnswerFilesAsStudentsWriteThemAndRefusesWhatIsNotOne) {
+  Scrie("ex.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2.5\nalloc Intreg 2\n");
+  // Notepad's byte-order mark and line ends, the hat of the "î", a code page.
+  for (const std::string& sRaspunsuri : {std::string("\xEF\xBB\xBF" "0,0\r\nnu \xC3\xAEncape\r\n0,2\r\n"),
+                                         std::string("0,0\nNu \xCEncape\n0,2\n"),
+                                         std::string("0,0\ndoes not fit\n0,2\n")}) {
+    Scrie("r.txt", sRaspunsuri);
+    for (const char* sLimba : {"ro", "en"}) {
+      const CIesire nota = Ruleaza({"grade", "ex.trvxh", "r.txt", "--lang", sLimba});
+      EXPECT_EQ(nota.iCod, 0) << sRaspunsuri << nota.sIesire;
+      EXPECT_NE(nota.sIesire.find(std::string(sLimba) == "ro" ? "corect: nu incape\n" : "right: does not fit\n"),
+                std::string::npos)
+          << nota.sIesire;
+    }
+  }
+
+  // A wrong answer is quoted by its beginning, however long the line.
+  Scrie("lung.txt", "0,0\n" + std::string(1u << 20, 'x') + "\n");
+  const CIesire lung = Ruleaza({"grade", "ex.trvxh", "lung.txt"});
+  EXPECT_EQ(lung.iCod, 1);
+  EXPECT_NE(lung.sIesire.find("ai raspuns \"" + std::string(40, 'x') + "…\" (linia 2)"), std::string::npos);
+  EXPECT_LT(lung.sIesire.size(), 1000u);
+
+  Scrie("nul.txt", std::string("0,0\n\0\0\0\n", 8));
+  Scrie("mare.txt", std::string(20u << 20, '\n'));
+  struct Caz {
+    const char* sFisier;
+    const char* sMotiv;
+  };
+  for (const Caz& caz : {Caz{"nul.txt", "nul.txt: linia 2: linia are un octet 0; nu este text\n"},
+                         Caz{"/dev/zero", "/dev/zero: fisierul are mai mult de 16 MiB; raspunsurile nu sunt atat de multe\n"},
+                         Caz{"mare.txt", "mare.txt: fisierul are mai mult de 16 MiB; raspunsurile nu sunt atat de multe\n"}}) {
+    const CIesire refuz = Ruleaza({"grade", "ex.trvxh", caz.sFisier});
+    EXPECT_EQ(refuz.iCod, 2) << caz.sFisier;
+    EXPECT_EQ(refuz.sIesire, "") << caz.sFisier;
+    EXPECT_EQ(refuz.sEroare, caz.sMotiv);
+  }
+  EXPECT_EQ(Ruleaza({"--lang", "en", "grade", "ex.trvxh", "nul.txt"}).sEroare,
+            "nul.txt: line 2: the line has a 0 byte; it is not text\n");
 }
 
 TEST_F(TarvonixCli, ExerciseWritesTheSameFileForASeedWithItsKey) {
