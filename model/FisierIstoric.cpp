@@ -212,11 +212,14 @@ std::vector<std::string> Cuvinte(std::string_view sLinie) {
 
 bool EsteCitat(const std::string& s) { return !s.empty() && s.front() == '"'; }
 
-// A word as the file wrote it, for a message: in quotes, a quoted one's
-// bytes back in UTF-8 rather than behind the mark it is kept with.
-std::string Scris(const std::string& s) {
-  return "\"" + (EsteCitat(s) ? Utf8DinCp1250(std::string_view(s).substr(1)) : s) + "\"";
+// A word as the file wrote it, for a message: a quoted one's bytes back in
+// UTF-8 rather than behind the mark it is kept with, and only its beginning.
+std::string Citat(const std::string& s) {
+  return EsteCitat(s) ? InceputCitat(Utf8DinCp1250(std::string_view(s).substr(1, 4 * g_iMaximCitat)))
+                      : InceputCitat(s);
 }
+// The same in quotes.
+std::string Scris(const std::string& s) { return "\"" + Citat(s) + "\""; }
 
 int Numar(const std::string& s, std::string_view sCe) {
   int i = 0;
@@ -231,7 +234,7 @@ int NumarIntre(const std::string& s, std::string_view sCe, int iMinim, int iMaxi
   const int i = Numar(s, sCe);
   if (i < iMinim || i > iMaxim)
     throw CGreseala{std::string(sCe) + " trebuie sa fie intre " + std::to_string(iMinim) + " si " +
-                    std::to_string(iMaxim) + ", nu " + s};
+                    std::to_string(iMaxim) + ", nu " + Citat(s)};
   return i;
 }
 
@@ -312,7 +315,7 @@ CLiniePas DesparteLinia(std::vector<std::string> cuvinte) {
     } else if (s == "--random") {
       linie.m_bAleator = true;
     } else {
-      throw CGreseala{"optiune necunoscuta " + s};
+      throw CGreseala{"optiune necunoscuta " + Citat(s)};
     }
   }
   return linie;
@@ -363,7 +366,7 @@ CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNu
       // A random array may have no components at all; the dialog asks for one.
       const int iDimensiune = NumarIntre(c[2], "DIMENSIUNE", 0, g_iMaximDimensiune);
       if (static_cast<int>(c.size()) - 3 > iDimensiune)
-        throw CGreseala{"un Tablou de dimensiunea " + c[2] + " are cel mult atatea componente"};
+        throw CGreseala{"un Tablou de dimensiunea " + Citat(c[2]) + " are cel mult atatea componente"};
       // The components not given keep what a new array holds: 1 to the dimension.
       for (int k = 1; k <= iDimensiune; ++k)
         pas.m_componente.push_back(k + 2 < static_cast<int>(c.size()) ? Numar(c[static_cast<std::size_t>(k) + 2], "COMPONENTA") : k);
@@ -467,6 +470,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
       iInceputLinie = iCapat + 1;
       ++iLinie;
       rezultat.m_iLinie = iLinie;
+      if (sLinie.size() > g_iMaximOctetiLinie)
+        throw CGreseala{"linia are mai mult de " + std::to_string(g_iMaximOctetiLinie) + " de octeti"};
       if (sLinie.find('\0') != std::string_view::npos) throw CGreseala{"linia are un octet 0; nu este text"};
       std::vector<std::string> cuvinte = Cuvinte(sLinie);
       if (cuvinte.empty()) continue;
@@ -477,7 +482,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
             throw CGreseala{"nu este un istoric Tarvonix: prima linie trebuie sa fie \"" + std::string(g_sAntetIstoric) +
                             " " + std::to_string(g_iVersiuneIstoric) + "\""};
           if (cuvinte[1] != std::to_string(g_iVersiuneIstoric))
-            throw CGreseala{"versiunea istoricului (" + cuvinte[1] + ") nu este cunoscuta; se citeste versiunea " +
+            throw CGreseala{"versiunea istoricului (" + Citat(cuvinte[1]) + ") nu este cunoscuta; se citeste versiunea " +
                             std::to_string(g_iVersiuneIstoric)};
           eParte = EParte::Inceput;
           break;

@@ -25,6 +25,9 @@ std::string ScrieIstoric(const CIstoric& istoric);
 // g_iMaximReveniri steps go back: each makes a whole memory again, and ten
 // thousand of them on a full memory take about two seconds.
 inline constexpr int g_iMaximCuvinte = 64;
+// A line holds at most g_iMaximOctetiLinie bytes: the longest a program
+// writes is the start of the fullest document, under 16 KiB in base64.
+inline constexpr std::size_t g_iMaximOctetiLinie = 64u << 10;
 inline constexpr int g_iMaximReveniri = 10000;
 
 // What reading a history file came to. On success m_pMemorie is the memory

@@ -117,6 +117,8 @@ constexpr CSablon g_sabloane[] = {
     {"pasul {} a dat {}, dar fisierul spune {}", "step {} gave {}, but the file says {}"},
     {"ghilimelele nu se inchid", "the quotes do not close"},
     {"linia are un octet 0; nu este text", "the line has a 0 byte; it is not text"},
+    {"linia are mai mult de {} de octeti", "the line is longer than {} bytes"},
+    {"linia are mai mult de {} de cuvinte", "the line has more than {} words"},
     {"documentul din istoric nu se poate citi: {*}", "the document in the history cannot be read: {*}"},
     {"documentul din istoric nu se poate citi", "the document in the history cannot be read"},
     {"nu este un istoric Tarvonix: prima linie trebuie sa fie \"{}\"",

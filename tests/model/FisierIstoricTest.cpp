@@ -108,10 +108,16 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
       // Each extra word costs time: a line of them is refused as it is split.
       {h + "alloc Intreg 1" + std::string(2 * g_iMaximCuvinte, ' ') + [] {
          std::string s;
-         for (int i = 0; i < 100000; ++i) s += " --random";
+         for (int i = 0; i < 7000; ++i) s += " --random";
          return s;
        }(),
        "linia 3: linia are mai mult de 64 de cuvinte"},
+      // A message quotes the beginning of a word, however long the word.
+      {h + "alloc Intreg " + std::string(60000, '7') + "x\n",
+       "linia 3: valoarea trebuie sa fie un numar intreg, nu \"7777777777777777777777777777777777777777…\""},
+      {h + "alloc Intreg 1 --" + std::string(60000, 'a') + "\n",
+       "linia 3: optiune necunoscuta --aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…"},
+      {h + "alloc Intreg " + std::string(10u << 20, '7') + "\n", "linia 3: linia are mai mult de 65536 de octeti"},
       {h + [] {
          std::string s;
          for (int i = 0; i <= g_iMaximReveniri; ++i) s += "revert 0\n";
