@@ -93,9 +93,13 @@ TEST(ScriereFisier, WritesThroughLinksAndRefusesWhatIsNotAFile) {
     const QString sCale = dosar.filePath(QString::fromUtf8(caz.sCale));
     const bool bLegatura = QFileInfo(sCale).isSymLink();
 
+    // Asked first, the check opens nothing and agrees with the writer.
+    QString sMotivInainte;
+    EXPECT_EQ(PoateFiScris(sCale, sMotivInainte), caz.sUndeAjunge != nullptr);
     QString sMotiv;
     const bool bScris = ScrieFisierIntreg(sCale, g_nou, sMotiv);
     EXPECT_EQ(bScris, caz.sUndeAjunge != nullptr) << sMotiv.toStdString();
+    EXPECT_EQ(sMotivInainte, sMotiv);
     EXPECT_EQ(sMotiv.isEmpty(), bScris) << "a refusal says why";
     if (caz.sUndeAjunge) {
       EXPECT_EQ(Citeste(dosar.filePath(QString::fromUtf8(caz.sUndeAjunge))), g_nou);
@@ -142,6 +146,30 @@ TEST(ScriereFisier, AnExistingFileKeepsItsPermissions) {
     ASSERT_EQ(::stat(QFile::encodeName(sCale).constData(), &stare), 0);
     EXPECT_EQ(stare.st_mode & 07777, iDrepturi);
   }
+}
+
+// The superuser saving a document that belongs to someone else leaves it
+// theirs, with its mode, also through a link.
+TEST(ScriereFisier, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+  QTemporaryDir temporar;
+  const QString sCale = temporar.filePath(QStringLiteral("f"));
+  const QString sLegatura = temporar.filePath(QStringLiteral("l"));
+  Creeaza(sCale, g_vechi);
+  ASSERT_TRUE(QFile::link(sCale, sLegatura));
+  const QByteArray cale = QFile::encodeName(sCale);
+  ASSERT_EQ(::chown(cale.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(cale.constData(), 0640), 0);
+  for (const QString& sScris : {sCale, sLegatura}) {
+    QString sMotiv;
+    ASSERT_TRUE(ScrieFisierIntreg(sScris, g_nou, sMotiv)) << sMotiv.toStdString();
+    struct stat stare {};
+    ASSERT_EQ(::lstat(cale.constData(), &stare), 0);
+    EXPECT_EQ(stare.st_uid, 65534u);
+    EXPECT_EQ(stare.st_gid, 65534u);
+    EXPECT_EQ(stare.st_mode & 07777, 0640u);
+  }
+  EXPECT_EQ(Citeste(sCale), g_nou);
 }
 
 // A file of mode 444 written by an ordinary user: the folder would let the

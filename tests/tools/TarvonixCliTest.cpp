@@ -741,6 +741,24 @@ TEST_F(TarvonixCli, WritesGoThroughLinksAndReplaceNothingElse) {
   EXPECT_EQ(Citeste("real.trvx"), sReal);
 }
 
+TEST_F(TarvonixCli, TheSuperuserEditingAnotherUsersDocumentLeavesItTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may edit a file as another user's";
+  Reuseste({"new", "a.trvx", "1", "8", "--history", "a.trvxh"});
+  for (const char* sNume : {"a.trvx", "a.trvxh"}) {
+    ASSERT_EQ(::chown((m_director / sNume).c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((m_director / sNume).c_str(), 0640), 0);
+  }
+  Reuseste({"alloc", "a.trvx", "Intreg", "5", "--history", "a.trvxh"});
+  for (const char* sNume : {"a.trvx", "a.trvxh"}) {
+    struct stat stare {};
+    ASSERT_EQ(::stat((m_director / sNume).c_str(), &stare), 0);
+    EXPECT_EQ(stare.st_uid, 65534u) << sNume;
+    EXPECT_EQ(stare.st_gid, 65534u) << sNume;
+    EXPECT_EQ(stare.st_mode & 07777, 0640u) << sNume;
+  }
+  EXPECT_EQ(Reuseste({"list", "a.trvx"}), "0\tIntreg\t0\t0\t5\n");
+}
+
 TEST_F(TarvonixCli, AFailedWriteLeavesTheOldFileWhole) {
   Reuseste({"new", "f.trvx", "16", "32"});
   for (int i = 0; i < 8; ++i) Reuseste({"alloc", "f.trvx", "Tablou", "4"});
