@@ -9,7 +9,6 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QSplitter>
 #include <QToolBar>
@@ -21,6 +20,7 @@
 #include "doc/TarvonixDoc.h"
 #include "model/StatisticiMemorie.h"
 #include "platform/Document.h"
+#include "platform/Setari.h"
 #include "platform/UnitatiDialog.h"
 #include "views/DialogExercitiuNou.h"
 #include "views/ButonCasuta.h"
@@ -120,7 +120,7 @@ constexpr std::pair<EPaleta, const char*> g_numePalete[] = {
     {EPaleta::Standard, "standard"}, {EPaleta::Daltonism, "daltonism"}, {EPaleta::ContrastMare, "contrast"}};
 
 EPaleta PaletaSalvata() {
-  const QString sNume = QSettings().value(CMainFrame::s_sCheiePaleta).toString();
+  const QString sNume = CSetari::Valoare(CMainFrame::s_sCheiePaleta).toString();
   for (const auto& [ePaleta, sNumePaleta] : g_numePalete) {
     if (sNume == QLatin1String(sNumePaleta)) return ePaleta;
   }
@@ -129,14 +129,13 @@ EPaleta PaletaSalvata() {
 
 void TineMintePaleta(EPaleta ePaleta) {
   for (const auto& [eAceasta, sNume] : g_numePalete) {
-    if (eAceasta == ePaleta) QSettings().setValue(CMainFrame::s_sCheiePaleta, QLatin1String(sNume));
+    if (eAceasta == ePaleta) CSetari::Scrie(CMainFrame::s_sCheiePaleta, QLatin1String(sNume));
   }
 }
 
 void TineMinteIstoricul(bool bArata) {
-  QSettings setari;
-  if (!setari.contains(CMainFrame::s_sCheieIstoric) || setari.value(CMainFrame::s_sCheieIstoric).toBool() != bArata)
-    setari.setValue(CMainFrame::s_sCheieIstoric, bArata);
+  if (!CSetari::Contine(CMainFrame::s_sCheieIstoric) || CSetari::Valoare(CMainFrame::s_sCheieIstoric).toBool() != bArata)
+    CSetari::Scrie(CMainFrame::s_sCheieIstoric, bArata);
 }
 }  // namespace
 
@@ -234,7 +233,7 @@ bool CMainFrame::OnCreate() {
   m_pStatistici->setObjectName(QStringLiteral("statisticiMemorie"));
   statusBar()->addPermanentWidget(m_pStatistici);
   CreeazaBaraStare(IndicatoriBaraStare());
-  if (QSettings().value(s_sCheieIstoric, false).toBool()) ArataIstoricul(true);
+  if (CSetari::Valoare(s_sCheieIstoric, false).toBool()) ArataIstoricul(true);
   DocumentSchimbat();
   return true;
 }

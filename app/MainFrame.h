@@ -53,7 +53,7 @@ public:
   // hidden without an exercise.
   QLabel* Scor() const { return m_pScor; }
 
-  // Where the pane's visibility is remembered (QSettings).
+  // Where the pane's visibility is remembered (CSetari).
   static const QString s_sCheieIstoric;
   // Where the map's palette is remembered: "standard", "daltonism" or
   // "contrast"; anything else reads as the standard one.

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTranslator>
 
 #include "model/Traducere.h"
+#include "platform/Setari.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ std::optional<ELimba> CLimba::DinCod(const QString& sCod) {
 
 QString CLimba::Cod(ELimba eLimba) { return eLimba == ELimba::Engleza ? QStringLiteral("en") : QStringLiteral("ro"); }
 
-ELimba CLimba::Memorata() { return DinCod(QSettings().value(s_sCheie).toString()).value_or(ELimba::Romana); }
+ELimba CLimba::Memorata() { return DinCod(CSetari::Valoare(s_sCheie).toString()).value_or(ELimba::Romana); }
 
-void CLimba::Memoreaza(ELimba eLimba) { QSettings().setValue(s_sCheie, Cod(eLimba)); }
+void CLimba::Memoreaza(ELimba eLimba) { CSetari::Scrie(s_sCheie, Cod(eLimba)); }
 
 QString TextModel(const std::string& sText) { return QCoreApplication::translate("Mesaje", sText.c_str()); }

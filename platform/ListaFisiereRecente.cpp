@@ -3,7 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "platform/Setari.h"
 
 namespace {
 
@@ -15,10 +16,8 @@ QString Cheie(int iIndex) { return QStringLiteral("File%1").arg(iIndex + 1); }
 }  // namespace
 
 CListaFisiereRecente::CListaFisiereRecente(int iMarime) : m_iMarime(iMarime) {
-  QSettings setari;
-  setari.beginGroup(g_sSectiune);
   for (int i = 0; i < m_iMarime; ++i) {
-    const QString sCale = setari.value(Cheie(i)).toString();
+    const QString sCale = CSetari::Valoare(g_sSectiune + QLatin1Char('/') + Cheie(i)).toString();
     if (!sCale.isEmpty()) m_fisiere << sCale;
   }
 }
@@ -53,8 +52,7 @@ QString CListaFisiereRecente::TextMeniu(int iIndex) const {
 }
 
 void CListaFisiereRecente::Salveaza() const {
-  QSettings setari;
-  setari.remove(g_sSectiune);
-  setari.beginGroup(g_sSectiune);
-  for (int i = 0; i < m_fisiere.size(); ++i) setari.setValue(Cheie(i), m_fisiere[i]);
+  QList<QPair<QString, QVariant>> valori;
+  for (int i = 0; i < m_fisiere.size(); ++i) valori.append({Cheie(i), m_fisiere[i]});
+  CSetari::InlocuiesteGrupul(g_sSectiune, valori);
 }
