@@ -11,6 +11,7 @@
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
+#include "platform/ImprimareSigura.h"
 #include "platform/Limba.h"
 #include "platform/ListaFisiereRecente.h"
 #include "platform/SablonDocument.h"
@@ -142,6 +143,7 @@ QPrinter* CAplicatie::ImprimantaPentruTiparire(QWidget* pParinte, bool bCuDialog
   QPrinter& imprimanta = Imprimanta();
   if (bCuDialog) {
     QPrintDialog dialog(&imprimanta, pParinte);
+    PazesteDialogulImprimarii(dialog);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }
   return &imprimanta;

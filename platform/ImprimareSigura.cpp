@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ImprimareSigura.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPaintEngine>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryFile>
 
@@ -35,6 +41,8 @@ bool ImprimaSigur(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fD
   const bool bInFisier = imprimanta.outputFormat() == QPrinter::PdfFormat && !sTinta.isEmpty() &&
                          imprimanta.paintEngine() && imprimanta.paintEngine()->type() == QPaintEngine::Pdf;
   if (!bInFisier) return fDeseneaza(imprimanta);
+  // Refused before the pages are drawn, as the file would be at the end.
+  if (!PoateFiScris(sTinta, sMotiv)) return false;
 
   QTemporaryFile temporar(QFileInfo(sTinta).absolutePath() + QStringLiteral("/.tarvonix-XXXXXX.pdf"));
   if (!temporar.open()) {
@@ -82,4 +90,39 @@ void ImprimaSiSpune(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& 
                       .arg(sCe, DestinatiaImprimarii(imprimanta));
   if (!sMotiv.isEmpty()) sText += QStringLiteral("\n\n") + sMotiv;
   AfiseazaMesajAplicatie(pParinte, sText);
+}
+
+void PazesteDialogulImprimarii(QPrintDialog& dialog) {
+  auto* pButoane = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* pFisier = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  // A dialog made otherwise than Qt 6 makes it is left as it is.
+  if (!pButoane || !pFisier) return;
+  QObject::disconnect(pButoane, &QDialogButtonBox::accepted, &dialog, nullptr);
+  QObject::connect(pButoane, &QDialogButtonBox::accepted, &dialog, [&dialog, pFisier] {
+    QString sMotiv;
+    const QString sCale = pFisier->text();
+    if (pFisier->isEnabled() && !sCale.isEmpty() && !PoateFiScris(sCale, sMotiv)) {
+      AfiseazaMesajAplicatie(&dialog, QStringLiteral("%1 cannot be written.\n%2\nPlease choose a different file name.")
+                                          .arg(QDir::toNativeSeparators(sCale), sMotiv));
+      return;
+    }
+    if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
+  });
+}
+
+void PazestePrevizualizarea(QPrintPreviewDialog& dialog) {
+  const QString sImprima = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction* pActiune : dialog.findChildren<QAction*>()) {
+    if (pActiune->text() != sImprima) continue;
+    // What the preview's own Print does on Linux, with a guarded dialog.
+    QObject::disconnect(pActiune, &QAction::triggered, &dialog, nullptr);
+    QObject::connect(pActiune, &QAction::triggered, &dialog, [&dialog] {
+      QPrintDialog tiparire(dialog.printer(), &dialog);
+      PazesteDialogulImprimarii(tiparire);
+      if (tiparire.exec() != QDialog::Accepted) return;
+      if (auto* pPrevizualizare = dialog.findChild<QPrintPreviewWidget*>()) pPrevizualizare->print();
+      dialog.accept();
+    });
+    return;
+  }
 }

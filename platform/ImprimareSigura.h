@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QPrintDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -32,3 +34,14 @@ QString DestinatiaImprimarii(const QPrinter& imprimanta);
 // destination and the reason.
 void ImprimaSiSpune(QPrinter& imprimanta, const std::function<bool(QPrinter&)>& fDeseneaza, QWidget* pParinte,
                     const QString& sCe);
+
+// Qt's print dialog checks a PDF file's name by opening it to append before
+// it asks anything: a pipe keeps the program waiting for ever, and a link
+// that names nothing gets an empty file at its end and is then removed in
+// its place. A guarded dialog first asks what ScrieFisierIntreg would say
+// (PoateFiScris), and refuses such a name with the reason, the dialog still
+// open; a name that passes goes on to Qt's own check, which asks before
+// replacing a file. Every print dialog of the program is guarded, the one a
+// preview opens from its Print button too.
+void PazesteDialogulImprimarii(QPrintDialog& dialog);
+void PazestePrevizualizarea(QPrintPreviewDialog& dialog);

@@ -12,6 +12,10 @@
 #include <QSaveFile>
 
 QString DestinatiaScrierii(const QString& sCale, QString& sMotiv) {
+  if (sCale.isEmpty()) {
+    sMotiv = qt_error_string(ENOENT);
+    return {};
+  }
   QFileInfo fisier(sCale);
   for (int iLegaturi = 0; fisier.isSymLink(); ++iLegaturi) {
     if (iLegaturi == 40) {

@@ -489,6 +489,7 @@ void CTarvonixView::OnPrevizualizare() {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   if (!pAplicatie) return;
   QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
+  PazestePrevizualizarea(dialog);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* pImprimanta) { ImprimaPaginaGoala(*pImprimanta); });
   dialog.exec();

@@ -642,6 +642,7 @@ void CVedereGrafica::OnPrevizualizare() {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
   if (!pAplicatie) return;
   QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
+  PazestePrevizualizarea(dialog);
   // The preview's Print comes here too, then with the real printer.
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* pImprimanta) { ImprimaHarta(*pImprimanta); });
