@@ -434,6 +434,9 @@ bool CFereastraComparatie::DeschideIstoricul(const QString& sCale) {
     AfiseazaMesajAplicatie(this, tr("Istoricul nu se poate deschide.\n\n%1\n%2").arg(sAfisat, sMotiv));
     return false;
   };
+  // A pipe would keep the open waiting for a writer, a device might never end.
+  const QFileInfo informatii(sCale);
+  if (informatii.exists() && !informatii.isFile()) return Spune(tr("Acesta nu este un fisier."));
   QFile fisier(sCale);
   if (!fisier.open(QIODevice::ReadOnly)) return Spune(fisier.errorString());
   // A history is text of a few hundred kilobytes at most; a larger file is

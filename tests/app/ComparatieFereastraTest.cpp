@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // View > "Compara strategiile...": the four maps, the step slider and Reda,
 // a history file opened in the window, the picture written and refused.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,6 +199,15 @@ TEST_F(ComparatieInFereastra, AHistoryFileOrTheDocumentsGrowingHistory) {
                                               "\nlinia 3: comanda necunoscuta \"fly\"");
   EXPECT_FALSE(Fereastra().ArataFisierul());
   EXPECT_EQ(Fereastra().NumarPasi(), 18);
+  // A pipe is refused without waiting for someone to write into it.
+  const QString sPipe = QDir(m_dosar.path()).filePath("pipe.trvxh");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(sPipe).constData(), 0644), 0);
+  m_fisiere.m_raspunsuri = {sPipe};
+  QTest::mouseClick(pDeschide, Qt::LeftButton);
+  ASSERT_EQ(m_casete.m_casete.size(), 2u);
+  EXPECT_EQ(m_casete.m_casete[1].m_sText, "Istoricul nu se poate deschide.\n\n" + QDir::toNativeSeparators(sPipe) +
+                                              "\nAcesta nu este un fisier.");
+  m_casete.m_casete.pop_back();
 
   m_fisiere.m_raspunsuri = {Fisier("scurt.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2\n")};
   QTest::mouseClick(pDeschide, Qt::LeftButton);
