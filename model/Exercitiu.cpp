@@ -265,18 +265,8 @@ CIstoric GenereazaExercitiu(const COptiuniExercitiu& optiuni) { return CGenerare
 
 std::vector<std::string> CererileIstoricului(const CIstoric& istoric) {
   std::vector<std::string> cereri;
-  const std::string sText = ScrieIstoric(istoric);
-  // The version line first, then one line per step, the start included.
-  std::vector<std::string_view> linii = Desparte(sText, '\n');
-  for (std::size_t i = 1; i < linii.size() && static_cast<int>(cereri.size()) < istoric.NumarPasi(); ++i) {
-    std::string_view sLinie = linii[i];
-    // The outcome is the line's last words, and holds no " -> " itself.
-    if (istoric.Pas(static_cast<int>(cereri.size())).Plaseaza()) {
-      const std::size_t iSageata = sLinie.rfind(" -> ");
-      if (iSageata != std::string_view::npos) sLinie = sLinie.substr(0, iSageata);
-    }
-    cereri.emplace_back(sLinie);
-  }
+  cereri.reserve(static_cast<std::size_t>(istoric.NumarPasi()));
+  for (int i = 0; i < istoric.NumarPasi(); ++i) cereri.push_back(TextPas(istoric.Pas(i), false));
   return cereri;
 }
 

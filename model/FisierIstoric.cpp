@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "CodareCp1250.h"
@@ -91,10 +92,12 @@ std::string TextValoare(const CValoare& valoare) {
   return SirCitat(std::get<std::string>(valoare));
 }
 
-std::string LiniaPasului(const CPasIstoric& pas) {
+std::string LiniaPasului(const CPasIstoric& pas, bool bCuRezultat) {
   std::string s;
   switch (pas.m_eFel) {
-    case EFelPas::Inceput: break;
+    case EFelPas::Inceput:
+      return pas.m_sDocument.empty() ? "memorie " + std::to_string(pas.m_iPagini) + " " + std::to_string(pas.m_iCasute)
+                                     : "document " + InBaza64(pas.m_sDocument);
     case EFelPas::Aloca:
       s = "alloc " + std::string(NumeTip(pas.m_eTip));
       if (pas.m_eTip == ETip::Tablou) {
@@ -118,7 +121,7 @@ std::string LiniaPasului(const CPasIstoric& pas) {
     case EFelPas::Elibereaza: s = "free " + TextIntreg(pas.m_iObiect); break;
     case EFelPas::Revenire: s = "revert " + TextIntreg(pas.m_iPasRevenire); break;
   }
-  if (pas.Plaseaza() && pas.m_rezultat.m_bCunoscut) {
+  if (bCuRezultat && pas.Plaseaza() && pas.m_rezultat.m_bCunoscut) {
     s += pas.m_rezultat.m_bPlasat ? " -> " + TextIntreg(pas.m_rezultat.m_iObiect) + " " +
                                         TextIntreg(pas.m_rezultat.m_adresa.m_iPagina) + " " +
                                         TextIntreg(pas.m_rezultat.m_adresa.m_iPozitie)
@@ -134,12 +137,14 @@ struct CGreseala {
 };
 
 // The words of one line: blanks between them, a word in double quotes may
-// hold blanks and escapes, "#" outside quotes starts a comment. A quoted
+// hold blanks and escapes, "#" outside quotes starts a comment (iComentariu
+// is where, npos for none). A quoted
 // word is kept with its quotes, its escapes read, so that the value's
 // reader knows it was quoted.
-std::vector<std::string> Cuvinte(std::string_view sLinie) {
+std::vector<std::string> Cuvinte(std::string_view sLinie, std::size_t& iComentariu) {
   std::vector<std::string> cuvinte;
   cuvinte.reserve(12);
+  iComentariu = std::string_view::npos;
   std::size_t i = 0;
   while (i < sLinie.size()) {
     const char c = sLinie[i];
@@ -147,7 +152,10 @@ std::vector<std::string> Cuvinte(std::string_view sLinie) {
       ++i;
       continue;
     }
-    if (c == '#') break;
+    if (c == '#') {
+      iComentariu = i;
+      break;
+    }
     // Before the word is kept: a line of words without end would take time
     // and memory without end.
     if (cuvinte.size() == static_cast<std::size_t>(g_iMaximCuvinte))
@@ -418,14 +426,20 @@ std::string TextRezultat(const CPasIstoric::CRezultat& rezultat) {
 
 }  // namespace
 
+std::string TextPas(const CPasIstoric& pas, bool bCuRezultat) { return LiniaPasului(pas, bCuRezultat); }
+
 std::string ScrieIstoric(const CIstoric& istoric) {
-  std::string s = std::string(g_sAntetIstoric) + " " + std::to_string(g_iVersiuneIstoric) + "\n";
-  if (istoric.EsteGol()) return s;
-  const CPasIstoric& inceput = istoric.Pas(0);
-  s += inceput.m_sDocument.empty()
-           ? "memorie " + std::to_string(inceput.m_iPagini) + " " + std::to_string(inceput.m_iCasute) + "\n"
-           : "document " + InBaza64(inceput.m_sDocument) + "\n";
-  for (int i = 1; i < istoric.NumarPasi(); ++i) s += LiniaPasului(istoric.Pas(i)) + "\n";
+  std::string s;
+  const auto Linia = [&](int i, std::string sLinie) {
+    if (const CIstoric::CNote* pNote = istoric.Note(i)) {
+      for (const std::string& sNota : pNote->m_inainte) s += sNota + "\n";
+      sLinie += pNote->m_sPeLinie;
+    }
+    s += sLinie + "\n";
+  };
+  Linia(-1, std::string(g_sAntetIstoric) + " " + std::to_string(g_iVersiuneIstoric));
+  for (int i = 0; i < istoric.NumarPasi(); ++i) Linia(i, LiniaPasului(istoric.Pas(i), true));
+  for (const std::string& sNota : istoric.NoteLaSfarsit()) s += sNota + "\n";
   return s;
 }
 
@@ -463,6 +477,10 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
   std::size_t iInceputLinie = 0;
   int iLinie = 0;
   int iReveniri = 0;
+  // The notes met so far that belong to the next step; the version line's
+  // wait until the start makes the history.
+  CIstoric::CNote note;
+  CIstoric::CNote noteVersiune;
   try {
     while (iInceputLinie < sText.size()) {
       const std::size_t iCapat = std::min(sText.find('\n', iInceputLinie), sText.size());
@@ -473,8 +491,18 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
       if (sLinie.size() > g_iMaximOctetiLinie)
         throw CGreseala{"linia are mai mult de " + std::to_string(g_iMaximOctetiLinie) + " de octeti"};
       if (sLinie.find('\0') != std::string_view::npos) throw CGreseala{"linia are un octet 0; nu este text"};
-      std::vector<std::string> cuvinte = Cuvinte(sLinie);
-      if (cuvinte.empty()) continue;
+      std::size_t iComentariu = std::string_view::npos;
+      std::vector<std::string> cuvinte = Cuvinte(sLinie, iComentariu);
+      const std::string_view sFaraCr = sLinie.ends_with('\r') ? sLinie.substr(0, sLinie.size() - 1) : sLinie;
+      if (cuvinte.empty()) {
+        note.m_inainte.emplace_back(sFaraCr);
+        continue;
+      }
+      // The comment at the line's end, with the blanks before it.
+      if (iComentariu != std::string_view::npos) {
+        const std::size_t iCuvinte = sLinie.find_last_not_of(" \t\r", iComentariu - 1) + 1;
+        note.m_sPeLinie = std::string(sFaraCr.substr(iCuvinte));
+      }
 
       switch (eParte) {
         case EParte::Versiune: {
@@ -485,6 +513,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
             throw CGreseala{"versiunea istoricului (" + Citat(cuvinte[1]) + ") nu este cunoscuta; se citeste versiunea " +
                             std::to_string(g_iVersiuneIstoric)};
           eParte = EParte::Inceput;
+          noteVersiune = std::exchange(note, {});
           break;
         }
         case EParte::Inceput: {
@@ -511,6 +540,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
           }
           pUsa = std::make_unique<CUsaMemorie>(rezultat.m_pMemorie.get());
           pUsa->Inregistreaza(&rezultat.m_istoric);
+          rezultat.m_istoric.Noteaza(-1, std::move(noteVersiune));
+          rezultat.m_istoric.Noteaza(0, std::exchange(note, {}));
           eParte = EParte::Pasi;
           break;
         }
@@ -534,6 +565,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
           if (linie.m_asteptat.m_bCunoscut && !(real == linie.m_asteptat))
             throw CGreseala{"pasul " + std::to_string(iPas) + " a dat " + TextRezultat(real) + ", dar fisierul spune " +
                             TextRezultat(linie.m_asteptat) + "; istoricul nu duce la aceeasi memorie"};
+          rezultat.m_istoric.Noteaza(iPas, std::exchange(note, {}));
           break;
         }
       }
@@ -543,6 +575,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
     return rezultat;
   }
   rezultat.m_iLinie = 0;
+  rezultat.m_istoric.NoteazaSfarsitul(std::move(note.m_inainte));
   if (eParte != EParte::Pasi) {
     rezultat.m_sMotiv = eParte == EParte::Versiune ? "fisierul este gol: nu este un istoric Tarvonix"
                                                    : "istoricul nu spune de la ce memorie porneste";

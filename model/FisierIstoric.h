@@ -15,8 +15,14 @@ inline constexpr std::string_view g_sAntetIstoric = "tarvonix-istoric";
 inline constexpr int g_iVersiuneIstoric = 1;
 
 // The history's text: the version line, the start, then every step with
-// where its placement landed.
+// where its placement landed, and the notes of the file it was read from
+// where they stood (CIstoric::Note).
 std::string ScrieIstoric(const CIstoric& istoric);
+
+// One step's line as the file writes it, without its notes: the start
+// ("memorie 2 16"), or a change, with where its placement landed when
+// bCuRezultat and the history knows it.
+std::string TextPas(const CPasIstoric& pas, bool bCuRezultat);
 
 // Limits of a history file, beyond what any sequence a person makes needs,
 // so that a hostile file can take neither memory nor time without end. A

@@ -165,6 +165,8 @@ void CIstoric::Incepe(const CMemorie& memorie) {
   // An empty memory is said by its shape alone.
   if (memorie.NumarObiecte() > 0) pas.m_sDocument = sOcteti;
   m_pasi.clear();
+  m_note.clear();
+  m_noteLaSfarsit.clear();
   m_noduri.clear();
   m_copii.clear();
   m_pasi.push_back(std::move(pas));
@@ -175,6 +177,8 @@ void CIstoric::Incepe(const CMemorie& memorie) {
 
 void CIstoric::Goleste() {
   m_pasi.clear();
+  m_note.clear();
+  m_noteLaSfarsit.clear();
   m_noduri.clear();
   m_copii.clear();
   ++m_iVersiune;
@@ -183,8 +187,23 @@ void CIstoric::Goleste() {
 void CIstoric::Adauga(CPasIstoric pas, const CMemorie& memorie) {
   if (m_pasi.empty()) return;
   m_pasi.push_back(std::move(pas));
+  if (!m_noteLaSfarsit.empty()) m_note[NumarPasi() - 1].m_inainte = std::move(m_noteLaSfarsit);
+  m_noteLaSfarsit.clear();
   Leaga(memorie);
   ++m_iVersiune;
+}
+
+const CIstoric::CNote* CIstoric::Note(int i) const {
+  const auto it = m_note.find(i);
+  return it == m_note.end() ? nullptr : &it->second;
+}
+
+void CIstoric::Noteaza(int i, CNote note) {
+  if (note.m_inainte.empty() && note.m_sPeLinie.empty()) {
+    m_note.erase(i);
+  } else {
+    m_note[i] = std::move(note);
+  }
 }
 
 void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +137,23 @@ public:
   // "3. Adauga real la pagina 1, pozitia 0": step i in one line.
   std::string LiniaScurta(int i) const;
 
+  // What a history file held besides its steps, each line as it was
+  // written: the comment and blank lines before a step, and a comment at
+  // the end of the step's own line (with the blanks before its "#"). They
+  // belong to the step they stand before, so that saving writes a
+  // teacher's notes back where they stood. Step -1 is the version line.
+  struct CNote {
+    std::vector<std::string> m_inainte;
+    std::string m_sPeLinie;
+  };
+  // Step i's notes (-1 <= i < NumarPasi()), or none.
+  const CNote* Note(int i) const;
+  void Noteaza(int i, CNote note);
+  // The lines after the last step. The next step added takes them as the
+  // lines before it, as a step appended to the file would follow them.
+  const std::vector<std::string>& NoteLaSfarsit() const { return m_noteLaSfarsit; }
+  void NoteazaSfarsitul(std::vector<std::string> linii) { m_noteLaSfarsit = std::move(linii); }
+
 private:
   // Where the memory after a step comes from. Following m_iParinte from a
   // step reaches a kept copy in fewer than g_iPasiIntreCopii links and
@@ -154,6 +172,8 @@ private:
   std::vector<int> Drumul(int i) const;
 
   std::vector<CPasIstoric> m_pasi;
+  std::map<int, CNote> m_note;  // few steps have any
+  std::vector<std::string> m_noteLaSfarsit;
   std::vector<CNod> m_noduri;
   std::vector<std::string> m_copii;
   std::uint64_t m_iVersiune = 0;

@@ -65,6 +65,20 @@ TEST_F(FisierIstoricInFereastra, AHistoryOpensWithEveryStepAndSavesBackAsAHistor
   EXPECT_EQ(Citeste(sCale), ScrieIstoric(Document().Istoric()));
 }
 
+// A teacher's notes come back where they stood when the window saves the
+// history it opened; the steps made since follow the last note.
+TEST_F(FisierIstoricInFereastra, ATeachersNotesOutliveOpeningAndSaving) {
+  const std::string sCuNote = std::string("# Tema 3\n\n") + g_sScrisDeMana + "# pana aici\n";
+  const QString sCale = Fisier("note.trvxh", sCuNote.c_str());
+  ASSERT_TRUE(PornesteCuSamanta({sCale}));
+  Apasa(Qt::ALT | Qt::Key_A);
+  Apasa(Qt::CTRL | Qt::Key_S);
+  EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
+  const std::string sSalvat = Citeste(sCale);
+  EXPECT_EQ(sSalvat.rfind("# Tema 3\n\ntarvonix-istoric 1\nmemorie 2 16\n", 0), 0u) << sSalvat;
+  EXPECT_NE(sSalvat.find("\nset 0 2 -5\n# pana aici\nalloc "), std::string::npos) << sSalvat;
+}
+
 // A history that cannot be read names its line and reason, and the document
 // open until then stays as it was, history and all.
 TEST_F(FisierIstoricInFereastra, ABadHistoryNamesItsLineAndTheOpenDocumentStays) {

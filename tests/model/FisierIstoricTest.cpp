@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/FisierDocument.h"
+#include "model/Exercitiu.h"
 #include "model/FisierIstoric.h"
 #include "model/Istoric.h"
 #include "model/Memorie.h"
@@ -48,6 +49,53 @@ TEST(FisierIstoric, AHandWrittenSequenceReplaysAndWritesBackWithItsOutcomes) {
   const CRezultatCitireIstoric reluat = CitesteIstoric(sScris);
   ASSERT_TRUE(reluat.m_bCitit) << reluat.Mesaj();
   EXPECT_EQ(ScrieDocument(*reluat.m_pMemorie), ScrieDocument(*citit.m_pMemorie));
+}
+
+// A teacher's notes: comment lines before the version line, after it,
+// between steps and after the last, blank lines, and comments at the end of
+// a line. A history as Tarvonix writes its lines comes back byte for byte.
+constexpr const char* g_sCuNote =
+    "# Tema 3: fragmentarea\n"
+    "#   pentru grupa 1021\n"
+    "\n"
+    "tarvonix-istoric 1   # versiunea\n"
+    "# o memorie mica\n"
+    "memorie 1 16\n"
+    "alloc Intreg 1 -> 0 0 0\n"
+    "\t# acum un real\n"
+    "alloc Real 2.5 -> 1 0 2\t  # dupa intreg\n"
+    "\n"
+    "free 0\n"
+    "# sfarsit\n";
+
+TEST(FisierIstoric, ATeachersNotesAreWrittenBackWhereTheyStood) {
+  for (const std::string sText : {std::string(g_sCuNote), [] {
+         std::string s;
+         for (const char c : std::string_view(g_sCuNote)) s += c == '\n' ? std::string("\r\n") : std::string(1, c);
+         return s;
+       }()}) {
+    const CRezultatCitireIstoric citit = CitesteIstoric(sText);
+    ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+    EXPECT_EQ(citit.m_istoric.NumarPasi(), 4);
+    EXPECT_EQ(ScrieIstoric(citit.m_istoric), g_sCuNote);
+  }
+
+  // The notes after the last step stand before the next one, as a step
+  // added to the file would follow them; the notes go nowhere else.
+  CRezultatCitireIstoric citit = CitesteIstoric(g_sCuNote);
+  CPasIstoric pas;
+  pas.m_eFel = EFelPas::Elibereaza;
+  pas.m_iObiect = 0;
+  citit.m_istoric.Adauga(pas, *citit.m_pMemorie);
+  EXPECT_TRUE(ScrieIstoric(citit.m_istoric).ends_with("free 0\n# sfarsit\nfree 0\n"));
+  EXPECT_EQ(CererileIstoricului(citit.m_istoric),
+            (std::vector<std::string>{"memorie 1 16", "alloc Intreg 1", "alloc Real 2.5", "free 0", "free 0"}));
+  EXPECT_EQ(ScrieIstoric(CitesteIstoric(g_sScrisDeMana).m_istoric).rfind("# a teacher's sequence\n", 0), 0u);
+
+  // A new start forgets the old file's notes.
+  citit.m_istoric.Incepe(*citit.m_pMemorie);
+  EXPECT_EQ(ScrieIstoric(citit.m_istoric).rfind("tarvonix-istoric 1\ndocument ", 0), 0u);
+  EXPECT_EQ(ScrieIstoric(citit.m_istoric).find('#'), std::string::npos);
 }
 
 // A history that starts from a document carries the document's bytes.

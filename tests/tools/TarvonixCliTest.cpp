@@ -741,6 +741,15 @@ TEST_F(TarvonixCli, WritesGoThroughLinksAndReplaceNothingElse) {
   EXPECT_EQ(Citeste("real.trvx"), sReal);
 }
 
+// A step added to a history with its teacher's notes leaves them as they were.
+TEST_F(TarvonixCli, AHistoryKeepsItsNotesWhenAStepIsAdded) {
+  Reuseste({"new", "a.trvx", "1", "8", "--history", "a.trvxh"});
+  const std::string sCuNote = "# Tema 3\n" + Citeste("a.trvxh") + "  # mai departe\n";
+  Scrie("a.trvxh", sCuNote);
+  Reuseste({"alloc", "a.trvx", "Intreg", "5", "--history", "a.trvxh"});
+  EXPECT_EQ(Citeste("a.trvxh"), sCuNote + "alloc Intreg 5 -> 0 0 0\n");
+}
+
 TEST_F(TarvonixCli, TheSuperuserEditingAnotherUsersDocumentLeavesItTheirs) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may edit a file as another user's";
   Reuseste({"new", "a.trvx", "1", "8", "--history", "a.trvxh"});
