@@ -493,7 +493,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
       if (sLinie.find('\0') != std::string_view::npos) throw CGreseala{"linia are un octet 0; nu este text"};
       std::size_t iComentariu = std::string_view::npos;
       std::vector<std::string> cuvinte = Cuvinte(sLinie, iComentariu);
-      const std::string_view sFaraCr = sLinie.ends_with('\r') ? sLinie.substr(0, sLinie.size() - 1) : sLinie;
+      // Line ends as Windows writes them are the writer's to choose again.
+      const std::string_view sFaraCr = sLinie.substr(0, sLinie.find_last_not_of('\r') + 1);
       if (cuvinte.empty()) {
         note.m_inainte.emplace_back(sFaraCr);
         continue;
