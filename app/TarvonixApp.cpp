@@ -24,12 +24,14 @@
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
 #include "model/Aleator.h"
+#include "model/SesiuneExercitiu.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/Iconite.h"
 #include "platform/Limba.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
+#include "views/DialogExercitiuNou.h"
 #include "views/TarvonixView.h"
 
 CTarvonixApp::CTarvonixApp(const QStringList& argumente) : CTarvonixApp(argumente, CPornire()) {}
@@ -316,6 +318,21 @@ bool CTarvonixApp::ImprimaDinLinie(const CLinieComanda& linie) {
   CImprimareDocument imprimare(linie.Imprimanta());
   if (!imprimare.ArePrinter()) {
     AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());
+    return false;
+  }
+  // An exercise prints as the class's sheet: its memory after every step
+  // would be the answer key. A lesson's history prints as what it leads to.
+  CIstoric exercitiu;
+  QString sMotiv;
+  bool bExercitiu = false;
+  if (CitesteExercitiul(linie.Fisier(), exercitiu, sMotiv, &bExercitiu) && bExercitiu) {
+    AsiguraIconitele();
+    const CSesiuneExercitiu sesiune(std::move(exercitiu), false);
+    if (!imprimare.ImprimaFisa(sesiune, TitluExercitiuDinFisier(linie.Fisier()))) {
+      AfiseazaMesajAplicatie(nullptr, imprimare.Eroare());
+      return false;
+    }
+    m_iCodIesire = 0;
     return false;
   }
   // The document opens without its window, as for printing alone.

@@ -481,6 +481,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
   // wait until the start makes the history.
   CIstoric::CNote note;
   CIstoric::CNote noteVersiune;
+  int iPlasari = 0;
+  int iCuRezultat = 0;
   try {
     while (iInceputLinie < sText.size()) {
       const std::size_t iCapat = std::min(sText.find('\n', iInceputLinie), sText.size());
@@ -556,6 +558,8 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
             throw CGreseala{"istoricul revine de mai mult de " + std::to_string(g_iMaximReveniri) + " de ori"};
           if (linie.m_asteptat.m_bCunoscut && !pas.Plaseaza())
             throw CGreseala{"doar o alocare sau un sir nou are un rezultat dupa ->"};
+          iPlasari += pas.Plaseaza() ? 1 : 0;
+          iCuRezultat += linie.m_asteptat.m_bCunoscut ? 1 : 0;
           const int iPas = rezultat.m_istoric.NumarPasi();
           const CRezultatUsa facut = AplicaPasul(*pUsa, pas, &rezultat.m_istoric);
           if (rezultat.m_istoric.NumarPasi() != iPas + 1) {
@@ -583,5 +587,6 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
     return rezultat;
   }
   rezultat.m_bCitit = true;
+  rezultat.m_bExercitiu = iPlasari > 0 && iCuRezultat == 0;
   return rezultat;
 }

@@ -45,6 +45,9 @@ struct CRezultatCitireIstoric {
   std::string m_sMotiv;
   std::unique_ptr<CMemorie> m_pMemorie;
   CIstoric m_istoric;
+  // Whether the file is an exercise: it has placements and none of them
+  // says where it lands, which is for the student to tell.
+  bool m_bExercitiu = false;
 
   // "linia 7: ..." (or the reason alone for the whole file), for a message.
   std::string Mesaj() const;

@@ -25,11 +25,7 @@
 #include "platform/CasetaMesaj.h"
 #include "views/FisaExercitiu.h"
 
-namespace {
-
-// A history file read as Open reads one: a plain file, not larger than any
-// history can be, its steps carried out and checked.
-bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv) {
+bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv, bool* pFaraRezultate) {
   const QFileInfo informatii(sCale);
   if (!informatii.isFile()) {
     sMotiv = informatii.exists() ? CDialogExercitiuNou::tr("Acesta nu este un fisier.")
@@ -62,10 +58,13 @@ bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv)
     return false;
   }
   istoric = std::move(citit.m_istoric);
+  if (pFaraRezultate) *pFaraRezultate = citit.m_bExercitiu;
   return true;
 }
 
-}  // namespace
+QString TitluExercitiuDinFisier(const QString& sCale) {
+  return CDialogExercitiuNou::tr("Exercitiu: %1").arg(QFileInfo(sCale).fileName());
+}
 
 CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) {
   setObjectName(QStringLiteral("dialogExercitiuNou"));
@@ -193,7 +192,7 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
       sMotiv = tr("Exercitiul nu se poate citi din\n%1\n\n%2").arg(QDir::toNativeSeparators(sCale), sDeCe);
       return nullptr;
     }
-    sTitlu = tr("Exercitiu: %1").arg(QFileInfo(sCale).fileName());
+    sTitlu = TitluExercitiuDinFisier(sCale);
     return std::make_unique<CSesiuneExercitiu>(std::move(istoric), bADouaIncercare);
   }
 

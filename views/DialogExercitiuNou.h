@@ -8,6 +8,7 @@
 
 #include "model/Exercitiu.h"
 
+class CIstoric;
 class CSesiuneExercitiu;
 class QButtonGroup;
 class QCheckBox;
@@ -75,3 +76,12 @@ private:
   std::unique_ptr<CSesiuneExercitiu> m_pSesiune;
   QString m_sTitlu;
 };
+
+// A history file read as Open reads one, for an exercise: a plain file, not
+// larger than any history can be, its steps carried out and checked. False,
+// with sMotiv, when it is none; *pFaraRezultate, when given, tells whether
+// it is an exercise proper, its placements without their outcomes.
+bool CitesteExercitiul(const QString& sCale, CIstoric& istoric, QString& sMotiv, bool* pFaraRezultate = nullptr);
+
+// "Exercitiu: tema.trvxh": the title of an exercise read from sCale.
+QString TitluExercitiuDinFisier(const QString& sCale);

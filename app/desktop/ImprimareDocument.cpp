@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 
 #include "platform/ImprimareSigura.h"
+#include "views/ButonCasuta.h"
+#include "views/FisaExercitiu.h"
 
 namespace {
 // The size the panes are laid out in when the window was never shown.
@@ -80,11 +82,29 @@ bool CImprimareDocument::Imprima(QMainWindow& cadru, const QString& sTitlu) {
     cadru.hide();
     cadru.setAttribute(Qt::WA_DontShowOnScreen, false);
   }
-  if (!bImprimat) {
-    m_sEroare = m_pImprimanta->outputFormat() == QPrinter::PdfFormat
-                    ? QStringLiteral("Cannot write the file %1.").arg(m_sDestinatie)
-                    : QStringLiteral("Cannot print on %1.").arg(m_sDestinatie);
-    if (!sMotiv.isEmpty()) m_sEroare += QLatin1Char('\n') + sMotiv;
-  }
+  if (!bImprimat) SpuneDeCe(sMotiv);
   return bImprimat;
+}
+
+bool CImprimareDocument::ImprimaFisa(const CSesiuneExercitiu& exercitiu, const QString& sTitlu) {
+  if (!m_pImprimanta) return false;
+  m_pImprimanta->setDocName(sTitlu);
+  // A sheet is written down the page, as the window's is.
+  m_pImprimanta->setPageOrientation(QPageLayout::Portrait);
+  // The cells are drawn with the cell buttons' colours, which live while a
+  // button does; no window is made for the sheet alone.
+  const CButonCasuta pastrator(0);
+  QString sMotiv;
+  const bool bImprimat = ImprimaSigur(
+      *m_pImprimanta, [&](QPrinter& imprimanta) { return DeseneazaFisaExercitiu(imprimanta, exercitiu, sTitlu); },
+      sMotiv);
+  if (!bImprimat) SpuneDeCe(sMotiv);
+  return bImprimat;
+}
+
+void CImprimareDocument::SpuneDeCe(const QString& sMotiv) {
+  m_sEroare = m_pImprimanta->outputFormat() == QPrinter::PdfFormat
+                  ? QStringLiteral("Cannot write the file %1.").arg(m_sDestinatie)
+                  : QStringLiteral("Cannot print on %1.").arg(m_sDestinatie);
+  if (!sMotiv.isEmpty()) m_sEroare += QLatin1Char('\n') + sMotiv;
 }

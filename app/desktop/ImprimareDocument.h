@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class CSesiuneExercitiu;
 class QMainWindow;
 class QPrinter;
 
@@ -28,8 +29,13 @@ public:
   // Prints what the frame shows under sTitlu; the frame, when hidden, stays
   // off the screen.
   bool Imprima(QMainWindow& cadru, const QString& sTitlu);
+  // Prints an exercise's sheet, as the window's "Fisa PDF..." writes it: the
+  // start memory and the requests, never where they land.
+  bool ImprimaFisa(const CSesiuneExercitiu& exercitiu, const QString& sTitlu);
 
 private:
+  void SpuneDeCe(const QString& sMotiv);
+
   std::unique_ptr<QPrinter> m_pImprimanta;
   QString m_sDestinatie;  // the printer's name or the PDF file, for messages
   QString m_sEroare;

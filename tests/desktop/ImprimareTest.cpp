@@ -62,6 +62,27 @@ TEST_F(Imprimare, PrintsToAPdfFileWithoutAWindowAndEnds) {
   EXPECT_FALSE(m_pAplicatie->FereastraPrincipala()->testAttribute(Qt::WA_DontShowOnScreen));
 }
 
+// An exercise prints as the class's sheet, down the page: its memory after
+// every step would be the answer key. A lesson, whose placements say where
+// they land, prints its memory as a document does, across the page.
+TEST_F(Imprimare, AnExercisePrintsItsSheetAndALessonItsMemory) {
+  const char* sPasi = "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1%1\nalloc Real 2.5%2\n";
+  const QString sExercitiu = Fisier("tema.trvxh", QString::fromLatin1(sPasi).arg("", "").toUtf8());
+  const QString sLectie = Fisier("lectie.trvxh", QString::fromLatin1(sPasi).arg(" -> 0 0 0", " -> nu incape").toUtf8());
+  for (const auto& [sFisier, sPagina] : {std::pair{sExercitiu, "/MediaBox [0 0 595.000000 842.000000]"},
+                                         std::pair{sLectie, "/MediaBox [0 0 842.000000 595.000000]"}}) {
+    SCOPED_TRACE(sFisier.toStdString());
+    const QString sPdf = m_dosar.filePath("hartie.pdf");
+    EXPECT_FALSE(Porneste({"-pt", sFisier, sPdf}));
+    EXPECT_EQ(m_pAplicatie->CodIesire(), 0);
+    EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('\n').toStdString();
+    const QByteArray pdf = Citeste(sPdf);
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+    EXPECT_TRUE(pdf.contains(sPagina));
+    m_pAplicatie.reset();
+  }
+}
+
 TEST_F(Imprimare, APrinterThatIsNotThereIsReportedAndNothingOpens) {
   const QString sDocument = FisierCuIntreg("intreg.trvx");
   const std::pair<QStringList, QString> cazuri[] = {
