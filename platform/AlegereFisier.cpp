@@ -19,17 +19,27 @@ QString SufixulFiltrului(const QString& sFiltru) {
   return s_model.match(sFiltru).captured(1);
 }
 
+}  // namespace
+
+QString FiltrulAles(const CCerereFisier& cerere) {
+  if (!cerere.m_sSufixImplicit.isEmpty()) {
+    for (const QString& sFiltru : cerere.m_filtre)
+      if (SufixulFiltrului(sFiltru) == cerere.m_sSufixImplicit) return sFiltru;
+  }
+  return cerere.m_filtre.value(0);
+}
+
+namespace {
+
 QString AlegeCuDialogul(const CCerereFisier& cerere) {
   QFileDialog dialog(cerere.m_pParinte, cerere.m_sTitlu);
   dialog.setAcceptMode(cerere.m_bDeschidere ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(cerere.m_bDeschidere ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilters(cerere.m_filtre);
   dialog.setDefaultSuffix(cerere.m_sSufixImplicit);
+  dialog.selectNameFilter(FiltrulAles(cerere));
   // Among several kinds of file the one shown gives a bare name its extension.
   if (cerere.m_filtre.size() > 1) {
-    for (const QString& sFiltru : cerere.m_filtre) {
-      if (SufixulFiltrului(sFiltru) == cerere.m_sSufixImplicit) dialog.selectNameFilter(sFiltru);
-    }
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& sFiltru) {
       if (const QString sSufix = SufixulFiltrului(sFiltru); !sSufix.isEmpty()) dialog.setDefaultSuffix(sSufix);
     });

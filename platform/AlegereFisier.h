@@ -21,6 +21,10 @@ struct CCerereFisier {
 
 using FunctieAlegereFisier = std::function<QString(const CCerereFisier&)>;
 
+// The filter the dialog shows first: the kind of file asked for, the one
+// whose extension is the default suffix, or else the first of m_filtre.
+QString FiltrulAles(const CCerereFisier& cerere);
+
 // The chosen file's path, or an empty string when the user cancelled.
 QString AlegeFisier(const CCerereFisier& cerere);
 

@@ -105,7 +105,7 @@ void CAplicatie::OnFileOpen() {
   CCerereFisier cerere;
   cerere.m_pParinte = FereastraPrincipala();
   cerere.m_sTitlu = QStringLiteral("Open");
-  cerere.m_filtre = m_pSablon ? m_pSablon->Filtre() : QStringList{QStringLiteral("All Files (*)")};
+  cerere.m_filtre = m_pSablon ? m_pSablon->FiltreDeschidere() : QStringList{QStringLiteral("All Files (*)")};
   const QString sCale = AlegeFisier(cerere);
   if (!sCale.isEmpty()) OpenDocumentFile(sCale);
 }

@@ -23,6 +23,20 @@ QStringList CSablonDocument::Filtre() const {
   return filtre;
 }
 
+QStringList CSablonDocument::FiltreDeschidere() const {
+  QStringList filtre = Filtre();
+  if (m_filtreAlte.isEmpty() || Filtru().isEmpty()) return filtre;
+  // "Name (*.a)" and "Other (*.b)" make "Name (*.a *.b)".
+  const auto Modele = [](const QString& sFiltru) {
+    const qsizetype iDeschis = sFiltru.lastIndexOf(QLatin1Char('('));
+    return iDeschis < 0 ? QString() : sFiltru.mid(iDeschis + 1).chopped(1);
+  };
+  QString sToate = Filtru().left(Filtru().lastIndexOf(QLatin1Char('('))) + QLatin1Char('(') + Modele(Filtru());
+  for (const QString& sAlt : m_filtreAlte) sToate += QLatin1Char(' ') + Modele(sAlt);
+  filtre.prepend(sToate + QLatin1Char(')'));
+  return filtre;
+}
+
 void CSablonDocument::DistrugeCadrul() {
   delete m_pCadru.data();
   m_pCadru = nullptr;

@@ -35,6 +35,9 @@ public:
   QString Filtru() const { return Text(3); }
   QString Extensie() const { return Text(4); }  // with its dot
   QStringList Filtre() const;              // the filter, the other kinds, then "All Files"
+  // For Open: first every kind together under the filter's name
+  // ("Tarvonix Files (*.trvx *.trvxh)"), then Filtre().
+  QStringList FiltreDeschidere() const;
   // Another kind of file the document opens and saves ("Istoric (*.x)"),
   // offered after the document's own.
   void AdaugaFiltru(const QString& sFiltru) { m_filtreAlte << sFiltru; }

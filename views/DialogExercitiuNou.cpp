@@ -255,7 +255,11 @@ void CDialogExercitiuNou::ScrieFisa() {
   cerere.m_sTitlu = tr("Fisa pentru clasa");
   cerere.m_filtre = {QStringLiteral("PDF (*.pdf)")};
   cerere.m_sSufixImplicit = QStringLiteral("pdf");
-  cerere.m_sNumePropus = tr("fisa-exercitiu.pdf");
+  // The sheet is named after its exercise: the file's name, or the seed.
+  cerere.m_sNumePropus = m_pDinFisier->isChecked()
+                             ? QFileInfo(QDir::fromNativeSeparators(m_pFisier->text().trimmed())).completeBaseName() +
+                                   QStringLiteral(".pdf")
+                             : tr("exercitiu-%1.pdf").arg(m_pSamanta->text().trimmed());
   QString sCale = AlegeFisier(cerere);
   if (sCale.isEmpty()) return;
   if (QFileInfo(sCale).suffix().isEmpty()) sCale += QStringLiteral(".pdf");

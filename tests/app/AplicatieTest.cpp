@@ -159,6 +159,7 @@ TEST_F(Aplicatie, AModifiedDocumentAsksBeforeNewOpenAndExit) {
   Apasa(Qt::CTRL | Qt::Key_O);
   EXPECT_EQ(m_fisiere.m_cereri.size(), 1u);
   EXPECT_EQ(m_fisiere.m_cereri[0].m_sTitlu, "Open");
+  EXPECT_EQ(FiltrulAles(m_fisiere.m_cereri[0]), "Tarvonix Files (*.trvx *.trvxh)");
   EXPECT_EQ(m_casete.m_casete.size(), 2u);
   EXPECT_EQ(m_pCadru->windowTitle(), "intreg.trvx - Tarvonix");
   EXPECT_FALSE(Document().IsModified());

@@ -391,6 +391,10 @@ TEST_F(ExercitiuInFereastra, TheSheetIsAPdfAndAFailedWriteKeepsTheOldOne) {
   };
   Fisa();
   EXPECT_EQ(Document().Exercitiul(), nullptr);
+  // Named after the exercise: its seed here, a file's own name otherwise.
+  ASSERT_EQ(m_fisiere.m_cereri.size(), 1u);
+  EXPECT_EQ(m_fisiere.m_cereri[0].m_sNumePropus, "exercitiu-42.pdf");
+  EXPECT_EQ(m_fisiere.m_cereri[0].m_filtre, QStringList{"PDF (*.pdf)"});
   QFile fisier(sCale);
   ASSERT_TRUE(fisier.open(QIODevice::ReadOnly));
   const QByteArray pdf = fisier.readAll();
@@ -425,6 +429,9 @@ TEST_F(ExercitiuInFereastra, AnExerciseFileGivesTheSameRequestsAndABadOneIsRefus
     m_fisiere.m_raspunsuri = {sBun};
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("alege")), Qt::LeftButton);
     EXPECT_EQ(dialog.EditFisier()->text(), sBun);
+    QTest::mouseClick(dialog.ButonFisa(), Qt::LeftButton);  // cancelled
+    ASSERT_EQ(m_fisiere.m_cereri.size(), 2u);
+    EXPECT_EQ(m_fisiere.m_cereri[1].m_sNumePropus, "tema.pdf");
     QTest::mouseClick(dialog.ButonIncepe(), Qt::LeftButton);
   });
   m_pCadru->Actiune(Comanda::ExercitiuNou)->trigger();

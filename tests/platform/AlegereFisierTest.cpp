@@ -41,4 +41,30 @@ TEST(AlegereFisier, ABareNameGetsTheExtensionOfTheKindOfFileShown) {
   EXPECT_EQ(Alege(true), dosar.filePath("harta.png"));
 }
 
+// The real dialog shows first the kind of file asked for, never "All Files".
+TEST(AlegereFisier, TheDialogShowsTheKindOfFileAskedFor) {
+  const QStringList filtre{"Tarvonix Files (*.trvx *.trvxh)", "Tarvonix Files (*.trvx)",
+                           "Istoric Tarvonix (*.trvxh)", "All Files (*)"};
+  struct Caz {
+    bool bDeschidere;
+    const char* sSufix;
+    const char* sAratat;
+  };
+  for (const Caz& caz : {Caz{true, "", "Tarvonix Files (*.trvx *.trvxh)"}, Caz{false, "trvxh", "Istoric Tarvonix (*.trvxh)"},
+                         Caz{false, "trvx", "Tarvonix Files (*.trvx)"}}) {
+    CCerereFisier cerere;
+    cerere.m_bDeschidere = caz.bDeschidere;
+    cerere.m_filtre = filtre;
+    cerere.m_sSufixImplicit = QString::fromLatin1(caz.sSufix);
+    EXPECT_EQ(FiltrulAles(cerere), caz.sAratat);
+    QString sAratat;
+    LaDialog<QFileDialog>([&](QFileDialog& dialog) {
+      sAratat = dialog.selectedNameFilter();
+      static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_EQ(AlegeFisier(cerere), QString());
+    EXPECT_EQ(sAratat, caz.sAratat);
+  }
+}
+
 }  // namespace
