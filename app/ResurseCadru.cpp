@@ -17,7 +17,7 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {FisierNou, "&File", "&New\tCtrl+N", {Qt::CTRL | Qt::Key_N}, nullptr, Resursa::ButonNou},
       {FisierDeschide, "&File", "&Open...\tCtrl+O", {Qt::CTRL | Qt::Key_O}, nullptr, Resursa::ButonDeschide},
       {FisierSalveaza, "&File", "&Save\tCtrl+S", {Qt::CTRL | Qt::Key_S}, nullptr, Resursa::ButonSalveaza},
-      {FisierSalveazaCa, "&File", "Save &As..."},
+      {FisierSalveazaCa, "&File", "Save &As...\tCtrl+Shift+S", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
       {SalveazaIstoricul, "&File", QT_TRANSLATE_NOOP("Comenzi", "Salveaza &istoricul..."), {},
        QT_TRANSLATE_NOOP("Comenzi", "Scrie istoricul memoriei intr-un fisier .trvxh\nSalveaza istoricul")},
       {ExportaHarta, "&File", QT_TRANSLATE_NOOP("Comenzi", "&Exporta harta..."), {},
@@ -34,7 +34,8 @@ const std::vector<CRandComanda>& TabelComenzi() {
       {0, "&File"},
       {FisierRecent1, "&File", "Recent File"},
       {0, "&File"},
-      {AplicatieIesire, "&File", "E&xit", {Qt::Key_F4}},
+      // Ctrl+Q as on every Linux desktop; F4 as it always was.
+      {AplicatieIesire, "&File", "E&xit\tCtrl+Q", {Qt::CTRL | Qt::Key_Q, Qt::Key_F4}},
 
       {EditareAnuleaza, "&Edit", "&Undo\tCtrl+Z", {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}},
       {0, "&Edit"},

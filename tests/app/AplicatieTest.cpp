@@ -11,6 +11,8 @@
 #include <QSettings>
 
 #include "PornireAplicatie.h"
+#include "doc/ComenziTarvonix.h"
+#include "platform/Comenzi.h"
 #include "platform/ListaFisiereRecente.h"
 
 namespace {
@@ -120,6 +122,30 @@ TEST_F(Aplicatie, SaveAsksANameAddsTheExtensionAndRemembersTheFile) {
   // Saving again writes to the same file without asking.
   Apasa(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(m_fisiere.m_cereri.size(), 1u);
+}
+
+// The desktop's keys: Ctrl+Shift+S saves under another name, Ctrl+Q quits
+// as F4 does, asking first about what is not saved.
+TEST_F(Aplicatie, SaveAsAndQuitHaveTheDesktopsKeys) {
+  ASSERT_TRUE(Porneste());
+  Apasa(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  ASSERT_EQ(m_fisiere.m_cereri.size(), 1u);
+  EXPECT_EQ(m_fisiere.m_cereri[0].m_sTitlu, "Save As");
+  EXPECT_EQ(m_pCadru->Actiune(Comanda::FisierSalveazaCa)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  EXPECT_EQ(m_pCadru->Actiune(Comanda::AplicatieIesire)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  Apasa(Qt::ALT | Qt::Key_A);
+  for (const QKeyCombination tasta : {QKeyCombination(Qt::CTRL | Qt::Key_Q), QKeyCombination(Qt::Key_F4)}) {
+    m_casete.m_casete.clear();
+    m_casete.m_raspunsuri = {ERaspunsMesaj::Anuleaza};
+    Apasa(tasta);
+    ASSERT_EQ(m_casete.m_casete.size(), 1u);
+    EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Save changes to ")) << m_casete.m_casete[0].m_sText.toStdString();
+    EXPECT_TRUE(m_pCadru->isVisible());
+  }
+  m_casete.m_raspunsuri = {ERaspunsMesaj::Nu};
+  Apasa(Qt::CTRL | Qt::Key_Q);
+  EXPECT_FALSE(m_pCadru->isVisible());
 }
 
 TEST_F(Aplicatie, TheRealSaveDialogAddsTheExtension) {
