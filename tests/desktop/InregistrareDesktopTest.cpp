@@ -93,8 +93,9 @@ protected:
 };
 
 TEST_F(Inregistrare, TheDesktopFindsTheTypesAndTheirProgramUntilUnregistered) {
-  // Each type by its name; a history by its first line too, under any name
-  // and after the byte order mark that some editors write.
+  // Each type by its name; a history by its version line too, under any
+  // name, after the byte order mark that some editors write and after
+  // comment lines.
   const struct {
     const char* m_sNume;
     QByteArray m_continut;
@@ -104,6 +105,10 @@ TEST_F(Inregistrare, TheDesktopFindsTheTypesAndTheirProgramUntilUnregistered) {
       {"pasi.trvxh", "", "application/x-tarvonix-history"},
       {"pasi", "tarvonix-istoric 1\n", "application/x-tarvonix-history"},
       {"pasi-bom", "\xEF\xBB\xBFtarvonix-istoric 1\n", "application/x-tarvonix-history"},
+      // An exercise begins with its heading of comments.
+      {"tema", "# Exercitiu Tarvonix: unde ajunge fiecare alocare?\r\n# PAGINA,POZITIE sau nu incape.\r\n"
+               "tarvonix-istoric 1\r\nmemorie 2 16\r\n",
+       "application/x-tarvonix-history"},
   };
   for (const auto& fisier : fisiere) Scrie(m_dosar.filePath(fisier.m_sNume), fisier.m_continut);
 
