@@ -63,12 +63,8 @@ grep -qx 'License: GPL-3+' share/doc/tarvonix/copyright || esec "copyright names
 zcat share/doc/tarvonix/changelog.gz | head -n 1 | grep -q "^tarvonix ($(dpkg-deb -f "$deb" Version)) " ||
   esec "the changelog does not begin with this version"
 "$aici/pagini-manual.sh" share/man/man1/tarvonix.1.gz share/man/man1/tarvonix-cli.1.gz
-# The screenshots of the AppStream metadata are the help's own pictures.
-for adresa in $(sed -n 's|.*<image[^>]*>https://tarvonix.org/\([^<]*\)</image>.*|\1|p' \
-  share/metainfo/org.tarvonix.Tarvonix.metainfo.xml); do
-  test -f "share/tarvonix/$adresa" || esec "no picture for the screenshot $adresa"
-done
-grep -q '<screenshot type="default">' share/metainfo/org.tarvonix.Tarvonix.metainfo.xml || esec "no screenshot"
+# No address that leads nowhere: the metadata names no web site of ours.
+! grep -q 'https://tarvonix' share/metainfo/org.tarvonix.Tarvonix.metainfo.xml || esec "the metadata names a site that does not exist"
 grep -qx 'Exec=/usr/lib/tarvonix/tarvonix -dde' share/dbus-1/services/org.tarvonix.Tarvonix.service ||
   esec "the bus service does not start the installed program"
 file share/icons/hicolor/48x48/apps/org.tarvonix.Tarvonix.png | grep -q 'PNG image data, 48 x 48' || esec "PNG icon"
