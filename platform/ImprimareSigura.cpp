@@ -111,7 +111,9 @@ void PazesteDialogulImprimarii(QPrintDialog& dialog) {
 }
 
 void PazestePrevizualizarea(QPrintPreviewDialog& dialog) {
-  const QString sImprima = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  // Qt's own text, in Qt's context: not one of ours to translate.
+  static constexpr const char* s_sContextQt = "QPrintPreviewDialog";
+  const QString sImprima = QCoreApplication::translate(s_sContextQt, "Print");
   for (QAction* pActiune : dialog.findChildren<QAction*>()) {
     if (pActiune->text() != sImprima) continue;
     // What the preview's own Print does on Linux, with a guarded dialog.

@@ -180,10 +180,6 @@
         <translation>Sheet for the class</translation>
     </message>
     <message>
-        <source>fisa-exercitiu.pdf</source>
-        <translation>exercise-sheet.pdf</translation>
-    </message>
-    <message>
         <source>Fisa nu s-a putut scrie in
 %1
 
@@ -196,6 +192,10 @@ Fisierul de pe disc nu s-a schimbat.</source>
 %2
 
 The file on the disk was not changed.</translation>
+    </message>
+    <message>
+        <source>exercitiu-%1.pdf</source>
+        <translation>exercise-%1.pdf</translation>
     </message>
 </context>
 <context>
@@ -551,6 +551,10 @@ The file on the disk was not changed.</translation>
     <message>
         <source>comparatie</source>
         <translation>comparison</translation>
+    </message>
+    <message>
+        <source>Acesta nu este un fisier.</source>
+        <translation>This is not a file.</translation>
     </message>
 </context>
 <context>
