@@ -71,9 +71,9 @@ TEST_F(Cadru, MenuHasEveryItemSeparatorMnemonicAndKey) {
   EXPECT_EQ(titluri, (QStringList{"&File", "&Edit", "&View", "&Help"}));
 
   EXPECT_EQ(Articole(Meniu(pBara, "&File")),
-            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Salveaza &istoricul...", "&Exporta harta...", "-",
+            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...\tCtrl+Shift+S", "Salveaza &istoricul...", "&Exporta harta...", "-",
                          "Exercitiu nou...", "Opreste exercitiul", "-",
-                         "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+                         "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
   const QMenu* pEditare = Meniu(pBara, "&Edit");
   EXPECT_EQ(Articole(pEditare), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
                                              "Aloca", "Obiect"}));
@@ -94,7 +94,7 @@ TEST_F(Cadru, KeysOfTheAcceleratorTable) {
   for (const QShortcut* pTasta : m_pCadru->findChildren<QShortcut*>())
     taste << pTasta->objectName().mid(5) + ":" + pTasta->key().toString();
   taste.sort();
-  QStringList asteptate{"57600:Ctrl+N", "57601:Ctrl+O",        "57603:Ctrl+S", "57607:Ctrl+P",    "57665:F4",
+  QStringList asteptate{"57600:Ctrl+N", "57601:Ctrl+O",        "57603:Ctrl+S", "57604:Ctrl+Shift+S", "57607:Ctrl+P", "57665:F4", "57665:Ctrl+Q",
                         "57643:Ctrl+Z", "57643:Alt+Backspace", "57635:Ctrl+X", "57635:Shift+Del", "57634:Ctrl+C",
                         "57634:Ctrl+Ins", "57637:Ctrl+V",      "57637:Shift+Ins", "32772:Alt+A",  "1008:Alt+D",
                         "32779:F1",     "32773:F5",            "57680:F6",     "57681:Shift+F6",
