@@ -501,10 +501,12 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
         note.m_inainte.emplace_back(sFaraCr);
         continue;
       }
-      // The comment at the line's end, with the blanks before it.
+      // The comment at the line's end, with the blanks before it. One that
+      // touches a closing quote gets a blank, or written after an unquoted
+      // word it would become part of that word.
       if (iComentariu != std::string_view::npos) {
         const std::size_t iCuvinte = sLinie.find_last_not_of(" \t\r", iComentariu - 1) + 1;
-        note.m_sPeLinie = std::string(sFaraCr.substr(iCuvinte));
+        note.m_sPeLinie = (iCuvinte == iComentariu ? " " : "") + std::string(sFaraCr.substr(iCuvinte));
       }
 
       switch (eParte) {

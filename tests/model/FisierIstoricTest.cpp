@@ -92,6 +92,12 @@ TEST(FisierIstoric, ATeachersNotesAreWrittenBackWhereTheyStood) {
             (std::vector<std::string>{"memorie 1 16", "alloc Intreg 1", "alloc Real 2.5", "free 0", "free 0"}));
   EXPECT_EQ(ScrieIstoric(CitesteIstoric(g_sScrisDeMana).m_istoric).rfind("# a teacher's sequence\n", 0), 0u);
 
+  // A comment that touches a closing quote is written apart from the
+  // outcome after it.
+  const CRezultatCitireIstoric lipit = CitesteIstoric("tarvonix-istoric 1\nmemorie 1 8\nalloc SirDeCaractere \"a\"#x\n");
+  ASSERT_TRUE(lipit.m_bCitit) << lipit.Mesaj();
+  EXPECT_TRUE(ScrieIstoric(lipit.m_istoric).ends_with("alloc SirDeCaractere \"a\" -> 0 0 0 #x\n"));
+
   // A new start forgets the old file's notes.
   citit.m_istoric.Incepe(*citit.m_pMemorie);
   EXPECT_EQ(ScrieIstoric(citit.m_istoric).rfind("tarvonix-istoric 1\ndocument ", 0), 0u);
