@@ -36,16 +36,23 @@ std::vector<std::string> ExplicaPlasarea(const CUrmaCautare& urma, std::string_v
   for (const CPasCautare& pas : urma.m_pasi) {
     const std::string sPagina = Numar(pas.m_iPagina);
     switch (pas.m_eFel) {
+      // One cell takes the verb and the adjective in the singular.
       case CPasCautare::EFel::PaginaMaiMica:
-        linii.push_back(Tradu(SABLON_TRADUS("Explicatii",
-                                            "pagina %1: are %2, mai putine decat %3; un obiect nu trece "
-                                            "de pe o pagina pe alta"),
+        linii.push_back(Tradu(pas.m_iLungime == 1 ? SABLON_TRADUS("Explicatii",
+                                                                  "pagina %1: are %2, mai putin decat %3; un obiect "
+                                                                  "nu trece de pe o pagina pe alta")
+                                                  : SABLON_TRADUS("Explicatii",
+                                                                  "pagina %1: are %2, mai putine decat %3; un obiect "
+                                                                  "nu trece de pe o pagina pe alta"),
                               {sPagina, Casute(pas.m_iLungime), Casute(n)}));
         break;
       case CPasCautare::EFel::StartDupaCapat:
-        linii.push_back(Tradu(SABLON_TRADUS("Explicatii",
-                                            "pagina %1: de la pozitia %2 mai sunt %3 pana la capatul "
-                                            "paginii, trebuie %4"),
+        linii.push_back(Tradu(pas.m_iLungime == 1 ? SABLON_TRADUS("Explicatii",
+                                                                  "pagina %1: de la pozitia %2 mai este %3 pana la "
+                                                                  "capatul paginii, trebuie %4")
+                                                  : SABLON_TRADUS("Explicatii",
+                                                                  "pagina %1: de la pozitia %2 mai sunt %3 pana la "
+                                                                  "capatul paginii, trebuie %4"),
                               {sPagina, Numar(pas.m_iPozitie), Casute(pas.m_iLungime), Numar(n)}));
         break;
       case CPasCautare::EFel::ZonaPreaScurta:
@@ -54,16 +61,20 @@ std::vector<std::string> ExplicaPlasarea(const CUrmaCautare& urma, std::string_v
         break;
       case CPasCautare::EFel::Gasit:
         bGasit = true;
-        linii.push_back(Tradu(SABLON_TRADUS("Explicatii",
-                                            "pagina %1: de la pozitia %2 sunt %3 libere la rand: "
-                                            "obiectul se aseaza la pagina %1, pozitia %2."),
+        linii.push_back(Tradu(n == 1 ? SABLON_TRADUS("Explicatii",
+                                                     "pagina %1: de la pozitia %2 este %3 libera: obiectul se "
+                                                     "aseaza la pagina %1, pozitia %2.")
+                                     : SABLON_TRADUS("Explicatii",
+                                                     "pagina %1: de la pozitia %2 sunt %3 libere la rand: "
+                                                     "obiectul se aseaza la pagina %1, pozitia %2."),
                               {sPagina, Numar(pas.m_iPozitie), Casute(n)}));
         break;
     }
   }
   if (!bGasit) {
-    linii.push_back(
-        Tradu(SABLON_TRADUS("Explicatii", "Nu incape: nicio zona cautata nu are %1 libere la rand."), {Casute(n)}));
+    linii.push_back(Tradu(n == 1 ? SABLON_TRADUS("Explicatii", "Nu incape: nicio zona cautata nu are %1 libera.")
+                                 : SABLON_TRADUS("Explicatii", "Nu incape: nicio zona cautata nu are %1 libere la rand."),
+                          {Casute(n)}));
   }
   return linii;
 }

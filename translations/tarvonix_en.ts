@@ -1436,6 +1436,22 @@ Exercise</translation>
         <source>Nu incape: nicio zona cautata nu are %1 libere la rand.</source>
         <translation>Does not fit: no run searched has %1 free in a row.</translation>
     </message>
+    <message>
+        <source>pagina %1: are %2, mai putin decat %3; un obiect nu trece de pe o pagina pe alta</source>
+        <translation>page %1: has %2, fewer than %3; an object does not run from one page into another</translation>
+    </message>
+    <message>
+        <source>pagina %1: de la pozitia %2 mai este %3 pana la capatul paginii, trebuie %4</source>
+        <translation>page %1: from position %2 there is %3 left up to the end of the page, %4 are needed</translation>
+    </message>
+    <message>
+        <source>pagina %1: de la pozitia %2 este %3 libera: obiectul se aseaza la pagina %1, pozitia %2.</source>
+        <translation>page %1: from position %2 there is %3 free: the object is placed at page %1, position %2.</translation>
+    </message>
+    <message>
+        <source>Nu incape: nicio zona cautata nu are %1 libera.</source>
+        <translation>Does not fit: no run searched has %1 free.</translation>
+    </message>
 </context>
 <context>
     <name>FisaExercitiu</name>

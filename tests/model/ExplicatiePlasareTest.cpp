@@ -153,6 +153,41 @@ TEST(ExplicatiiCiudate, TellTheOddCasesAsTheyAre) {
                   "2.",
               }));
   }
+  {
+    // One cell is said in the singular: an empty string takes one, a page
+    // may have one, a chosen cell may leave one.
+    CMemorie memorie;
+    memorie.Creaza(2, 1);
+    auto pGol = Bloc(1);
+    CUrmaCautare urmaGol;
+    ASSERT_TRUE(memorie.AlocaObiect(pGol.get(), nullptr, &urmaGol));
+    pGol.release();
+    EXPECT_EQ(ExplicaPlasarea(urmaGol, "SirDeCaractere").back(),
+              "pagina 0: de la pozitia 0 este 1 casuta libera: obiectul se aseaza la pagina 0, pozitia 0.");
+    auto pIntreg = Bloc(2);
+    CUrmaCautare urmaIntreg;
+    EXPECT_FALSE(memorie.AlocaObiect(pIntreg.get(), nullptr, &urmaIntreg));
+    EXPECT_EQ(ExplicaPlasarea(urmaIntreg, "Intreg")[2],
+              "pagina 0: are 1 casuta, mai putin decat 2 casute; un obiect nu trece de pe o pagina pe alta");
+
+    CMemorie opt;
+    opt.Creaza(1, 8);
+    opt.CasutaDeLaAdresa({0, 0})->m_pObiect = &strain;
+    auto pAltGol = Bloc(1);
+    auto pDoi = Bloc(2);
+    const CAdresa aleasa(0, 7);
+    CUrmaCautare urmaDoi;
+    EXPECT_FALSE(opt.AlocaObiect(pDoi.get(), &aleasa, &urmaDoi));
+    EXPECT_EQ(ExplicaPlasarea(urmaDoi, "Intreg")[2],
+              "pagina 0: de la pozitia 7 mai este 1 casuta pana la capatul paginii, trebuie 2");
+    CMemorie plina;
+    plina.Creaza(1, 1);
+    plina.CasutaDeLaAdresa({0, 0})->m_pObiect = &strain;
+    CUrmaCautare urmaPlina;
+    EXPECT_FALSE(plina.AlocaObiect(pAltGol.get(), nullptr, &urmaPlina));
+    EXPECT_EQ(ExplicaPlasarea(urmaPlina, "SirDeCaractere").back(),
+              "Nu incape: nicio zona cautata nu are 1 casuta libera.");
+  }
 }
 
 }  // namespace
