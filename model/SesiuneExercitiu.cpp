@@ -221,6 +221,12 @@ std::vector<CMarcaExercitiu> CSesiuneExercitiu::Marcile() const {
   return marci;
 }
 
+std::optional<CAdresa> CSesiuneExercitiu::CasutaAleasa() const {
+  if (m_iCurenta < 0 || m_iCurenta >= NumarCereri() || m_eStare == EStareExercitiu::Incheiat) return std::nullopt;
+  const CPasIstoric& pas = m_exercitiu.Pas(Cerere(m_iCurenta).m_iPas);
+  return pas.m_eFel == EFelPas::Aloca ? pas.m_sugestie : std::nullopt;
+}
+
 int CSesiuneExercitiu::Corecte() const {
   int n = 0;
   for (const CCerereExercitiu& cerere : m_cereri) n += cerere.m_bIntrebare && cerere.Corecta() ? 1 : 0;
@@ -248,9 +254,8 @@ std::string CSesiuneExercitiu::Rezumat(std::string_view sTitlu) const {
        "\n";
   for (int i = 0; i < NumarCereri(); ++i) {
     const CCerereExercitiu& cerere = Cerere(i);
+    // The request in words; its line of the file is the teacher's.
     s += "\n" + std::to_string(i + 1) + ". " + cerere.m_sDescriere + "\n";
-    if (!cerere.m_sCerere.empty())
-      s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Cererea: %1"), {cerere.m_sCerere}) + "\n";
     if (cerere.m_bIntrebare) {
       if (cerere.m_incercari.empty()) s += "   " + Tradu(SABLON_TRADUS("Exercitiu", "Raspunsul dat: niciunul")) + "\n";
       for (std::size_t k = 0; k < cerere.m_incercari.size(); ++k) {

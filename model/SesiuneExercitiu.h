@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,9 @@ public:
 
   // The marks for the request at hand.
   std::vector<CMarcaExercitiu> Marcile() const;
+  // The chosen cell the request at hand starts its search from (--at), or
+  // none; none once the exercise is over.
+  std::optional<CAdresa> CasutaAleasa() const;
 
   // The questions answered right at the first try, and those decided so far.
   int Corecte() const;

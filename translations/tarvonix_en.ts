@@ -943,6 +943,10 @@ The answers given so far are lost.</translation>
         <source>O casuta pe octet, un rand pe pagina. Sagetile muta casuta aleasa, Enter modifica obiectul, Delete il dealoca, tasta Meniu deschide meniul casutei.</source>
         <translation>One cell per byte, one row per page. The arrows move the chosen cell, Enter modifies the object, Delete frees it, the Menu key opens the cell&apos;s menu.</translation>
     </message>
+    <message>
+        <source>Casuta aleasa a cererii: cautarea incepe aici</source>
+        <translation>The request's chosen cell: the search starts here</translation>
+    </message>
 </context>
 <context>
     <name>Casute</name>
@@ -1356,10 +1360,6 @@ Exercise</translation>
     <message>
         <source>Corect %1 din %2 (%3 in exercitiu)</source>
         <translation>Right %1 of %2 (%3 in the exercise)</translation>
-    </message>
-    <message>
-        <source>Cererea: %1</source>
-        <translation>Request: %1</translation>
     </message>
     <message>
         <source>Raspunsul dat: niciunul</source>

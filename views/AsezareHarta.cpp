@@ -3,19 +3,24 @@
 
 #include <algorithm>
 
-CAsezareHarta CAsezareHarta::Calculeaza(int iPagini, int iCasutePePagina, QSize panou) {
+CAsezareHarta CAsezareHarta::Calculeaza(int iPagini, int iCasutePePagina, QSize panou, QSize etichete) {
   CAsezareHarta asezare;
   asezare.m_iPagini = std::max(iPagini, 0);
   asezare.m_iCasutePePagina = std::max(iCasutePePagina, 0);
+  asezare.m_etichete = etichete.expandedTo(QSize(0, 0));
   if (asezare.EsteGoala()) return asezare;
-  asezare.m_iPasOrizontal = std::max((panou.width() - s_iMargineStanga) / iCasutePePagina, s_iPasMinimOrizontal);
-  asezare.m_iPasVertical = std::max((panou.height() - s_iMargineSus) / iPagini, s_iPasMinimVertical);
+  asezare.m_iPasOrizontal =
+      std::max((panou.width() - s_iMargineStanga - asezare.m_etichete.width()) / iCasutePePagina, s_iPasMinimOrizontal);
+  asezare.m_iPasVertical =
+      std::max((panou.height() - s_iMargineSus - asezare.m_etichete.height()) / iPagini, s_iPasMinimVertical);
   asezare.m_casuta = QSize(asezare.m_iPasOrizontal - s_iSpatiuOrizontal, asezare.m_iPasVertical - s_iSpatiuVertical);
   return asezare;
 }
 
 QRect CAsezareHarta::Casuta(int iPagina, int iPozitie) const {
-  return {QPoint(s_iMargineStanga + iPozitie * m_iPasOrizontal, s_iMargineSus + iPagina * m_iPasVertical), m_casuta};
+  return {QPoint(s_iMargineStanga + m_etichete.width() + iPozitie * m_iPasOrizontal,
+                 s_iMargineSus + m_etichete.height() + iPagina * m_iPasVertical),
+          m_casuta};
 }
 
 QRect CAsezareHarta::Cadru(long long iPrima, long long iUltima) const {
@@ -34,5 +39,18 @@ QRect CAsezareHarta::ZonaCasutelor() const {
 }
 
 QSize CAsezareHarta::MarimeMinima() const {
-  return {s_iMargineStanga + m_iCasutePePagina * s_iPasMinimOrizontal, s_iMargineSus + m_iPagini * s_iPasMinimVertical};
+  return {s_iMargineStanga + m_etichete.width() + m_iCasutePePagina * s_iPasMinimOrizontal,
+          s_iMargineSus + m_etichete.height() + m_iPagini * s_iPasMinimVertical};
+}
+
+QRect CAsezareHarta::EtichetaPaginii(int iPagina) const {
+  const QRect casuta = Casuta(iPagina, 0);
+  return {QPoint(0, casuta.top()), QSize(casuta.left() - s_iSpatiuOrizontal, casuta.height())};
+}
+
+QRect CAsezareHarta::EtichetaPozitiei(int iPozitie) const {
+  const QRect casuta = Casuta(0, iPozitie);
+  // As wide as the pitch, so that a number of two digits fits a narrow cell.
+  return {QPoint(casuta.left() - s_iSpatiuOrizontal / 2, casuta.top() - s_iSpatiuVertical - m_etichete.height()),
+          QSize(m_iPasOrizontal, m_etichete.height())};
 }

@@ -25,7 +25,9 @@ struct CAsezareHarta {
 
   // iPagini rows of iCasutePePagina cells in a pane of panou pixels. A
   // memory without pages or cells has no cells to lay out (EsteGoala).
-  static CAsezareHarta Calculeaza(int iPagini, int iCasutePePagina, QSize panou);
+  // etichete is room kept left of the cells and above them, beyond the
+  // margins, for the pages' and positions' numbers (Eticheta...).
+  static CAsezareHarta Calculeaza(int iPagini, int iCasutePePagina, QSize panou, QSize etichete = {});
 
   bool EsteGoala() const { return m_iPagini <= 0 || m_iCasutePePagina <= 0; }
   int NumarCasute() const { return EsteGoala() ? 0 : m_iPagini * m_iCasutePePagina; }
@@ -41,10 +43,15 @@ struct CAsezareHarta {
   QRect ZonaCasutelor() const;
   // The form size below which the pane scrolls rather than shrink the pitches.
   QSize MarimeMinima() const;
+  // Where the number of page iPagina stands, left of its row, and that of
+  // position iPozitie, above its column: in the room etichete kept.
+  QRect EtichetaPaginii(int iPagina) const;
+  QRect EtichetaPozitiei(int iPozitie) const;
 
   int m_iPagini = 0;
   int m_iCasutePePagina = 0;
   int m_iPasOrizontal = s_iPasMinimOrizontal;
   int m_iPasVertical = s_iPasMinimVertical;
   QSize m_casuta;  // every cell's size
+  QSize m_etichete;  // the room for the numbers; none: the cells from the margins
 };

@@ -273,6 +273,7 @@ void CButonCasuta::paintEvent(QPaintEvent*) {
   stil.m_bFocus = hasFocus();
   stil.m_bSchimbata = m_bSchimbata;
   stil.m_eMarcaExercitiu = m_eMarcaExercitiu;
+  stil.m_bAleasa = m_bAleasa;
   DeseneazaCasuta(pictor, size(), *m_pCasuta, stil);
 }
 
@@ -297,6 +298,14 @@ void CButonCasuta::MarcheazaExercitiul(EMarcaExercitiu eMarca) {
   m_eMarcaExercitiu = eMarca;
   update();
 }
+
+void CButonCasuta::MarcheazaAleasa(bool bAleasa) {
+  if (m_bAleasa == bAleasa) return;
+  m_bAleasa = bAleasa;
+  update();
+}
+
+QColor CButonCasuta::CuloareaAlesei() { return QColor(0, 80, 200); }
 
 QColor CButonCasuta::CuloareaMarcii(EMarcaExercitiu eMarca) {
   return eMarca == EMarcaExercitiu::Corecta ? QColor(0, 128, 0) : QColor(200, 0, 0);
@@ -368,6 +377,17 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       pictor.drawLine(inel.topLeft(), inel.bottomRight());
       pictor.drawLine(inel.topRight(), inel.bottomLeft());
     }
+  }
+
+  if (stil.m_bAleasa && w > 6 && h > 6) {
+    // The corner opposite the right cell's flag, over a white edge, so that
+    // both show when the search starts on the cell where the object lands.
+    const double dLatura = std::min({w, h, 48}) / 2.5;
+    const QPointF colt(w - 1, 1);
+    const QPointF triunghi[] = {colt, colt - QPointF(dLatura, 0), colt + QPointF(0, dLatura)};
+    pictor.setPen(QPen(Qt::white, 1.5));
+    pictor.setBrush(CuloareaAlesei());
+    pictor.drawPolygon(triunghi, 3);
   }
 
   if (pObiect && pObiect->m_bAfiseazaValoarea) {

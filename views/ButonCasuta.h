@@ -51,6 +51,9 @@ struct CStilCasuta {
   // chosen wrongly (a dashed red ring and a cross), each over a white edge
   // that keeps it apart from any type's colour.
   EMarcaExercitiu m_eMarcaExercitiu = EMarcaExercitiu::Niciuna;
+  // The chosen cell the exercise's request searches from: a blue corner
+  // flag at the top right, beside any other mark.
+  bool m_bAleasa = false;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type
@@ -95,6 +98,10 @@ public:
   void MarcheazaExercitiul(EMarcaExercitiu eMarca);
   EMarcaExercitiu MarcaExercitiului() const { return m_eMarcaExercitiu; }
   static QColor CuloareaMarcii(EMarcaExercitiu eMarca);
+  // The chosen cell of the request an exercise is at (CStilCasuta::m_bAleasa).
+  void MarcheazaAleasa(bool bAleasa);
+  bool EsteAleasa() const { return m_bAleasa; }
+  static QColor CuloareaAlesei();
 
   static QColor CuloareaTipului(ETip eTip);
   static void SchimbaCuloarea(ETip eTip, QColor culoare);
@@ -160,4 +167,5 @@ private:
   int m_iId;
   bool m_bSchimbata = false;
   EMarcaExercitiu m_eMarcaExercitiu = EMarcaExercitiu::Niciuna;
+  bool m_bAleasa = false;
 };

@@ -186,7 +186,8 @@ void CPanouExercitiu::Actualizeaza() {
   m_pAntet->setText(tr("Cererea %1 din %2").arg(iCurenta + 1).arg(pExercitiu->NumarCereri()));
   m_pCerere->show();
   m_pVerdict->show();
-  m_pCerere->setText(Text(cerere.m_sDescriere) + QStringLiteral("\n") + Text(cerere.m_sCerere));
+  // The request in words; its line of the file is the teacher's, not the student's.
+  m_pCerere->setText(Text(cerere.m_sDescriere));
 
   QString sIndemn;
   switch (eStare) {

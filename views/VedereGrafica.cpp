@@ -115,10 +115,42 @@ CMemorie* CVedereGrafica::Memorie() const {
   return pDocument ? pDocument->MemoriaAratata() : nullptr;
 }
 
+bool CVedereGrafica::ArataNumerele() const {
+  const CTarvonixDoc* pDocument = GetDocument();
+  const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+  return pExercitiu && !pExercitiu->Incheiat();
+}
+
 CAsezareHarta CVedereGrafica::Asezarea() const {
   const CMemorie* pMemorie = Memorie();
+  // Room for a page's number of two digits and a line of positions.
+  QSize etichete;
+  if (ArataNumerele()) {
+    const QFontMetrics metrici(Formular()->font());
+    etichete = QSize(metrici.horizontalAdvance(QStringLiteral("00")) + 2, metrici.height());
+  }
   return CAsezareHarta::Calculeaza(pMemorie ? pMemorie->m_iNumarPagini : 0, CasutePePagina(pMemorie),
-                                   QSize(m_iLatime, m_iInaltime));
+                                   QSize(m_iLatime, m_iInaltime), etichete);
+}
+
+void CVedereGrafica::DeseneazaNumerele(QPainter& pictor) const {
+  const CAsezareHarta asezare = Asezarea();
+  if (asezare.EsteGoala() || asezare.m_etichete.isEmpty()) return;
+  pictor.setPen(Formular()->palette().color(QPalette::WindowText));
+  const QFontMetrics metrici = pictor.fontMetrics();
+  // Every number while each has room, else every second, fifth or tenth,
+  // so that none runs into the next.
+  const auto Din = [](int iPas, int iLatime) {
+    for (const int k : {1, 2, 5, 10})
+      if (iPas * k >= iLatime) return k;
+    return 10;
+  };
+  const int iDinPozitii = Din(asezare.m_iPasOrizontal, metrici.horizontalAdvance(QStringLiteral("00")) + 2);
+  for (int k = 0; k < asezare.m_iCasutePePagina; k += iDinPozitii)
+    pictor.drawText(asezare.EtichetaPozitiei(k), Qt::AlignCenter, QString::number(k));
+  const int iDinPagini = Din(asezare.m_iPasVertical, metrici.height());
+  for (int p = 0; p < asezare.m_iPagini; p += iDinPagini)
+    pictor.drawText(asezare.EtichetaPaginii(p), Qt::AlignRight | Qt::AlignVCenter, QString::number(p));
 }
 
 CImagineHarta CVedereGrafica::Imaginea() const {
@@ -247,6 +279,11 @@ void CVedereGrafica::MarcheazaExercitiul() {
     }
   }
   for (std::size_t i = 0; i < m_pButoane.size(); ++i) m_pButoane[i]->MarcheazaExercitiul(marci[i]);
+  const std::optional<CAdresa> aleasa =
+      pExercitiu && !pDocument->ArataTrecutul() ? pExercitiu->CasutaAleasa() : std::nullopt;
+  const long long iAleasa = aleasa ? IndexButon(*aleasa) : -1;
+  for (std::size_t i = 0; i < m_pButoane.size(); ++i)
+    m_pButoane[i]->MarcheazaAleasa(static_cast<long long>(i) == iAleasa);
 }
 
 void CVedereGrafica::DistrugeFerestrele() {
@@ -282,7 +319,7 @@ void CVedereGrafica::Aseaza() {
   const CMemorie* pMemorie = Memorie();
   if (!pMemorie || m_pButoane.empty()) return;
   const CAsezareHarta asezare = Asezarea();
-  if (asezare.EsteGoala() || m_pButoane.front()->size() == asezare.m_casuta) return;
+  if (asezare.EsteGoala() || m_pButoane.front()->geometry() == asezare.Casuta(0, 0)) return;
 
   CCursorAsteptare asteptare;
   // A widget moved with updates on adds its old and new place to the dirty
@@ -300,6 +337,7 @@ void CVedereGrafica::Aseaza() {
   }
   SincronizeazaCadrele();
   AseazaCadrele();
+  pFormular->setMinimumSize(UnitatiDialog(g_marimeFormular).expandedTo(asezare.MarimeMinima()));
   pFormular->setUpdatesEnabled(true);
 }
 
@@ -373,6 +411,8 @@ void CVedereGrafica::AseazaCadrele() {
 }
 
 void CVedereGrafica::RedeseneazaModificarile() {
+  // The numbers come with an exercise and go when it ends.
+  if (!m_pButoane.empty() && m_pButoane.front()->geometry() != Asezarea().Casuta(0, 0)) Aseaza();
   SincronizeazaCadrele();
   // An exercise's marks follow its every step, which comes as a plain update.
   MarcheazaExercitiul();
@@ -422,7 +462,13 @@ QString CVedereGrafica::DescriereCasutei(int nID) const {
   CAdresa adresa;
   CasutaDinId(nID, adresa);
   if (!pMemorie || adresa.EsteNil()) return {};
-  return QString::fromStdString(DescriereCasuta(*pMemorie, adresa));
+  QString sDescriere = QString::fromStdString(DescriereCasuta(*pMemorie, adresa));
+  const CTarvonixDoc* pDocument = GetDocument();
+  const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+  const std::optional<CAdresa> aleasa = pExercitiu ? pExercitiu->CasutaAleasa() : std::nullopt;
+  if (aleasa && *aleasa == adresa && !pDocument->ArataTrecutul())
+    sDescriere += QLatin1Char('\n') + tr("Casuta aleasa a cererii: cautarea incepe aici");
+  return sDescriere;
 }
 
 QString CVedereGrafica::NumeAccesibil(int nID) const {
@@ -561,6 +607,13 @@ bool CVedereGrafica::TastaCasutei(CButonCasuta* pButon, int iTasta, Qt::Keyboard
 }
 
 bool CVedereGrafica::eventFilter(QObject* pObiect, QEvent* pEveniment) {
+  // The numbers of the pages and positions are painted on the form itself,
+  // around its cells.
+  if (pObiect == Formular() && pEveniment->type() == QEvent::Paint && ArataNumerele()) {
+    QPainter pictor(Formular());
+    DeseneazaNumerele(pictor);
+    return false;
+  }
   if (pObiect == Formular() && pEveniment->type() == WM_CASUTA_CLICDREAPTA) {
     OnCasutaClicDreapta(static_cast<CEvenimentClicDreapta*>(pEveniment)->m_iId);
     return true;

@@ -18,6 +18,7 @@ class CCadruObiect;
 class CMemorie;
 class CTarvonixDoc;
 class CTarvonixView;
+class QPainter;
 class QPrinter;
 
 // The lower pane: the map of the document's memory, one cell button per cell
@@ -44,7 +45,8 @@ class QPrinter;
 // (ImprimaPagina).
 //
 // While an exercise waits for an answer, a click on a cell answers it; the
-// cells of the request at hand carry the exercise's marks.
+// cells of the request at hand carry the exercise's marks, its chosen cell a
+// flag of its own, and the pages and positions are numbered.
 //
 // The map shows the memory the document shows, the past included; the cells
 // the past step shown changed are marked (CButonCasuta::MarcheazaSchimbarea).
@@ -124,6 +126,11 @@ private:
   // those of the exercise's request at hand.
   void MarcheazaSchimbarile();
   void MarcheazaExercitiul();
+  // While an exercise runs the map numbers its pages and positions, so that
+  // a student names a cell without counting; they are painted around the
+  // cells, in the room the layout keeps for them.
+  bool ArataNumerele() const;
+  void DeseneazaNumerele(QPainter& pictor) const;
   // The index of the button of the cell at adresa, or -1 off the map.
   long long IndexButon(const CAdresa& adresa) const;
   void Aseaza();

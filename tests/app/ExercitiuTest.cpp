@@ -286,6 +286,56 @@ TEST_F(ExercitiuInFereastra, CommandsThatChangeTheMemoryAreOffAndLeavingAsks) {
   EXPECT_FALSE(Activa(Comanda::OpresteExercitiul));
 }
 
+// During an exercise the map numbers its pages and positions around the
+// cells and flags the chosen cell a request searches from; the pane tells
+// the request in words, never in the file's syntax. Once it is over the
+// numbers go and the cells take their room back.
+TEST_F(ExercitiuInFereastra, TheMapNumbersItsCellsAndFlagsTheChosenCell) {
+  const QRect faraNumere = Harta().Butoane().front()->geometry();
+  IncepeExercitiul(false);
+  const QRect primul = Harta().Butoane().front()->geometry();
+  const CAsezareHarta asezare = Harta().Asezarea();
+  EXPECT_FALSE(asezare.m_etichete.isEmpty());
+  EXPECT_GT(primul.left(), faraNumere.left());
+  EXPECT_GT(primul.top(), faraNumere.top());
+  // The numbers are painted in the room above and left of the cells.
+  const QImage formular = Harta().Formular()->grab().toImage();
+  const QColor fundal = Harta().Formular()->palette().color(Harta().Formular()->backgroundRole());
+  const auto Scris = [&](const QRect& zona) {
+    const QImage bucata = formular.copy(zona);
+    return bucata.width() * bucata.height() - Puncte(bucata, fundal);
+  };
+  EXPECT_GT(Scris(asezare.EtichetaPozitiei(0)), 0);
+  EXPECT_GT(Scris(asezare.EtichetaPaginii(1)), 0);
+
+  bool bCuAleasa = false;
+  bool bFaraAleasa = false;
+  for (PanaLaIntrebare(); !Exercitiu()->Incheiat(); PanaLaIntrebare()) {
+    const QString sCerere = Panou().Cerere()->text();
+    EXPECT_FALSE(sCerere.contains("alloc") || sCerere.contains("--at")) << sCerere.toStdString();
+    const std::optional<CAdresa> aleasa = Exercitiu()->CasutaAleasa();
+    std::vector<CAdresa> marcate;
+    for (std::size_t i = 0; i < Harta().Butoane().size(); ++i)
+      if (Harta().Butoane()[i]->EsteAleasa())
+        marcate.emplace_back(static_cast<int>(i) / g_iCasute, static_cast<int>(i) % g_iCasute);
+    if (aleasa) {
+      bCuAleasa = true;
+      EXPECT_EQ(marcate, std::vector<CAdresa>{*aleasa});
+      EXPECT_TRUE(sCerere.contains(QStringLiteral("pagina %1, pozitia %2").arg(aleasa->m_iPagina).arg(aleasa->m_iPozitie)));
+      EXPECT_TRUE(Harta().DescriereCasutei(Casuta(*aleasa)->Id()).contains("Casuta aleasa a cererii"));
+    } else {
+      bFaraAleasa = true;
+      EXPECT_TRUE(marcate.empty());
+    }
+    RaspundeCorect();
+    QTest::mouseClick(Panou().ButonUrmatoarea(), Qt::LeftButton);
+  }
+  EXPECT_TRUE(bCuAleasa && bFaraAleasa);
+  EXPECT_EQ(Harta().Butoane().front()->geometry().topLeft(), faraNumere.topLeft());
+  for (const CButonCasuta* pButon : Harta().Butoane()) EXPECT_FALSE(pButon->EsteAleasa());
+  EXPECT_EQ(Panou().Rezumat().indexOf("--at"), -1);
+}
+
 // Starting one asks to save the modified document first, as New does.
 TEST_F(ExercitiuInFereastra, StartingAsksToSaveTheDocumentFirst) {
   InitializeazaAleator(5);  // a random object that fits

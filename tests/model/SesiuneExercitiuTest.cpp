@@ -125,16 +125,14 @@ TEST_F(SesiuneExercitiu, RightAnswersCarryOutAndCountAWrongOneWaitsForItsSecondT
   const std::string sRezumat = S().Rezumat("Titlu");
   EXPECT_EQ(sRezumat.rfind("Titlu\nCorect 2 din 4 (4 intrebari in exercitiu)\n", 0), 0u) << sRezumat;
   EXPECT_NE(sRezumat.find("4. Aloca Intreg (2 casute), de la casuta aleasa: pagina 0, pozitia 7.\n"
-                          "   Cererea: alloc Intreg 3 --at 0,7\n"
                           "   Raspunsul dat: pagina 0, pozitia 7 (gresit)\n"
                           "   A doua incercare: nu incape (corect)\n"
                           "   Raspunsul corect: nu incape\n"),
             std::string::npos)
       << sRezumat;
   EXPECT_NE(sRezumat.find("   Raspunsul a fost aratat.\n   Raspunsul corect: pagina 0, pozitia 0\n"), std::string::npos);
-  EXPECT_NE(sRezumat.find("3. Elibereaza obiectul 0 (Intreg).\n"
-                          "   Cererea: free 0\n   Fara intrebare"),
-            std::string::npos);
+  EXPECT_NE(sRezumat.find("3. Elibereaza obiectul 0 (Intreg).\n   Fara intrebare"), std::string::npos);
+  EXPECT_EQ(sRezumat.find("--at"), std::string::npos) << "the file's syntax is the teacher's";
 }
 
 TEST_F(SesiuneExercitiu, WithoutASecondTryAWrongAnswerIsCarriedOutAtOnce) {
