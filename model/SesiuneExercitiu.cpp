@@ -171,7 +171,7 @@ std::vector<std::string> CSesiuneExercitiu::Explicatia(int iCerere) const {
 }
 
 bool CSesiuneExercitiu::Raspunde(CUsaMemorie& usa, bool bPlasat, CAdresa adresa) {
-  if (!AsteaptaRaspuns() && m_eStare != EStareExercitiu::Gresit) return false;
+  if (!PoateRaspunde()) return false;
   CCerereExercitiu& cerere = m_cereri[static_cast<std::size_t>(m_iCurenta)];
   CIncercare incercare;
   incercare.m_bPlasat = bPlasat;
@@ -187,20 +187,20 @@ bool CSesiuneExercitiu::Raspunde(CUsaMemorie& usa, bool bPlasat, CAdresa adresa)
 }
 
 bool CSesiuneExercitiu::IncearcaDinNou() {
-  if (m_eStare != EStareExercitiu::Gresit) return false;
+  if (!PoateIncercaDinNou()) return false;
   m_eStare = EStareExercitiu::ADouaIncercare;
   return true;
 }
 
 bool CSesiuneExercitiu::Dezvaluie(CUsaMemorie& usa) {
-  if (m_eStare != EStareExercitiu::Gresit && m_eStare != EStareExercitiu::ADouaIncercare) return false;
+  if (!PoateDezvalui()) return false;
   m_cereri[static_cast<std::size_t>(m_iCurenta)].m_bDezvaluita = true;
   Executa(usa);
   return true;
 }
 
 bool CSesiuneExercitiu::Urmatoarea(CUsaMemorie& usa) {
-  if (m_eStare != EStareExercitiu::Aratat) return false;
+  if (!PoateTrece()) return false;
   ++m_iCurenta;
   Intra(usa);
   return true;

@@ -80,6 +80,15 @@ public:
 
   EStareExercitiu Stare() const { return m_eStare; }
   bool AsteaptaRaspuns() const;
+  // What the student may do now, each as the operation below of that name
+  // would take it: answer (a cell or "does not fit"), try again, have the
+  // answer shown, go on.
+  bool PoateRaspunde() const { return AsteaptaRaspuns() || m_eStare == EStareExercitiu::Gresit; }
+  bool PoateIncercaDinNou() const { return m_eStare == EStareExercitiu::Gresit; }
+  bool PoateDezvalui() const {
+    return m_eStare == EStareExercitiu::Gresit || m_eStare == EStareExercitiu::ADouaIncercare;
+  }
+  bool PoateTrece() const { return m_eStare == EStareExercitiu::Aratat; }
   bool Incheiat() const { return m_eStare == EStareExercitiu::Incheiat; }
   int NumarCereri() const { return static_cast<int>(m_cereri.size()); }
   const CCerereExercitiu& Cerere(int i) const { return m_cereri[static_cast<std::size_t>(i)]; }

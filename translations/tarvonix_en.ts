@@ -657,18 +657,6 @@ The file on the disk was not changed.</translation>
         <translation>Request %1 of %2</translation>
     </message>
     <message>
-        <source>Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau apasati Nu incape.</source>
-        <translation>Where will the object&apos;s first cell be? Click it on the map, or press Does not fit.</translation>
-    </message>
-    <message>
-        <source>Incercati inca o data (clic pe o casuta sau Nu incape), sau cereti raspunsul.</source>
-        <translation>Try once more (click a cell or Does not fit), or ask for the answer.</translation>
-    </message>
-    <message>
-        <source>A doua incercare: faceti clic pe casuta sau apasati Nu incape.</source>
-        <translation>Second try: click the cell or press Does not fit.</translation>
-    </message>
-    <message>
         <source>Cererea s-a executat. Mergeti la urmatoarea.</source>
         <translation>The request was carried out. Go on to the next one.</translation>
     </message>
@@ -729,6 +717,18 @@ The file on the disk was not changed.</translation>
     <message>
         <source>Rezumatul</source>
         <translation>The summary</translation>
+    </message>
+    <message>
+        <source>Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau ajungeti la ea cu sagetile si apasati Enter ori Spatiu; daca nu are loc, apasati Nu incape.</source>
+        <translation>Where will the object&apos;s first cell be? Click it on the map, or reach it with the arrows and press Enter or Space; if it has no room, press Does not fit.</translation>
+    </message>
+    <message>
+        <source>Incercati inca o data (o casuta cu clic, Enter ori Spatiu, sau Nu incape), sau cereti raspunsul.</source>
+        <translation>Try once more (a cell by a click, Enter or Space, or Does not fit), or ask for the answer.</translation>
+    </message>
+    <message>
+        <source>A doua incercare: alegeti casuta cu clic, Enter ori Spatiu, sau apasati Nu incape.</source>
+        <translation>Second try: choose the cell by a click, Enter or Space, or press Does not fit.</translation>
     </message>
 </context>
 <context>
@@ -945,7 +945,35 @@ The answers given so far are lost.</translation>
     </message>
     <message>
         <source>Casuta aleasa a cererii: cautarea incepe aici</source>
-        <translation>The request's chosen cell: the search starts here</translation>
+        <translation>The request&apos;s chosen cell: the search starts here</translation>
+    </message>
+    <message>
+        <source>Exercitiu</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Prima casuta a obiectului este &amp;aceasta</source>
+        <translation>The object&apos;s first cell is t&amp;his one</translation>
+    </message>
+    <message>
+        <source>&amp;Nu incape</source>
+        <translation>Does &amp;not fit</translation>
+    </message>
+    <message>
+        <source>&amp;Incearca din nou</source>
+        <translation>&amp;Try again</translation>
+    </message>
+    <message>
+        <source>A&amp;rata raspunsul</source>
+        <translation>Show the &amp;answer</translation>
+    </message>
+    <message>
+        <source>&amp;Termina</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>&amp;Urmatoarea</source>
+        <translation>Ne&amp;xt</translation>
     </message>
 </context>
 <context>

@@ -192,13 +192,15 @@ void CPanouExercitiu::Actualizeaza() {
   QString sIndemn;
   switch (eStare) {
     case EStareExercitiu::Prezicere:
-      sIndemn = tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau apasati Nu incape.");
+      sIndemn = tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau ajungeti la ea cu "
+                   "sagetile si apasati Enter ori Spatiu; daca nu are loc, apasati Nu incape.");
       break;
     case EStareExercitiu::Gresit:
-      sIndemn = tr("Incercati inca o data (clic pe o casuta sau Nu incape), sau cereti raspunsul.");
+      sIndemn = tr("Incercati inca o data (o casuta cu clic, Enter ori Spatiu, sau Nu incape), sau cereti "
+                   "raspunsul.");
       break;
     case EStareExercitiu::ADouaIncercare:
-      sIndemn = tr("A doua incercare: faceti clic pe casuta sau apasati Nu incape.");
+      sIndemn = tr("A doua incercare: alegeti casuta cu clic, Enter ori Spatiu, sau apasati Nu incape.");
       break;
     case EStareExercitiu::Aratat:
       sIndemn = cerere.m_bIntrebare ? tr("Cererea s-a executat. Mergeti la urmatoarea.")
@@ -229,13 +231,12 @@ void CPanouExercitiu::Actualizeaza() {
   paleta.setColor(QPalette::WindowText, culoare);
   m_pVerdict->setPalette(paleta);
 
-  const bool bAsteapta = pExercitiu->AsteaptaRaspuns() || eStare == EStareExercitiu::Gresit;
-  m_pNuIncape->setEnabled(bAsteapta);
-  m_pIncearca->setEnabled(eStare == EStareExercitiu::Gresit);
-  m_pArata->setEnabled(eStare == EStareExercitiu::Gresit || eStare == EStareExercitiu::ADouaIncercare);
+  m_pNuIncape->setEnabled(pExercitiu->PoateRaspunde());
+  m_pIncearca->setEnabled(pExercitiu->PoateIncercaDinNou());
+  m_pArata->setEnabled(pExercitiu->PoateDezvalui());
   m_pIncearca->setVisible(pExercitiu->PermiteADouaIncercare());
   m_pArata->setVisible(pExercitiu->PermiteADouaIncercare());
-  m_pUrmatoarea->setEnabled(eStare == EStareExercitiu::Aratat);
+  m_pUrmatoarea->setEnabled(pExercitiu->PoateTrece());
   m_pUrmatoarea->setText(iCurenta + 1 == pExercitiu->NumarCereri() ? tr("&Termina") : tr("&Urmatoarea"));
   const QString sExplicatie = cerere.m_bFacuta ? Linii(cerere.m_explicatie) : QString();
   if (m_pExplicatie->toPlainText() != sExplicatie) m_pExplicatie->setPlainText(sExplicatie);

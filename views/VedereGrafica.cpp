@@ -490,15 +490,47 @@ void CVedereGrafica::OnCasutaApasata(int nID) {
   // cell where the student thinks the object's first cell will land.
   CTarvonixDoc* pDocument = GetDocument();
   const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
-  if (pExercitiu && !adresa.EsteNil() &&
-      (pExercitiu->AsteaptaRaspuns() || pExercitiu->Stare() == EStareExercitiu::Gresit)) {
+  if (pExercitiu && !adresa.EsteNil() && pExercitiu->PoateRaspunde()) {
     pDocument->RaspundeExercitiului(true, adresa);
     return;
   }
   if (bOcupata) ArataRandul(adresa);
 }
 
+void CVedereGrafica::MeniulExercitiului(int nID, QPoint pozitie) {
+  CTarvonixDoc* pDocument = GetDocument();
+  const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+  if (!pExercitiu) return;
+  CAdresa adresa;
+  CasutaDinId(nID, adresa);
+  QMenu meniu(this);
+  meniu.setTitle(tr("Exercitiu"));
+  const auto Adauga = [&](const QString& sText, bool bActivata, std::function<void()> fFa) {
+    QAction* pActiune = meniu.addAction(sText);
+    pActiune->setEnabled(bActivata);
+    connect(pActiune, &QAction::triggered, this, std::move(fFa));
+  };
+  const bool bUltima = pExercitiu->Curenta() + 1 == pExercitiu->NumarCereri();
+  Adauga(tr("Prima casuta a obiectului este &aceasta"), pExercitiu->PoateRaspunde() && !adresa.EsteNil(),
+         [pDocument, adresa] { pDocument->RaspundeExercitiului(true, adresa); });
+  Adauga(tr("&Nu incape"), pExercitiu->PoateRaspunde(), [pDocument] { pDocument->RaspundeExercitiului(false, CAdresa()); });
+  meniu.addSeparator();
+  if (pExercitiu->PermiteADouaIncercare()) {
+    Adauga(tr("&Incearca din nou"), pExercitiu->PoateIncercaDinNou(), [pDocument] { pDocument->IncearcaDinNou(); });
+    Adauga(tr("A&rata raspunsul"), pExercitiu->PoateDezvalui(), [pDocument] { pDocument->DezvaluieRaspunsul(); });
+  }
+  Adauga(bUltima ? tr("&Termina") : tr("&Urmatoarea"), pExercitiu->PoateTrece(),
+         [pDocument] { pDocument->UrmatoareaCerere(); });
+  meniu.exec(pozitie);
+  RedaFocusul(nID);
+}
+
 void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie) {
+  // During an exercise the menu offers what a student may do there.
+  if (const CTarvonixDoc* pDocument = GetDocument(); pDocument && pDocument->InExercitiu()) {
+    MeniulExercitiului(nID, pozitie.value_or(QCursor::pos()));
+    return;
+  }
   CTarvonixView* pLista = VedereaLista();
   if (!pLista) return;
   CAdresa adresa;
@@ -581,10 +613,18 @@ bool CVedereGrafica::TastaCasutei(CButonCasuta* pButon, int iTasta, Qt::Keyboard
     case Qt::Key_Home: iNou = iPagina * iPePagina; break;
     case Qt::Key_End: iNou = iPagina * iPePagina + iPePagina - 1; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
       if (bShift) return false;
+      // In an exercise Enter answers with the cell, as Space and a click do.
+      const CTarvonixDoc* pDocument = GetDocument();
+      if (pDocument && pDocument->InExercitiu()) {
+        OnCasutaApasata(pButon->Id());
+        RedaFocusul(pButon->Id());
+        return true;
+      }
       ComandaPeObiect(pButon->Id(), Comanda::Modifica);
       return true;
+    }
     case Qt::Key_Delete:
       // Shift+Delete is Cut.
       if (bShift) return false;

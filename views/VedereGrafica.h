@@ -44,7 +44,9 @@ class QPrinter;
 // While the map is the active pane, Print and Print Preview print the map
 // (ImprimaPagina).
 //
-// While an exercise waits for an answer, a click on a cell answers it; the
+// While an exercise waits for an answer, a click on a cell answers it, and so
+// do Enter and Space on the focused cell; the Menu key and a right click offer
+// what can be done in the exercise. The
 // cells of the request at hand carry the exercise's marks, its chosen cell a
 // flag of its own, and the pages and positions are numbered.
 //
@@ -95,6 +97,10 @@ public:
   CTarvonixView* VedereaLista() const;
 
   void OnCasutaApasata(int nID);
+  // The menu of a cell during an exercise, at pozitie on the screen: the
+  // cell as the answer, "Nu incape", another try, the answer shown, the next
+  // request, each enabled when the exercise takes it.
+  void MeniulExercitiului(int nID, QPoint pozitie);
   // The menu of the cell, shown at pozitie on the screen; none: at the mouse
   // pointer, as after a right click.
   void OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie = std::nullopt);

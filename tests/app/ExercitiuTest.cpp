@@ -336,6 +336,64 @@ TEST_F(ExercitiuInFereastra, TheMapNumbersItsCellsAndFlagsTheChosenCell) {
   EXPECT_EQ(Panou().Rezumat().indexOf("--at"), -1);
 }
 
+// The keyboard alone: Enter and Space answer with the focused cell, and the
+// Menu key opens the exercise's own menu, each item on when it can be done.
+TEST_F(ExercitiuInFereastra, TheKeyboardAloneAnswersAndTheMenuKeyOffersTheExercise) {
+  IncepeExercitiul(true);
+  PanaLaIntrebare();
+  EXPECT_TRUE(Panou().Indemn()->text().contains("Enter")) << Panou().Indemn()->text().toStdString();
+  const auto Tasta = [&](CAdresa a, Qt::Key eTasta) {
+    m_pCadru->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pCadru));
+    Casuta(a)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Casuta(a), eTasta);
+  };
+  // A placement that lands: Enter on its cell.
+  while (!Exercitiu()->Incheiat() && !(Curenta().m_bIntrebare && Curenta().m_bPlasat)) {
+    RaspundeCorect();
+    QTest::mouseClick(Panou().ButonUrmatoarea(), Qt::LeftButton);
+    PanaLaIntrebare();
+  }
+  ASSERT_FALSE(Exercitiu()->Incheiat());
+  const int iPrima = Exercitiu()->Curenta();
+  Tasta(Curenta().m_adresa, Qt::Key_Return);
+  ASSERT_EQ(Exercitiu()->Cerere(iPrima).m_incercari.size(), 1u);
+  EXPECT_TRUE(Exercitiu()->Cerere(iPrima).m_incercari[0].m_bCorecta);
+  EXPECT_TRUE(m_casete.m_casete.empty()) << "Enter answers, it does not modify";
+
+  // The next question, a wrong cell by Space; then the menu.
+  QTest::mouseClick(Panou().ButonUrmatoarea(), Qt::LeftButton);
+  PanaLaIntrebare();
+  ASSERT_FALSE(Exercitiu()->Incheiat());
+  const CAdresa gresita = Gresita();
+  Tasta(gresita, Qt::Key_Space);
+  ASSERT_EQ(Exercitiu()->Stare(), EStareExercitiu::Gresit);
+  const auto Meniul = [&](const QString& sAles) {
+    QStringList texte;
+    std::vector<bool> active;
+    LaMeniu([&](QMenu& meniu) {
+      for (QAction* pActiune : meniu.actions()) {
+        texte << (pActiune->isSeparator() ? QStringLiteral("-") : pActiune->text());
+        active.push_back(pActiune->isEnabled());
+      }
+      AlegeDinMeniu(meniu, sAles);
+    });
+    Tasta(gresita, Qt::Key_Menu);
+    return std::pair{texte, active};
+  };
+  const auto [texte, active] = Meniul("A&rata raspunsul");
+  EXPECT_EQ(texte, (QStringList{"Prima casuta a obiectului este &aceasta", "&Nu incape", "-", "&Incearca din nou",
+                                "A&rata raspunsul", "&Urmatoarea"}));
+  EXPECT_EQ(active, (std::vector<bool>{true, true, true, true, true, false}));
+  EXPECT_EQ(Exercitiu()->Stare(), EStareExercitiu::Aratat);
+  EXPECT_TRUE(Curenta().m_bDezvaluita);
+  const int iInainte = Exercitiu()->Curenta();
+  const auto [texteDupa, activeDupa] = Meniul("&Urmatoarea");
+  EXPECT_EQ(activeDupa, (std::vector<bool>{false, false, true, false, false, true}));
+  EXPECT_GT(Exercitiu()->Curenta(), iInainte);
+  EXPECT_EQ(Harta().Formular()->focusWidget(), Casuta(gresita)) << "the focus stays on its cell";
+}
+
 // Starting one asks to save the modified document first, as New does.
 TEST_F(ExercitiuInFereastra, StartingAsksToSaveTheDocumentFirst) {
   InitializeazaAleator(5);  // a random object that fits
