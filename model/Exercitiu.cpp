@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 
 #include "FisierIstoric.h"
 #include "GeneratorDeterminist.h"
@@ -12,6 +13,7 @@
 #include "Memorie.h"
 #include "Real.h"
 #include "SirDeCaractere.h"
+#include "StatisticiMemorie.h"
 #include "Tablou.h"
 #include "UsaMemorie.h"
 
@@ -259,6 +261,28 @@ std::string TextTipuri(const std::vector<ETip>& tipuri) {
   std::string s;
   for (ETip eTip : tipuri) s += (s.empty() ? "" : ",") + std::string(NumeTip(eTip));
   return s;
+}
+
+bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv) {
+  // The smallest object of each type, as the generator may draw it.
+  CGeneratorDeterminist generator(0);
+  std::optional<ETip> cel;
+  int iCelMaiMic = 0;
+  for (const ETip eTip : optiuni.m_tipuri) {
+    const int iCasute = ObiectNou(generator, eTip, 1)->m_iNumarOcteti;
+    if (!cel || iCasute < iCelMaiMic) {
+      cel = eTip;
+      iCelMaiMic = iCasute;
+    }
+  }
+  if (!cel || iCelMaiMic <= optiuni.m_iCasute) return true;
+  sMotiv = Tradu(SABLON_TRADUS("Exercitiu",
+                               "O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3."),
+                 {CuSubstantiv(optiuni.m_iCasute, SABLON_TRADUS("Substantive", "casuta"),
+                               SABLON_TRADUS("Substantive", "casute")),
+                  Tradu("Tipuri", NumeTip(*cel)),
+                  CuSubstantiv(iCelMaiMic, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"))});
+  return false;
 }
 
 CIstoric GenereazaExercitiu(const COptiuniExercitiu& optiuni) { return CGenerare(optiuni).Genereaza(); }

@@ -54,6 +54,13 @@ std::string TextAmestec(const CAmestec& amestec);
 bool CitesteTipurile(std::string_view sText, std::vector<ETip>& tipuri, std::string& sMesaj);
 std::string TextTipuri(const std::vector<ETip>& tipuri);
 
+// Whether the memory's shape can hold an object of one of the types chosen:
+// a page smaller than the smallest of them (an integer or a string of one
+// character takes 2 cells, an array of one component 4, a list element 6, a
+// real 8) would make an exercise of requests that never fit. False, with the
+// reason in the language in force, otherwise.
+bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv);
+
 // The exercise the options make: a new memory of their shape, then
 // m_iPasi steps carried out as the window would, every value written in.
 // At least one placement has a chosen cell and at least one does not fit.

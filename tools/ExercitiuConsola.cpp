@@ -170,6 +170,7 @@ CRezultatComanda ComandaExercitiu(const CArgumenteConsola& linie) {
     return CRezultat::Greseala(ArgumentPeUnRand(sMesaj));
   if (linie.m_sAmestec && !CitesteAmestecul(*linie.m_sAmestec, optiuni.m_amestec, sMesaj))
     return CRezultat::Greseala(ArgumentPeUnRand(sMesaj));
+  if (!FormaPrimesteTipurile(optiuni, sMesaj)) return CRezultat::Greseala(sMesaj);
   if (linie.m_sCheie && AcelasiFisier(a[0], *linie.m_sCheie))
     return CRezultat::Greseala("--key cere alt fisier decat exercitiul");
 

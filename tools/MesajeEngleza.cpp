@@ -12,7 +12,7 @@ struct CSablon {
 };
 
 // "{}" is a name, a number or a value, copied; "{*}" a part that may itself
-// be a sentence of the table. Longer sentences come before the shorter ones
+// be a sentence of the table; "{#}" a number alone, copied. Longer sentences come before the shorter ones
 // they begin with.
 constexpr CSablon g_sabloane[] = {
     // The application's own messages.
@@ -74,6 +74,12 @@ constexpr CSablon g_sabloane[] = {
     {"--history este doar pentru new, alloc, set si free", "--history is for new, alloc, set and free only"},
     {"--history cere alt fisier decat documentul", "--history takes a file other than the document"},
     {"--key cere alt fisier decat exercitiul", "--key takes a file other than the exercise"},
+    {"O pagina de {*} nu poate primi niciun obiect de tipurile alese: cel mai mic, {}, are {*}.",
+     "A page of {*} can take no object of the types chosen: the smallest, {}, has {*}."},
+    // A number of cells, inside a sentence.
+    {"{#} de casute", "{#} cells"},
+    {"{#} casute", "{#} cells"},
+    {"{#} casuta", "{#} cell"},
     {"strategie necunoscuta \"{}\" (first, next, best, worst)", "unknown strategy \"{}\" (first, next, best, worst)"},
     {"{}: documentul a fost scris, dar pasul lui lipseste din istoric",
      "{}: the document was written, but its step is missing from the history"},
@@ -151,16 +157,21 @@ struct CRegula {
   std::vector<bool> m_traduse;               // part i is turned too ("{*}")
 };
 
-// The text around the parts, and for each part whether it is turned.
-std::vector<std::string> Bucati(std::string_view s, std::vector<bool>* pTraduse = nullptr) {
+// What a part of a sentence holds: a name, number or value copied ("{}"),
+// a part turned too ("{*}"), or a number alone, copied ("{#}").
+enum class EParte { Copiata, Tradusa, Numar };
+
+// The text around the parts, and each part's kind.
+std::vector<std::string> Bucati(std::string_view s, std::vector<EParte>& parti) {
   std::vector<std::string> bucati;
   std::size_t iInceput = 0;
   for (std::size_t i = s.find('{'); i != std::string_view::npos; i = s.find('{', i + 1)) {
-    const bool bTradus = s.substr(i, 3) == "{*}";
-    if (!bTradus && s.substr(i, 2) != "{}") continue;
+    const std::string_view sSemn = s.substr(i, 3);
+    const EParte eParte = sSemn == "{*}" ? EParte::Tradusa : sSemn == "{#}" ? EParte::Numar : EParte::Copiata;
+    if (eParte == EParte::Copiata && s.substr(i, 2) != "{}") continue;
     bucati.emplace_back(s.substr(iInceput, i - iInceput));
-    if (pTraduse) pTraduse->push_back(bTradus);
-    iInceput = i + (bTradus ? 3 : 2);
+    parti.push_back(eParte);
+    iInceput = i + (eParte == EParte::Copiata ? 2 : 3);
     i = iInceput - 1;
   }
   bucati.emplace_back(s.substr(iInceput));
@@ -172,16 +183,19 @@ const std::vector<CRegula>& Reguli() {
     std::vector<CRegula> reguli;
     for (const CSablon& sablon : g_sabloane) {
       std::string sModel;
-      const std::vector<std::string> bucati = Bucati(sablon.m_sRomana);
+      std::vector<EParte> partiRomana;
+      const std::vector<std::string> bucati = Bucati(sablon.m_sRomana, partiRomana);
       for (std::size_t i = 0; i < bucati.size(); ++i) {
-        if (i > 0) sModel += "(.*?)";
+        if (i > 0) sModel += partiRomana[i - 1] == EParte::Numar ? "([0-9]+)" : "(.*?)";
         for (const char c : bucati[i]) {
           if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) sModel += '\\';
           sModel += c;
         }
       }
+      std::vector<EParte> parti;
+      std::vector<std::string> engleza = Bucati(sablon.m_sEngleza, parti);
       std::vector<bool> traduse;
-      std::vector<std::string> engleza = Bucati(sablon.m_sEngleza, &traduse);
+      for (const EParte eParte : parti) traduse.push_back(eParte == EParte::Tradusa);
       reguli.push_back({std::regex(sModel), std::move(engleza), std::move(traduse)});
     }
     return reguli;

@@ -1425,6 +1425,10 @@ Exercise</translation>
         <source>Nu s-a ajuns la ea.</source>
         <translation>Not reached.</translation>
     </message>
+    <message>
+        <source>O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3.</source>
+        <translation>A page of %1 can take no object of the types chosen: the smallest, %2, has %3.</translation>
+    </message>
 </context>
 <context>
     <name>Explicatii</name>

@@ -221,6 +221,10 @@ std::unique_ptr<CSesiuneExercitiu> CDialogExercitiuNou::Alcatuieste(QString& sTi
     sMotiv = QString::fromStdString(sGreseala);
     return nullptr;
   }
+  if (!FormaPrimesteTipurile(optiuni, sGreseala)) {
+    sMotiv = QString::fromStdString(sGreseala);
+    return nullptr;
+  }
   sTitlu = tr("Exercitiu %1 (%2 x %3, %4 pasi)")
                .arg(optiuni.m_iSamanta)
                .arg(optiuni.m_iPagini)

@@ -394,6 +394,26 @@ TEST_F(ExercitiuInFereastra, TheKeyboardAloneAnswersAndTheMenuKeyOffersTheExerci
   EXPECT_EQ(Harta().Formular()->focusWidget(), Casuta(gresita)) << "the focus stays on its cell";
 }
 
+// A memory too small for every type chosen is refused with the reason, and
+// the dialog stays for another shape.
+TEST_F(ExercitiuInFereastra, AShapeTooSmallForItsTypesIsRefusedInTheDialog) {
+  bool bRamas = false;
+  LaDialog<CDialogExercitiuNou>([&](CDialogExercitiuNou& dialog) {
+    COptiuniExercitiu o = Optiunile();
+    o.m_iPagini = 1;
+    o.m_iCasute = 1;
+    Completeaza(dialog, o);
+    QTest::mouseClick(dialog.ButonIncepe(), Qt::LeftButton);
+    bRamas = dialog.isVisible();
+    dialog.reject();
+  });
+  m_pCadru->Actiune(Comanda::ExercitiuNou)->trigger();
+  EXPECT_TRUE(bRamas);
+  EXPECT_EQ(m_casete.Texte(), QStringList{"O pagina de 1 casuta nu poate primi niciun obiect de tipurile alese: cel mai "
+                                          "mic, Intreg, are 2 casute."});
+  EXPECT_EQ(Exercitiu(), nullptr);
+}
+
 // Starting one asks to save the modified document first, as New does.
 TEST_F(ExercitiuInFereastra, StartingAsksToSaveTheDocumentFirst) {
   InitializeazaAleator(5);  // a random object that fits

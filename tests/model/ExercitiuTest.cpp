@@ -193,6 +193,37 @@ TEST(Exercitiu, MixAndTypesAreRead) {
   EXPECT_FALSE(CitesteTipurile("Real,real", tipuri, sMesaj));
 }
 
+// A page too small for every type chosen is refused, with the smallest.
+TEST(Exercitiu, AShapeThatHoldsNoObjectOfTheTypesIsRefused) {
+  struct Caz {
+    int iCasute;
+    std::vector<ETip> tipuri;
+    const char* sMotiv;  // none: accepted
+  };
+  const std::vector<ETip> toate{ETip::Intreg, ETip::Real, ETip::SirDeCaractere, ETip::Tablou, ETip::Lista};
+  const Caz cazuri[] = {
+      {1, toate, "O pagina de 1 casuta nu poate primi niciun obiect de tipurile alese: cel mai mic, Intreg, are 2 casute."},
+      {2, toate, nullptr},
+      {1, {ETip::SirDeCaractere}, "O pagina de 1 casuta nu poate primi niciun obiect de tipurile alese: cel mai mic, "
+                                  "SirDeCaractere, are 2 casute."},
+      {3, {ETip::Tablou}, "O pagina de 3 casute nu poate primi niciun obiect de tipurile alese: cel mai mic, Tablou, are 4 casute."},
+      {4, {ETip::Tablou}, nullptr},
+      {5, {ETip::Real, ETip::Lista}, "O pagina de 5 casute nu poate primi niciun obiect de tipurile alese: cel mai mic, "
+                                     "Lista, are 6 casute."},
+      {7, {ETip::Real}, "O pagina de 7 casute nu poate primi niciun obiect de tipurile alese: cel mai mic, Real, are 8 casute."},
+      {8, {ETip::Real}, nullptr},
+  };
+  for (const Caz& caz : cazuri) {
+    COptiuniExercitiu optiuni;
+    optiuni.m_iPagini = 16;
+    optiuni.m_iCasute = caz.iCasute;
+    optiuni.m_tipuri = caz.tipuri;
+    std::string sMotiv;
+    EXPECT_EQ(FormaPrimesteTipurile(optiuni, sMotiv), caz.sMotiv == nullptr) << caz.iCasute;
+    EXPECT_EQ(sMotiv, caz.sMotiv ? caz.sMotiv : "") << caz.iCasute;
+  }
+}
+
 TEST(Corectare, AnswersAreReadForgivingly) {
   const CRaspunsuriCitite citite =
       CitesteRaspunsurile("# nume: Ana\n\n 1 , 4 \r\nNU   Incape\n0,3 # sigur\nla 1,2\n2;3\n12,0003");

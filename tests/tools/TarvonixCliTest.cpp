@@ -1184,6 +1184,24 @@ TEST_F(TarvonixCli, GradeTakesAnswerFilesAsStudentsWriteThemAndRefusesWhatIsNotO
             "nul.txt: line 2: the line has a 0 byte; it is not text\n");
 }
 
+// A memory in which no request could ever fit makes no exercise.
+TEST_F(TarvonixCli, ExerciseRefusesAShapeTooSmallForItsTypes) {
+  const CIesire refuz = Ruleaza({"exercise", "--seed", "1", "--pages", "1", "--cells", "1", "--steps", "12", "a.trvxh"});
+  EXPECT_EQ(refuz.iCod, 2);
+  EXPECT_EQ(refuz.sEroare.rfind("tarvonix-cli: O pagina de 1 casuta nu poate primi niciun obiect de tipurile alese: cel "
+                                "mai mic, Intreg, are 2 casute.\n",
+                                0),
+            0u)
+      << refuz.sEroare;
+  EXPECT_EQ(Fisiere(), std::vector<std::string>{});
+  EXPECT_EQ(Ruleaza({"--lang", "en", "exercise", "--seed", "1", "--pages", "2", "--cells", "5", "--steps", "4",
+                     "--types", "Real,Lista", "a.trvxh"})
+                .sEroare.rfind("tarvonix-cli: A page of 5 cells can take no object of the types chosen: the smallest, "
+                               "Lista, has 6 cells.\n",
+                               0),
+            0u);
+}
+
 TEST_F(TarvonixCli, ExerciseWritesTheSameFileForASeedWithItsKey) {
   const std::vector<std::string> optiuni{"--seed", "42", "--pages", "2", "--cells", "16", "--steps", "12"};
   auto Cu = [&](std::vector<std::string> argumente) {
