@@ -245,13 +245,15 @@ int CSesiuneExercitiu::NumarIntrebari() const {
   return n;
 }
 
+std::string CSesiuneExercitiu::TextScor() const {
+  return Tradu(SABLON_TRADUS("Exercitiu", "Corect %1 din %2 (%3 in exercitiu)"),
+               {std::to_string(Corecte()), std::to_string(Decise()),
+                CuSubstantiv(NumarIntrebari(), SABLON_TRADUS("Substantive", "intrebare"),
+                             SABLON_TRADUS("Substantive", "intrebari"))});
+}
+
 std::string CSesiuneExercitiu::Rezumat(std::string_view sTitlu) const {
-  std::string s = std::string(sTitlu) + "\n";
-  s += Tradu(SABLON_TRADUS("Exercitiu", "Corect %1 din %2 (%3 in exercitiu)"),
-             {std::to_string(Corecte()), std::to_string(Decise()),
-              CuSubstantiv(NumarIntrebari(), SABLON_TRADUS("Substantive", "intrebare"),
-                           SABLON_TRADUS("Substantive", "intrebari"))}) +
-       "\n";
+  std::string s = std::string(sTitlu) + "\n" + TextScor() + "\n";
   for (int i = 0; i < NumarCereri(); ++i) {
     const CCerereExercitiu& cerere = Cerere(i);
     // The request in words; its line of the file is the teacher's.

@@ -121,6 +121,8 @@ public:
   int Decise() const;
   int NumarIntrebari() const;
 
+  // "Corect 3 din 4 (6 intrebari in exercitiu)".
+  std::string TextScor() const;
   // Every request with the student's answers, the right one and the
   // explanation, as plain text under sTitlu.
   std::string Rezumat(std::string_view sTitlu) const;

@@ -48,6 +48,9 @@ packages=(
   xauth
   xdotool
   imagemagick
+  # What a printed PDF says, read back by the tests of the sheets and the
+  # results.
+  poppler-utils
   # make bench: Google Benchmark, jq to read its results, valgrind to
   # profile.
   libbenchmark-dev

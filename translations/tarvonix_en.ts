@@ -1499,6 +1499,34 @@ Exercise</translation>
         <source>Raspuns: ______________________</source>
         <translation>Answer: ______________________</translation>
     </message>
+    <message>
+        <source>Memoria de la inceput:</source>
+        <translation>The memory at the start:</translation>
+    </message>
+    <message>
+        <source>Cererea</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Raspunsul dat</source>
+        <translation>Answer given</translation>
+    </message>
+    <message>
+        <source>Raspunsul corect</source>
+        <translation>Right answer</translation>
+    </message>
+    <message>
+        <source>niciunul</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> (aratat)</source>
+        <translation> (shown)</translation>
+    </message>
+    <message>
+        <source>, apoi </source>
+        <translation>, then </translation>
+    </message>
 </context>
 <context>
     <name>ImprimareSigura</name>

@@ -18,5 +18,9 @@ bool DeseneazaFisaExercitiu(QPrinter& imprimanta, const CSesiuneExercitiu& exerc
 bool ScrieFisaExercitiu(const QString& sCale, const CSesiuneExercitiu& exercitiu, const QString& sTitlu,
                         QString& sMotiv);
 
-// Plain text on imprimanta, page after page (the summary of an exercise).
-bool DeseneazaText(QPrinter& imprimanta, const QString& sText, const QString& sTitlu);
+// An exercise's results on imprimanta, as the class hands them in: the
+// title and the line for the name and date, the score, the start memory
+// numbered as on the sheet, then a table of every request with the answers
+// given, the right one and a mark (the first try counts, as in the score).
+bool DeseneazaRezultateleExercitiului(QPrinter& imprimanta, const CSesiuneExercitiu& exercitiu, const QString& sTitlu);
+

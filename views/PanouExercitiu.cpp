@@ -270,8 +270,10 @@ bool CPanouExercitiu::SalveazaRezumatul() {
 }
 
 void CPanouExercitiu::ImprimaRezumatul(QPrinter& imprimanta) {
-  const QString sRezumat = Rezumat();
+  const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
+  if (!pExercitiu) return;
   const QString sTitlu = m_document.GetTitle();
   ImprimaSiSpune(
-      imprimanta, [&](QPrinter& p) { return DeseneazaText(p, sRezumat, sTitlu); }, this, tr("Rezumatul"));
+      imprimanta, [&](QPrinter& p) { return DeseneazaRezultateleExercitiului(p, *pExercitiu, sTitlu); }, this,
+      tr("Rezumatul"));
 }

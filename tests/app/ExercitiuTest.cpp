@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QAction>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPrinter>
 #include <QCheckBox>
@@ -474,6 +476,18 @@ TEST_F(ExercitiuInFereastra, TheSummaryIsSavedAndAFailedSaveKeepsTheOldFile) {
   QFile pdf(m_dosar.filePath("rezumat.pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+  // As the class hands it in: the name and date line, the score, the start
+  // map with its numbers, and a table of the requests with their marks.
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.fileName(), QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000)) << "pdftotext (poppler-utils) runs";
+  const QString sPdf = QString::fromUtf8(text.readAllStandardOutput());
+  for (const char* sCuvinte : {"Exercitiu 42 (2 x 16, 12 pasi)", "Nume: ____", "Data: ____", "Corect 1 din 1",
+                               "Memoria de la inceput:", "Cererea", "Raspunsul dat", "Raspunsul corect", "niciunul",
+                               "\u2713"})
+    EXPECT_TRUE(sPdf.contains(QString::fromUtf8(sCuvinte))) << sCuvinte << "\n" << sPdf.toStdString();
+  EXPECT_TRUE(sPdf.contains(QRegularExpression(QStringLiteral("0 +1 +2 +3 +4 +5")))) << "the positions, numbered";
+  EXPECT_FALSE(sPdf.contains("Cererea: ")) << "the file's syntax stays the teacher's";
 }
 
 // Once it is over, the summary's pane can be closed and brought back from
