@@ -103,9 +103,7 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
     });
     DecideStarea(iComanda, [this, fPas](CStareComanda& stare) {
       const CTarvonixDoc* pDocument = DocumentTarvonix();
-      if (!pDocument || !pDocument->m_pMemorie) return;
-      const int iPas = fPas(*pDocument);
-      stare.m_bActivata = !pDocument->InExercitiu() && iPas >= 0 && iPas < pDocument->Istoric().NumarPasi() && iPas != pDocument->PasulAratat();
+      stare.m_bActivata = pDocument && pDocument->PoateArataPasul(fPas(*pDocument));
     });
   }
 }

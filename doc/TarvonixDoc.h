@@ -105,6 +105,11 @@ public:
   // past is shown; empty in the present.
   QString SemnulTrecutului() const;
 
+  // Whether going to step iPas shows anything new: a step of the history,
+  // not the one shown, and no exercise running (it shows only its present).
+  bool PoateArataPasul(int iPas) const {
+    return m_pMemorie && !InExercitiu() && iPas >= 0 && iPas < m_istoric.NumarPasi() && iPas != PasulAratat();
+  }
   // Shows the memory as it was after step iPas (brought into the history's
   // range; the last step is the present) in every view. The memory does not
   // change. Costs one step made again and one update of the views.

@@ -746,12 +746,6 @@ The file on the disk was not changed.</translation>
         <translation>History</translation>
     </message>
     <message>
-        <source>Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul
-Alt+Home, Alt+End: inceputul, prezentul</source>
-        <translation>Alt+Left, Alt+Right: the previous step, the next
-Alt+Home, Alt+End: the start, the present</translation>
-    </message>
-    <message>
         <source>Reda</source>
         <translation>Replay</translation>
     </message>
@@ -770,6 +764,30 @@ Alt+Home, Alt+End: the start, the present</translation>
     <message>
         <source>Memoria de la pasul aratat devine memoria de acum, ca pas nou</source>
         <translation>The memory of the step shown becomes the present memory, as a new step</translation>
+    </message>
+    <message>
+        <source>Inceputul istoricului</source>
+        <translation>The history&apos;s start</translation>
+    </message>
+    <message>
+        <source>Pasul anterior</source>
+        <translation>The step before</translation>
+    </message>
+    <message>
+        <source>Pasul urmator</source>
+        <translation>The next step</translation>
+    </message>
+    <message>
+        <source>Memoria de acum</source>
+        <translation>The present memory</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Opreste redarea la pasul aratat</source>
+        <translation>Stops the replay at the step shown</translation>
     </message>
 </context>
 <context>

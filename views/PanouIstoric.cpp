@@ -7,11 +7,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "doc/TarvonixDoc.h"
@@ -37,17 +41,39 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   auto* pContinut = new QWidget(this);
   auto* pAsezare = new QVBoxLayout(pContinut);
 
+  m_pLista = new QListView(pContinut);
+  m_pLista->setObjectName(QStringLiteral("listaPasi"));
+  // Every row is one line: the view measures one, not thousands.
+  m_pLista->setUniformItemSizes(true);
+  // A long line ends in "..." rather than scroll the list sideways; its tool
+  // tip and the words under the list tell the step whole.
+  m_pLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_pLista->setTextElideMode(Qt::ElideRight);
+  m_pLista->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_pLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_pLista->setModel(&m_model);
+  m_pLista->viewport()->installEventFilter(this);
+  connect(m_pLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& curent) { LaRandulCurent(curent.row()); });
+  pAsezare->addWidget(m_pLista, 3);
+
+  // Under the list, in room kept for it while the present is shown: the rows
+  // stay where they are when the past comes and goes, so that a second click
+  // lands on the row the first one did.
   m_pSemn = new QLabel(pContinut);
   m_pSemn->setObjectName(QStringLiteral("semnTrecut"));
   m_pSemn->setWordWrap(true);
   // Its words wrap to the pane's width rather than widen the pane, and the
   // map beside it, when it appears.
-  m_pSemn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  QSizePolicy politica(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  politica.setRetainSizeWhenHidden(true);
+  m_pSemn->setSizePolicy(politica);
   m_pSemn->setMargin(4);
   // Dark text on a warm light ground, bold: it must not pass for the present.
   QFont litera = m_pSemn->font();
   litera.setBold(true);
   m_pSemn->setFont(litera);
+  m_pSemn->setMinimumHeight(2 * QFontMetrics(litera).lineSpacing() + 2 * m_pSemn->margin());
   m_pSemn->setAutoFillBackground(true);
   QPalette paleta = m_pSemn->palette();
   paleta.setColor(QPalette::Window, QColor(255, 236, 170));
@@ -56,32 +82,31 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   m_pSemn->hide();
   pAsezare->addWidget(m_pSemn);
 
-  m_pLista = new QListView(pContinut);
-  m_pLista->setObjectName(QStringLiteral("listaPasi"));
-  // Every row is one line: the view measures one, not thousands.
-  m_pLista->setUniformItemSizes(true);
-  // A long line ends in "..." rather than scroll the list sideways; the
-  // words under the list tell the step whole.
-  m_pLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_pLista->setTextElideMode(Qt::ElideRight);
-  m_pLista->setSelectionMode(QAbstractItemView::SingleSelection);
-  m_pLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_pLista->setModel(&m_model);
-  connect(m_pLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& curent) { LaRandulCurent(curent.row()); });
-  pAsezare->addWidget(m_pLista, 3);
+  // The controls step-through tools put under their picture: the first
+  // step, the one before, the one after, the present, then play and pause.
+  auto* pPasi = new QHBoxLayout;
+  const auto ButonPas = [&](const char* sNume, QStyle::StandardPixmap ePictograma, std::function<int()> fPas) {
+    auto* pButon = new QToolButton(pContinut);
+    pButon->setObjectName(QString::fromLatin1(sNume));
+    pButon->setIcon(style()->standardIcon(ePictograma));
+    pButon->setAutoRaise(true);
+    connect(pButon, &QToolButton::clicked, this, [this, fPas] { m_document.ArataPasul(fPas()); });
+    pPasi->addWidget(pButon);
+    m_butoanePasi.push_back({pButon, std::move(fPas)});
+    return pButon;
+  };
+  m_pInceput = ButonPas("butonInceput", QStyle::SP_MediaSkipBackward, [] { return 0; });
+  m_pInapoi = ButonPas("butonInapoi", QStyle::SP_MediaSeekBackward, [this] { return m_document.PasulAratat() - 1; });
+  m_pInainte = ButonPas("butonInainte", QStyle::SP_MediaSeekForward, [this] { return m_document.PasulAratat() + 1; });
+  m_pPrezent = ButonPas("butonPrezent", QStyle::SP_MediaSkipForward,
+                        [this] { return m_document.Istoric().NumarPasi() - 1; });
+  pPasi->addSpacing(8);
 
-  m_pExplicatie = new QPlainTextEdit(pContinut);
-  m_pExplicatie->setObjectName(QStringLiteral("explicatiePas"));
-  m_pExplicatie->setReadOnly(true);
-  pAsezare->addWidget(m_pExplicatie, 2);
-
-  auto* pRand = new QHBoxLayout;
   m_pReda = new QPushButton(pContinut);
   m_pReda->setObjectName(QStringLiteral("butonReda"));
   m_pReda->setCheckable(true);
   connect(m_pReda, &QPushButton::toggled, this, [this](bool bPornit) { LaReda(bPornit); });
-  pRand->addWidget(m_pReda);
+  pPasi->addWidget(m_pReda);
 
   m_pViteza = new QComboBox(pContinut);
   m_pViteza->setObjectName(QStringLiteral("vitezaRedare"));
@@ -90,9 +115,19 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   const auto Interval = [this] { m_ceas.setInterval(1000 / std::max(1, m_pViteza->currentData().toInt())); };
   connect(m_pViteza, &QComboBox::currentIndexChanged, this, Interval);
   Interval();
+  pPasi->addStretch(1);
+  pAsezare->addLayout(pPasi);
+
+  m_pExplicatie = new QPlainTextEdit(pContinut);
+  m_pExplicatie->setObjectName(QStringLiteral("explicatiePas"));
+  m_pExplicatie->setReadOnly(true);
+  pAsezare->addWidget(m_pExplicatie, 2);
+
+  // The replay's speed beside the step's words, which it sets the pace of.
+  auto* pRand = new QHBoxLayout;
+  m_pViteza->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   pRand->addWidget(m_pViteza);
   pRand->addStretch(1);
-
   m_pReiaDeAici = new QPushButton(pContinut);
   m_pReiaDeAici->setObjectName(QStringLiteral("butonReiaDeAici"));
   connect(m_pReiaDeAici, &QPushButton::clicked, this, [this] {
@@ -113,15 +148,54 @@ CPanouIstoric::~CPanouIstoric() { m_document.DezaboneazaSchimbari(m_iAbonament);
 
 void CPanouIstoric::Traduce() {
   setWindowTitle(tr("Istoric"));
-  m_pLista->setToolTip(
-      tr("Alt+Stanga, Alt+Dreapta: pasul anterior, urmatorul\n"
-         "Alt+Home, Alt+End: inceputul, prezentul"));
-  m_pReda->setText(tr("Reda"));
-  m_pReda->setToolTip(tr("Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste"));
+  const auto Numeste = [](QToolButton* pButon, const QString& sNume, const char* sTasta) {
+    pButon->setToolTip(QStringLiteral("%1 (%2)").arg(sNume, QLatin1String(sTasta)));
+    pButon->setAccessibleName(sNume);
+  };
+  Numeste(m_pInceput, tr("Inceputul istoricului"), "Alt+Home");
+  Numeste(m_pInapoi, tr("Pasul anterior"), "Alt+Left");
+  Numeste(m_pInainte, tr("Pasul urmator"), "Alt+Right");
+  Numeste(m_pPrezent, tr("Memoria de acum"), "Alt+End");
+  ArataRedarea();
   for (int i = 0; i < m_pViteza->count(); ++i) m_pViteza->setItemText(i, TextViteza(m_pViteza->itemData(i).toInt()));
   m_pViteza->setToolTip(tr("Cati pasi pe secunda reda"));
   m_pReiaDeAici->setText(tr("Reia de aici"));
   m_pReiaDeAici->setToolTip(tr("Memoria de la pasul aratat devine memoria de acum, ca pas nou"));
+}
+
+// Play while stopped, Pause while playing: the button tells what pressing
+// it does.
+void CPanouIstoric::ArataRedarea() {
+  const bool bReda = m_pReda->isChecked();
+  m_pReda->setText(bReda ? tr("Pauza") : tr("Reda"));
+  m_pReda->setIcon(style()->standardIcon(bReda ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  m_pReda->setToolTip(bReda ? tr("Opreste redarea la pasul aratat")
+                            : tr("Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste"));
+}
+
+bool CPanouIstoric::eventFilter(QObject* pObiect, QEvent* pEveniment) {
+  // A row cut short with "..." tells its whole line as its tool tip; a row
+  // shown whole needs none.
+  if (pObiect == m_pLista->viewport() && pEveniment->type() == QEvent::ToolTip) {
+    const auto* pAjutor = static_cast<QHelpEvent*>(pEveniment);
+    const QModelIndex index = m_pLista->indexAt(pAjutor->pos());
+    const QString sText = index.data(Qt::DisplayRole).toString();
+    if (index.isValid() && RandTaiat(index.row())) {
+      QToolTip::showText(pAjutor->globalPos(), sText, m_pLista->viewport(), m_pLista->visualRect(index));
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QDockWidget::eventFilter(pObiect, pEveniment);
+}
+
+bool CPanouIstoric::RandTaiat(int iRand) const {
+  const QModelIndex index = m_model.index(iRand);
+  if (!index.isValid()) return false;
+  // The room the row's text has: the row less the margins the style keeps.
+  const int iLoc = m_pLista->visualRect(index).width() - 2 * m_pLista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 4;
+  return m_pLista->fontMetrics().horizontalAdvance(index.data(Qt::DisplayRole).toString()) > iLoc;
 }
 
 void CPanouIstoric::changeEvent(QEvent* pEveniment) {
@@ -161,6 +235,7 @@ void CPanouIstoric::Actualizeaza() {
   if (!bTrecut) OpresteRedarea();
   m_pReda->setEnabled(bTrecut);
   m_pReiaDeAici->setEnabled(bTrecut);
+  for (const auto& [pButon, fPas] : m_butoanePasi) pButon->setEnabled(m_document.PoateArataPasul(fPas()));
   if (isVisible()) ActualizeazaExplicatia();
 }
 
@@ -200,6 +275,7 @@ void CPanouIstoric::LaRandulCurent(int iRand) {
 }
 
 void CPanouIstoric::LaReda(bool bPornit) {
+  ArataRedarea();
   if (!bPornit) {
     m_ceas.stop();
     return;

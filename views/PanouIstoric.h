@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -15,9 +18,12 @@ class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 // The "Istoric" pane, a dock of the main window: the steps of the document's
-// history, one row each, and under them the selected step told in words.
+// history, one row each, under them the controls that step through them
+// (first, back, forward, present, play and pause) and the selected step told
+// in words.
 // Selecting a step shows the memory as it was after it in every view
 // (CTarvonixDoc::ArataPasul); the last step is the present. While the past is
 // shown the pane says so, "Reda" replays the steps from the one shown to the
@@ -41,6 +47,12 @@ public:
   QPushButton* ButonReda() const { return m_pReda; }
   QComboBox* Viteza() const { return m_pViteza; }
   QPushButton* ButonReiaDeAici() const { return m_pReiaDeAici; }
+  QToolButton* ButonInceput() const { return m_pInceput; }
+  QToolButton* ButonInapoi() const { return m_pInapoi; }
+  QToolButton* ButonInainte() const { return m_pInainte; }
+  QToolButton* ButonPrezent() const { return m_pPrezent; }
+  // Whether row iRand is too long for the list and ends in "...".
+  bool RandTaiat(int iRand) const;
 
   // The replay's clock, and what it does at every tick: the next step, and
   // the end of the replay at the present. A test calls it in place of
@@ -55,6 +67,7 @@ public:
   void Actualizeaza();
 
 protected:
+  bool eventFilter(QObject* pObiect, QEvent* pEveniment) override;
   void changeEvent(QEvent* pEveniment) override;
   void showEvent(QShowEvent* pEveniment) override;
   void hideEvent(QHideEvent* pEveniment) override;
@@ -64,6 +77,7 @@ private:
   void Traduce();
   void LaRandulCurent(int iRand);
   void LaReda(bool bPornit);
+  void ArataRedarea();
   void OpresteRedarea();
   void ActualizeazaExplicatia();
 
@@ -76,6 +90,12 @@ private:
   QPushButton* m_pReda = nullptr;
   QComboBox* m_pViteza = nullptr;
   QPushButton* m_pReiaDeAici = nullptr;
+  QToolButton* m_pInceput = nullptr;
+  QToolButton* m_pInapoi = nullptr;
+  QToolButton* m_pInainte = nullptr;
+  QToolButton* m_pPrezent = nullptr;
+  // Each step button with the step it goes to.
+  std::vector<std::pair<QToolButton*, std::function<int()>>> m_butoanePasi;
   QTimer m_ceas;
   // While the pane moves its own selection, it asks the document for nothing.
   bool m_bUrmeaza = false;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "Modale.h"
@@ -324,6 +325,60 @@ TEST_F(IstoricInFereastra, ThePaneShowsAgainAsItWasLeftAndTheKeysNeedItNot) {
   // Closed by its own button, it stays closed next time.
   m_pCadru->PanouIstoric()->close();
   EXPECT_FALSE(QSettings().value(CMainFrame::s_sCheieIstoric).toBool());
+}
+
+// The rows stay where they are when the past comes and goes, so that a
+// second click lands on the row the first one did; the step buttons under
+// the list go where the keys go, each off where it would show nothing new;
+// Reda says Pauza while it plays.
+TEST_F(IstoricInFereastra, TheStepControlsAndTheRowsThatStayPut) {
+  QListView* pLista = Panou().Lista();
+  const QRect rand1 = pLista->visualRect(pLista->model()->index(1, 0));
+  const QRect lista = pLista->geometry();
+  QTest::mouseClick(pLista->viewport(), Qt::LeftButton, {}, rand1.center());
+  ASSERT_TRUE(Document().ArataTrecutul());
+  EXPECT_EQ(Document().PasulAratat(), 1);
+  EXPECT_EQ(pLista->geometry(), lista);
+  EXPECT_EQ(pLista->visualRect(pLista->model()->index(1, 0)), rand1);
+  QTest::mouseClick(pLista->viewport(), Qt::LeftButton, {}, pLista->visualRect(pLista->model()->index(4, 0)).center());
+  EXPECT_FALSE(Document().ArataTrecutul());
+  EXPECT_EQ(pLista->geometry(), lista);
+
+  struct Caz {
+    QToolButton* pButon;
+    int iPas;
+  };
+  Document().ArataPasul(2);
+  for (const Caz& caz : {Caz{Panou().ButonInapoi(), 1}, Caz{Panou().ButonInainte(), 2}, Caz{Panou().ButonInceput(), 0},
+                         Caz{Panou().ButonPrezent(), 4}}) {
+    ASSERT_TRUE(caz.pButon->isEnabled()) << caz.pButon->objectName().toStdString();
+    QTest::mouseClick(caz.pButon, Qt::LeftButton);
+    EXPECT_EQ(Document().PasulAratat(), caz.iPas) << caz.pButon->objectName().toStdString();
+  }
+  EXPECT_FALSE(Panou().ButonPrezent()->isEnabled());
+  EXPECT_FALSE(Panou().ButonInainte()->isEnabled());
+  EXPECT_TRUE(Panou().ButonInceput()->isEnabled());
+  EXPECT_TRUE(Panou().ButonInapoi()->toolTip().contains("Alt+Left"));
+  EXPECT_FALSE(Panou().ButonInapoi()->accessibleName().isEmpty());
+
+  QTest::mouseClick(Panou().ButonInceput(), Qt::LeftButton);
+  EXPECT_EQ(Panou().ButonReda()->text(), "Reda");
+  QTest::mouseClick(Panou().ButonReda(), Qt::LeftButton);
+  EXPECT_EQ(Panou().ButonReda()->text(), "Pauza");
+  QTest::mouseClick(Panou().ButonReda(), Qt::LeftButton);
+  EXPECT_EQ(Panou().ButonReda()->text(), "Reda");
+  EXPECT_FALSE(Panou().CeasRedare().isActive());
+
+  // A row cut short with "..." has its whole line as its tool tip, in a
+  // pane too narrow for it; a row shown whole needs none.
+  m_pCadru->resizeDocks({&Panou()}, {120}, Qt::Horizontal);
+  QCoreApplication::processEvents();
+  int iTaiate = 0;
+  for (int i = 0; i < Istoric().NumarPasi(); ++i) iTaiate += Panou().RandTaiat(i) ? 1 : 0;
+  EXPECT_GT(iTaiate, 0);
+  m_pCadru->resizeDocks({&Panou()}, {900}, Qt::Horizontal);
+  QCoreApplication::processEvents();
+  for (int i = 0; i < Istoric().NumarPasi(); ++i) EXPECT_FALSE(Panou().RandTaiat(i)) << i;
 }
 
 }  // namespace
