@@ -193,6 +193,20 @@ void CIstoric::Adauga(CPasIstoric pas, const CMemorie& memorie) {
   ++m_iVersiune;
 }
 
+void CIstoric::RetrageUltimulPas() {
+  if (m_pasi.size() < 2) return;
+  const int iUltimul = NumarPasi() - 1;
+  // Its notes were the file's last lines; they are so again.
+  if (const auto it = m_note.find(iUltimul); it != m_note.end()) {
+    m_noteLaSfarsit = std::move(it->second.m_inainte);
+    m_note.erase(it);
+  }
+  m_pasi.pop_back();
+  if (m_noduri.back().m_iCopie >= 0) m_copii.pop_back();
+  m_noduri.pop_back();
+  ++m_iVersiune;
+}
+
 const CIstoric::CNote* CIstoric::Note(int i) const {
   const auto it = m_note.find(i);
   return it == m_note.end() ? nullptr : &it->second;

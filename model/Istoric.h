@@ -80,8 +80,9 @@ struct CDetaliiPas {
 };
 
 // The history of one memory: its start and every change after it, in order,
-// numbered from 0 (the start). Steps are only ever added; going back to an
-// earlier state is a step of its own (Revenire).
+// numbered from 0 (the start). Steps are only ever added, but for a last step
+// its maker takes back at once; going back to an earlier state is a step of
+// its own (Revenire).
 //
 // Any step's memory can be made again: the history keeps copies of the
 // memory (its document bytes) and carries out the steps after the nearest
@@ -121,6 +122,10 @@ public:
   // belongs to that placement.
   const CPasIstoric* UltimulPas() const { return m_pasi.empty() ? nullptr : &m_pasi.back(); }
   void InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie);
+  // Takes the last step back, when the door undoes it whole: a new object
+  // its maker did not keep (its dialog cancelled) was never a step. The
+  // start stays.
+  void RetrageUltimulPas();
   // Counts every change to the history (a step added or amended, a start),
   // so that a view can tell whether it has to show it again.
   std::uint64_t Versiune() const { return m_iVersiune; }

@@ -108,13 +108,27 @@ void CUsaMemorie::Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat) {
   m_pIstoric->Adauga(std::move(pas), *m_pMemorie);
 }
 
+bool CUsaMemorie::UltimulPasAPlasat(int iObiect) const {
+  const CPasIstoric* pUltimul = m_pIstoric ? m_pIstoric->UltimulPas() : nullptr;
+  return pUltimul && m_pMemorie && m_pMemorie->ObiectulDeLa(iObiect) && pUltimul->m_eFel == EFelPas::Aloca &&
+         pUltimul->m_rezultat.m_bPlasat && pUltimul->m_rezultat.m_iObiect == iObiect &&
+         iObiect == m_pMemorie->NumarObiecte() - 1;
+}
+
+CRezultatUsa CUsaMemorie::RenuntaLaNoul(int iObiect) {
+  if (!UltimulPasAPlasat(iObiect)) return Elibereaza(iObiect);
+  CIstoric* pIstoric = m_pIstoric;
+  m_pIstoric = nullptr;
+  CRezultatUsa rezultat = Elibereaza(iObiect);
+  m_pIstoric = pIstoric;
+  if (rezultat.Reusit()) m_pIstoric->RetrageUltimulPas();
+  return rezultat;
+}
+
 CRezultatUsa CUsaMemorie::DaValoareaNoului(int iObiect, const CValoare& valoare) {
   const CPasIstoric* pUltimul = m_pIstoric ? m_pIstoric->UltimulPas() : nullptr;
-  CObiect* pObiect = m_pMemorie ? m_pMemorie->ObiectulDeLa(iObiect) : nullptr;
-  const bool bAlPlasarii = pUltimul && pObiect && pUltimul->m_eFel == EFelPas::Aloca &&
-                           pUltimul->m_rezultat.m_bPlasat && pUltimul->m_rezultat.m_iObiect == iObiect &&
-                           iObiect == m_pMemorie->NumarObiecte() - 1 && !std::holds_alternative<std::string>(valoare);
-  if (!bAlPlasarii) return SchimbaValoarea(iObiect, valoare);
+  if (!UltimulPasAPlasat(iObiect) || std::holds_alternative<std::string>(valoare))
+    return SchimbaValoarea(iObiect, valoare);
   // Given without the history, then the last step amended: the placement is
   // now one with this value, as "alloc Intreg 42" is, and replays so.
   CIstoric* pIstoric = m_pIstoric;

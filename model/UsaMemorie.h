@@ -121,6 +121,12 @@ public:
   // is always a step: it moves the string.
   CRezultatUsa DaValoareaNoului(int iObiect, const CValoare& valoare);
 
+  // The object just placed is not kept after all (its dialog cancelled):
+  // freed as Elibereaza frees it, but when the history's last step placed
+  // it, that step is taken back rather than a free recorded: the memory is
+  // as it was, and so is its history.
+  CRezultatUsa RenuntaLaNoul(int iObiect);
+
   // Component k (1 to the dimension) of an array.
   CRezultatUsa SchimbaComponenta(int iObiect, int k, int iValoare);
 
@@ -161,6 +167,8 @@ private:
   // A placement of an object of eTip and iMarime cells refused for want of
   // room: the result that says why.
   CRezultatUsa FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const;
+  // Whether the history's last step placed the object of iObiect, the last one.
+  bool UltimulPasAPlasat(int iObiect) const;
   CRezultatUsa Schimbat(CObiect* pObiect) {
     ++m_iSchimbari;
     CRezultatUsa rezultat;

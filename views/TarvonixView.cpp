@@ -364,7 +364,7 @@ void CTarvonixView::AdaugaCuValoare(std::unique_ptr<CObiect> pNou) {
   // Cancel frees it again.
   CTarvonixDoc* pDocument = GetDocument();
   pDocument->UpdateAllViews(0);
-  CereValoarea(pObiect, [pDocument](int iRand) { pDocument->Usa().Elibereaza(iRand); });
+  CereValoarea(pObiect, [pDocument](int iRand) { pDocument->Usa().RenuntaLaNoul(iRand); });
   Termina();
 }
 
@@ -397,7 +397,7 @@ void CTarvonixView::AdaugaLista() {
     // The element itself may be gone: the dialog removes elements too.
     if (dialog.m_pPrimul) pMemorie->SetModificatObiect(pMemorie->IndexObiect(dialog.m_pPrimul), true);
   } else {
-    pDocument->Usa().Elibereaza(pMemorie->IndexObiect(pElement));
+    pDocument->Usa().RenuntaLaNoul(pMemorie->IndexObiect(pElement));
   }
   Termina();
 }

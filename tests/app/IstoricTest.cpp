@@ -22,6 +22,7 @@
 #include "dialogs/DialogIntreg.h"
 #include "doc/ComenziTarvonix.h"
 #include "model/Aleator.h"
+#include "model/FisierIstoric.h"
 #include "model/StatisticiMemorie.h"
 #include "platform/Comenzi.h"
 #include "views/ButonCasuta.h"
@@ -379,6 +380,20 @@ TEST_F(IstoricInFereastra, TheStepControlsAndTheRowsThatStayPut) {
   m_pCadru->resizeDocks({&Panou()}, {900}, Qt::Horizontal);
   QCoreApplication::processEvents();
   for (int i = 0; i < Istoric().NumarPasi(); ++i) EXPECT_FALSE(Panou().RandTaiat(i)) << i;
+}
+
+// A new object whose dialog is cancelled leaves the memory as it was, and no
+// step: neither its placement nor its freeing.
+TEST_F(IstoricInFereastra, ACancelledNewObjectLeavesNoStep) {
+  const std::string sInainte = ScrieIstoric(Istoric());
+  const int iRanduri = Panou().Lista()->model()->rowCount();
+  for (const int iComanda : {Comanda::AlocaIntreg, Comanda::AlocaReal}) {
+    LaDialog<QDialog>([](QDialog& dialog) { dialog.reject(); });
+    QTest::mouseClick(Lista().Buton(iComanda), Qt::LeftButton);
+    EXPECT_EQ(ScrieIstoric(Istoric()), sInainte) << iComanda;
+    EXPECT_EQ(Octeti(*Document().m_pMemorie), m_dupa.back()) << iComanda;
+    EXPECT_EQ(Panou().Lista()->model()->rowCount(), iRanduri) << iComanda;
+  }
 }
 
 }  // namespace

@@ -176,6 +176,34 @@ TEST_F(Istoric, RecordsWhatTheWindowAndTheCommandLineDo) {
   EXPECT_EQ(m_istoric.LiniaScurta(3), "3. Modifica intreg 0 = 43");
 }
 
+// A new object its maker does not keep leaves no step: the history and the
+// memory are as they were, every copy and note too. One that is no longer
+// the last step's is freed as a step of its own.
+TEST_F(Istoric, ANewObjectNotKeptLeavesNoStep) {
+  std::mt19937 gen(5);
+  while (m_istoric.NumarPasi() < 63) SchimbareLaIntamplare(gen);  // the next step takes a copy
+  m_istoric.NoteazaSfarsitul({"# pana aici"});
+  const std::string sInainte = ScrieIstoric(m_istoric);
+  const std::string sMemorie = Octeti(m_memorie);
+  const CRezultatUsa plasat = m_usa.Plaseaza(std::make_unique<CIntreg>(1));
+  ASSERT_TRUE(plasat.Reusit());
+  ASSERT_EQ(m_istoric.NumarPasi(), 64);
+  EXPECT_TRUE(m_usa.RenuntaLaNoul(m_memorie.IndexObiect(plasat.m_pObiect)).Reusit());
+  EXPECT_EQ(m_istoric.NumarPasi(), 63);
+  EXPECT_EQ(Octeti(m_memorie), sMemorie);
+  EXPECT_EQ(ScrieIstoric(m_istoric), sInainte);
+  // The next step takes its copy again, and every memory is made right.
+  SchimbareLaIntamplare(gen);
+  EXPECT_EQ(Octeti(*m_istoric.Memoria(m_istoric.NumarPasi() - 1)), Octeti(m_memorie));
+
+  const CRezultatUsa primul = m_usa.Plaseaza(std::make_unique<CIntreg>(2));
+  m_usa.Plaseaza(std::make_unique<CIntreg>(3));
+  const int iPasi = m_istoric.NumarPasi();
+  m_usa.RenuntaLaNoul(m_memorie.IndexObiect(primul.m_pObiect));
+  EXPECT_EQ(m_istoric.NumarPasi(), iPasi + 1);
+  EXPECT_EQ(m_istoric.Pas(iPasi).m_eFel, EFelPas::Elibereaza);
+}
+
 // A step's details name the place the memory chose and mark exactly the
 // cells the step changed.
 TEST_F(Istoric, DetailsNameThePlaceAndTheChangedCells) {
