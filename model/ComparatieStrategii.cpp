@@ -32,8 +32,7 @@ public:
     rezultat.m_cifre.m_iLibere = statistici.m_iLibere;
     rezultat.m_cifre.m_iZone = statistici.m_iZone;
     rezultat.m_cifre.m_iCeaMaiLunga = statistici.m_iCeaMaiLungaZona;
-    rezultat.m_cifre.m_dFragmentare =
-        statistici.m_iLibere > 0 ? 1.0 - static_cast<double>(statistici.m_iCeaMaiLungaZona) / statistici.m_iLibere : 0.0;
+    rezultat.m_cifre.m_dFragmentare = FragmentareExterna(statistici);
     rezultat.m_cifre.m_iCasuteExaminate = m_strategie.CasuteExaminate();
     return rezultat;
   }

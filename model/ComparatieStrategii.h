@@ -19,7 +19,7 @@ struct CCifreStrategie {
   int m_iLibere = 0;
   int m_iZone = 0;       // free runs (inside one page)
   int m_iCeaMaiLunga = 0;
-  double m_dFragmentare = 0;  // 1 - longest / free; 0 when nothing is free
+  double m_dFragmentare = 0;  // FragmentareExterna: 0 when no page's free cells are split
   long long m_iCasuteExaminate = 0;
 };
 

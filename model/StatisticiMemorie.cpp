@@ -26,11 +26,13 @@ CStatisticiMemorie StatisticiMemorie(const CMemorie& memorie) {
   for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
     const CPaginaMemorie& pagina = memorie.m_pPagini[p];
     bool bInZona = false;
+    int iLiberePagina = 0;
     for (int i = 0; i < pagina.m_iNumarCasute; ++i) {
       const bool bLibera = pagina.m_pCasute[i].m_pObiect == nullptr;
       ++s.m_iTotal;
       if (bLibera) {
         ++s.m_iLibere;
+        ++iLiberePagina;
         if (!bInZona) ++s.m_iZone;
       } else {
         ++s.m_iOcupate;
@@ -38,8 +40,13 @@ CStatisticiMemorie StatisticiMemorie(const CMemorie& memorie) {
       bInZona = bLibera;
     }
     s.m_iCeaMaiLungaZona = std::max(s.m_iCeaMaiLungaZona, CeaMaiLungaZona(pagina, 0));
+    s.m_iLiberePePagina = std::max(s.m_iLiberePePagina, iLiberePagina);
   }
   return s;
+}
+
+double FragmentareExterna(const CStatisticiMemorie& s) {
+  return s.m_iLiberePePagina > 0 ? 1.0 - static_cast<double>(s.m_iCeaMaiLungaZona) / s.m_iLiberePePagina : 0.0;
 }
 
 int CeaMaiLungaZonaDeLa(const CMemorie& memorie, const CAdresa* pAdresa) {

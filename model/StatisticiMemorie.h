@@ -19,11 +19,20 @@ struct CStatisticiMemorie {
   int m_iLibere = 0;
   int m_iZone = 0;            // free runs
   int m_iCeaMaiLungaZona = 0;  // cells in the longest free run, 0 when none is free
+  int m_iLiberePePagina = 0;   // the most free cells any one page has
 
   friend bool operator==(const CStatisticiMemorie&, const CStatisticiMemorie&) = default;
 };
 
 CStatisticiMemorie StatisticiMemorie(const CMemorie& memorie);
+
+// External fragmentation: 1 - the longest free run / the most free cells on
+// one page, the run that page's free cells would make if its objects were
+// moved together. An object never spans pages, so the boundaries between
+// pages are not counted as fragmentation: a memory nobody touched is 0, as
+// is one whose every page has its free cells in one run; 0 too when nothing
+// is free.
+double FragmentareExterna(const CStatisticiMemorie& statistici);
 
 // The longest free run that an allocation with this hint could use: the one
 // first fit would search, so pages from the hint's page on, each from the

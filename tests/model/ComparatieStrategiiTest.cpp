@@ -66,13 +66,17 @@ TEST(ComparatieStrategii, TheClassicPair) {
 // object that best fit alone refused is skipped under best fit alone.
 TEST(ComparatieStrategii, FiguresAndSkippedSteps) {
   const CComparatieStrategii c = Compara(PerecheaClasica({12, 10, 14, 18}));
+  // The untouched memory of four pages: its page boundaries fragment nothing.
+  for (const CPasStrategie& inceput : c.m_pasi.front()) EXPECT_DOUBLE_EQ(inceput.m_cifre.m_dFragmentare, 0.0);
   const CCifreStrategie& prima = c.m_pasi.back()[0].m_cifre;
   EXPECT_EQ(prima.m_iServite, 11);  // the eight runs and fillers, then three of four
   EXPECT_EQ(prima.m_iRefuzate, 1);
   EXPECT_EQ(prima.m_iLibere, 19);
   EXPECT_EQ(prima.m_iZone, 3);
   EXPECT_EQ(prima.m_iCeaMaiLunga, 13);
-  EXPECT_DOUBLE_EQ(prima.m_dFragmentare, 1.0 - 13.0 / 19.0);
+  // Each page's free cells lie in one run: no fragmentation, though three
+  // runs are free.
+  EXPECT_DOUBLE_EQ(prima.m_dFragmentare, 0.0);
   EXPECT_EQ(prima.m_iCasuteExaminate, 128 + 44 + 10 + 110 + 128);
   const CCifreStrategie& best = c.m_pasi.back()[2].m_cifre;
   EXPECT_EQ(best.m_iLibere, 1);

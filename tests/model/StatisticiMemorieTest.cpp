@@ -17,7 +17,9 @@ void Elibereaza(CMemorie& memorie, int iPoz) { ASSERT_TRUE(memorie.DealocaObiect
 TEST(StatisticiMemorie, EmptyMemoryIsOneRunPerPage) {
   CMemorie memorie;
   memorie.Creaza(3, 8);
-  EXPECT_EQ(StatisticiMemorie(memorie), (CStatisticiMemorie{24, 0, 24, 3, 8}));
+  EXPECT_EQ(StatisticiMemorie(memorie), (CStatisticiMemorie{24, 0, 24, 3, 8, 8}));
+  // The page boundaries are no fragmentation: an untouched memory has none.
+  EXPECT_DOUBLE_EQ(FragmentareExterna(StatisticiMemorie(memorie)), 0.0);
   EXPECT_EQ(TextStatistici(StatisticiMemorie(memorie)), "Ocupat 0/24 \u00b7 Liber 24 in 3 zone \u00b7 cea mai lunga 8");
 }
 
@@ -25,7 +27,8 @@ TEST(StatisticiMemorie, FullMemoryHasNoRun) {
   CMemorie memorie;
   memorie.Creaza(2, 4);
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(Aloca(memorie, Bloc(2)));
-  EXPECT_EQ(StatisticiMemorie(memorie), (CStatisticiMemorie{8, 8, 0, 0, 0}));
+  EXPECT_EQ(StatisticiMemorie(memorie), (CStatisticiMemorie{8, 8, 0, 0, 0, 0}));
+  EXPECT_DOUBLE_EQ(FragmentareExterna(StatisticiMemorie(memorie)), 0.0);
   EXPECT_EQ(TextStatistici(StatisticiMemorie(memorie)), "Ocupat 8/8 \u00b7 Liber 0");
   EXPECT_EQ(CeaMaiLungaZonaDeLa(memorie), 0);
 }
@@ -41,7 +44,9 @@ TEST(StatisticiMemorie, FragmentedMemoryCountsRunsPerPage) {
   ASSERT_TRUE(Aloca(memorie, Bloc(2), CAdresa(1, 3)));    // C at (1, 3)
 
   const CStatisticiMemorie s = StatisticiMemorie(memorie);
-  EXPECT_EQ(s, (CStatisticiMemorie{16, 5, 11, 4, 3}));
+  EXPECT_EQ(s, (CStatisticiMemorie{16, 5, 11, 4, 3, 6}));
+  // Page 1's six free cells lie in two runs of three.
+  EXPECT_DOUBLE_EQ(FragmentareExterna(s), 0.5);
   EXPECT_EQ(TextStatistici(s), "Ocupat 5/16 \u00b7 Liber 11 in 4 zone \u00b7 cea mai lunga 3");
 
   // A run of 4 would fit only across the page boundary: first fit agrees.
@@ -49,7 +54,8 @@ TEST(StatisticiMemorie, FragmentedMemoryCountsRunsPerPage) {
   EXPECT_FALSE(memorie.AlocaObiect(pPatru.get()));
 
   Elibereaza(memorie, 1);  // B goes: page 0 now ends in a run of 6
-  EXPECT_EQ(StatisticiMemorie(memorie), (CStatisticiMemorie{16, 4, 12, 3, 6}));
+  EXPECT_EQ(StatisticiMemorie(memorie), (CStatisticiMemorie{16, 4, 12, 3, 6, 6}));
+  EXPECT_DOUBLE_EQ(FragmentareExterna(StatisticiMemorie(memorie)), 0.0);
 }
 
 // The longest run an allocation could use is the one first fit searches:
