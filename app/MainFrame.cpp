@@ -161,9 +161,13 @@ void CMainFrame::ArataComparatia() {
   if (!pDocument) return;
   if (!m_pFereastraComparatie) {
     m_pFereastraComparatie = new CFereastraComparatie(*pDocument, this);
-    // Beside the main window, as large as four maps need, but never off the screen.
-    const QSize marime = m_pFereastraComparatie->sizeHint().boundedTo(screen() ? screen()->availableSize() : QSize(1280, 800));
-    m_pFereastraComparatie->resize(marime);
+    // As large as four maps need, but never off the screen: the room the
+    // desktop leaves, less the window's own title bar and edges, which it
+    // gets only once shown (as much as the main window's, until then).
+    const QSize margini = frameGeometry().size() - geometry().size();
+    const QSize loc = (screen() ? screen()->availableSize() : QSize(1280, 800)) -
+                      margini.expandedTo(QSize(16, 48));
+    m_pFereastraComparatie->resize(m_pFereastraComparatie->sizeHint().boundedTo(loc));
   }
   m_pFereastraComparatie->show();
   m_pFereastraComparatie->raise();

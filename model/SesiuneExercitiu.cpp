@@ -54,8 +54,9 @@ std::string Obiectul(const CMemorie& memorie, int iObiect) {
   return Tradu(SABLON_TRADUS("Exercitiu", "obiectul %1"), {sIndex});
 }
 
-// The request in words, as it reads before it is carried out on memorie.
-std::string Descrie(const CPasIstoric& pas, const CMemorie& memorie) {
+}  // namespace
+
+std::string DescrieCererea(const CPasIstoric& pas, const CMemorie& memorie) {
   switch (pas.m_eFel) {
     case EFelPas::Inceput: break;
     case EFelPas::Aloca: {
@@ -97,8 +98,6 @@ std::string Descrie(const CPasIstoric& pas, const CMemorie& memorie) {
   return {};
 }
 
-}  // namespace
-
 std::string TextIncercare(bool bPlasat, CAdresa adresa) {
   return bPlasat ? Loc(adresa) : Tradu(SABLON_TRADUS("Exercitiu", "nu incape"));
 }
@@ -119,7 +118,7 @@ CSesiuneExercitiu::CSesiuneExercitiu(CIstoric exercitiu, bool bADouaIncercare)
     CCerereExercitiu cerere;
     cerere.m_iPas = i;
     cerere.m_sCerere = i < static_cast<int>(linii.size()) ? linii[static_cast<std::size_t>(i)] : std::string();
-    cerere.m_sDescriere = Descrie(pas, *pMemorie);
+    cerere.m_sDescriere = DescrieCererea(pas, *pMemorie);
     cerere.m_bIntrebare = pas.Plaseaza() && pas.m_rezultat.m_bCunoscut;
     cerere.m_bPlasat = pas.m_rezultat.m_bPlasat;
     cerere.m_adresa = pas.m_rezultat.m_adresa;

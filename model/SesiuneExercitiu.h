@@ -141,5 +141,10 @@ private:
   EStareExercitiu m_eStare = EStareExercitiu::Prezicere;
 };
 
+// A step as its request reads before it is carried out on memorie, with the
+// cells it asks for and never where it lands: "Aloca Real (8 casute), de la
+// casuta aleasa: pagina 1, pozitia 3." (an object named by its row and type).
+std::string DescrieCererea(const CPasIstoric& pas, const CMemorie& memorie);
+
 // "pagina 1, pozitia 4" or "nu incape": an answer as the window tells it.
 std::string TextIncercare(bool bPlasat, CAdresa adresa);

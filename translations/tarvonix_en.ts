@@ -556,6 +556,30 @@ The file on the disk was not changed.</translation>
         <source>Acesta nu este un fisier.</source>
         <translation>This is not a file.</translation>
     </message>
+    <message>
+        <source>Pasul anterior la care strategiile nu sunt de acord</source>
+        <translation>The step before where the strategies disagree</translation>
+    </message>
+    <message>
+        <source>Pasul urmator la care strategiile nu sunt de acord</source>
+        <translation>The next step where the strategies disagree</translation>
+    </message>
+    <message>
+        <source>Inchide</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Inchide fereastra (Esc, Ctrl+W)</source>
+        <translation>Closes the window (Esc, Ctrl+W)</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Opreste redarea la pasul aratat</source>
+        <translation>Stops the replay at the step shown</translation>
+    </message>
 </context>
 <context>
     <name>CImagineHarta</name>
@@ -734,14 +758,6 @@ The file on the disk was not changed.</translation>
 <context>
     <name>CPanouIstoric</name>
     <message>
-        <source>1 pas/s</source>
-        <translation>1 step/s</translation>
-    </message>
-    <message>
-        <source>%1 pasi/s</source>
-        <translation>%1 steps/s</translation>
-    </message>
-    <message>
         <source>Istoric</source>
         <translation>History</translation>
     </message>
@@ -752,10 +768,6 @@ The file on the disk was not changed.</translation>
     <message>
         <source>Reda pasii de la cel aratat pana in prezent; apasat din nou, se opreste</source>
         <translation>Replays the steps from the one shown up to the present; pressed again, it stops</translation>
-    </message>
-    <message>
-        <source>Cati pasi pe secunda reda</source>
-        <translation>How many steps a second it replays</translation>
     </message>
     <message>
         <source>Reia de aici</source>
@@ -1836,6 +1848,21 @@ Exercise</translation>
     <message>
         <source>Lista</source>
         <translation>List</translation>
+    </message>
+</context>
+<context>
+    <name>VitezaRedare</name>
+    <message>
+        <source>1 pas/s</source>
+        <translation>1 step/s</translation>
+    </message>
+    <message>
+        <source>%1 pasi/s</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>Cati pasi pe secunda reda</source>
+        <translation>How many steps a second it replays</translation>
     </message>
 </context>
 </TS>

@@ -403,9 +403,12 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     if (stil.m_bCaractereXml) sText = TextPentruXml(std::move(sText));
     const QColor culoareText = stil.m_bTonuriDeGri ? QColor(Qt::black) : CuloareaTextului(static_cast<ETip>(iTip), culoare);
     // A text as wide as the cell draws its glyphs inside the outline, as it
-    // always did; a wider one is fitted inside it.
+    // always did, in a cell tall enough for its line placed so; a wider one,
+    // or one in a shorter cell, is fitted inside it, and left out where even
+    // the fitted line is taller than the cell: cut at top and bottom it
+    // would be noise, and the cell's colour and tool tip still tell it.
     const int iLatimeText = tabel.Latime(sText);
-    if (iLatimeText <= w) {
+    if (iLatimeText <= w && h >= 16 + tabel.m_metrici.height() - tabel.m_metrici.ascent()) {
       if (stil.m_dScaraFont == 1) {
         pictor.setFont(tabel.m_font);
       } else {
@@ -426,15 +429,17 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     } else {
       // Measured in the pane's pixels, drawn in the device's.
       const CTextIncadrat& incadrat = tabel.Incadrat(sText, w - 2);
-      QFont font = tabel.m_font;
-      font.setPointSizeF(incadrat.m_dPuncte * stil.m_dScaraFont);
-      pictor.setFont(font);
-      const QRectF loc(w / 2.0 - incadrat.m_dLatime / 2, h / 2.0 - incadrat.m_dInaltime / 2, incadrat.m_dLatime,
-                       incadrat.m_dInaltime);
-      if (stil.m_bTonuriDeGri && !incadrat.m_sText.isEmpty())
-        pictor.fillRect(loc.adjusted(-1, 0, 1, 0).intersected(QRectF(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
-      pictor.setPen(culoareText);
-      pictor.drawText(QPointF(loc.left(), loc.top() + incadrat.m_dUrcare), incadrat.m_sText);
+      if (incadrat.m_dInaltime <= h - 2) {
+        QFont font = tabel.m_font;
+        font.setPointSizeF(incadrat.m_dPuncte * stil.m_dScaraFont);
+        pictor.setFont(font);
+        const QRectF loc(w / 2.0 - incadrat.m_dLatime / 2, h / 2.0 - incadrat.m_dInaltime / 2, incadrat.m_dLatime,
+                         incadrat.m_dInaltime);
+        if (stil.m_bTonuriDeGri && !incadrat.m_sText.isEmpty())
+          pictor.fillRect(loc.adjusted(-1, 0, 1, 0).intersected(QRectF(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
+        pictor.setPen(culoareText);
+        pictor.drawText(QPointF(loc.left(), loc.top() + incadrat.m_dUrcare), incadrat.m_sText);
+      }
     }
   }
 

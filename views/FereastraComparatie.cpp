@@ -20,6 +20,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QComboBox>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "doc/TarvonixDoc.h"
@@ -27,6 +31,7 @@
 #include "model/FisierIstoric.h"
 #include "model/Istoric.h"
 #include "model/Memorie.h"
+#include "model/SesiuneExercitiu.h"
 #include "platform/AlegereFisier.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
@@ -37,6 +42,7 @@
 #include "views/HartaStrategie.h"
 #include "views/ImagineHarta.h"
 #include "views/TextAfisat.h"
+#include "views/VitezaRedare.h"
 
 namespace {
 
@@ -44,7 +50,7 @@ using EFel = CPasStrategie::EFel;
 
 // A refusal must catch the eye; a disagreement too.
 const QColor g_rosu(190, 0, 0);
-constexpr int g_iIntervalRedare = 800;  // milliseconds between the steps of a replay
+
 constexpr int g_iMaximPasiNumiti = 12;  // disagreeing steps named in the window, the rest counted
 
 // The picture's measures, in its pixels.
@@ -132,6 +138,11 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
   rosu.setColor(QPalette::WindowText, g_rosu);
   m_pDezacord->setPalette(rosu);
   m_pDezacord->setFont(aldin);
+  // Its room is kept while no rule disagrees: the maps stay where they are
+  // as the steps go by.
+  QSizePolicy politica = m_pDezacord->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  m_pDezacord->setSizePolicy(politica);
   pAsezare->addWidget(m_pDezacord);
 
   // The types' colours, as the map's legend shows them.
@@ -181,18 +192,47 @@ CFereastraComparatie::CFereastraComparatie(CTarvonixDoc& document, QWidget* pPar
   m_pReda->setCheckable(true);
   connect(m_pReda, &QPushButton::toggled, this, [this](bool bPornit) { LaReda(bPornit); });
   pJos->addWidget(m_pReda);
+  m_pViteza = new QComboBox(this);
+  m_pViteza->setObjectName(QStringLiteral("vitezaComparatie"));
+  PregatesteVitezele(*m_pViteza, m_ceas, 1);
+  pJos->addWidget(m_pViteza);
+  m_pDezacordAnterior = new QToolButton(this);
+  m_pDezacordAnterior->setObjectName(QStringLiteral("dezacordAnterior"));
+  m_pDezacordAnterior->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+  connect(m_pDezacordAnterior, &QToolButton::clicked, this, [this] { MergiLaDezacord(-1); });
+  pJos->addWidget(m_pDezacordAnterior);
   m_pCursor = new CCursorPasi(this);
   connect(m_pCursor, &QSlider::valueChanged, this, [this](int iPas) { ArataPasul(iPas); });
   pJos->addWidget(m_pCursor, 1);
+  m_pDezacordUrmator = new QToolButton(this);
+  m_pDezacordUrmator->setObjectName(QStringLiteral("dezacordUrmator"));
+  m_pDezacordUrmator->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+  connect(m_pDezacordUrmator, &QToolButton::clicked, this, [this] { MergiLaDezacord(1); });
+  pJos->addWidget(m_pDezacordUrmator);
   m_pNumarPas = Eticheta(this, QStringLiteral("numarPas"));
+  // As wide as the widest step number, so that the slider keeps its length.
+  m_pNumarPas->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pJos->addWidget(m_pNumarPas);
   pAsezare->addLayout(pJos);
+  auto* pSub = new QHBoxLayout;
   m_pPasiDezacord = Eticheta(this, QStringLiteral("pasiDezacord"));
   m_pPasiDezacord->setWordWrap(true);
-  pAsezare->addWidget(m_pPasiDezacord);
+  pSub->addWidget(m_pPasiDezacord, 1);
+  m_pInchide = new QPushButton(this);
+  m_pInchide->setObjectName(QStringLiteral("butonInchideComparatia"));
+  connect(m_pInchide, &QPushButton::clicked, this, [this] { close(); });
+  pSub->addWidget(m_pInchide, 0, Qt::AlignBottom);
+  pAsezare->addLayout(pSub);
+  // Esc and Ctrl+W close the window, as they close any window of its kind.
+  QList<QKeySequence> taste = QKeySequence::keyBindings(QKeySequence::Close);
+  for (const QKeySequence& tasta : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    if (!taste.contains(tasta)) taste << tasta;
+  for (const QKeySequence& tasta : taste) {
+    auto* pTasta = new QShortcut(tasta, this);
+    connect(pTasta, &QShortcut::activated, this, [this] { close(); });
+  }
 
   Traduce();
-  m_ceas.setInterval(g_iIntervalRedare);
   connect(&m_ceas, &QTimer::timeout, this, [this] { PasRedare(); });
   m_iAbonament = m_document.AboneazaSchimbari([this] { Urmeaza(); });
   Compara();
@@ -212,9 +252,40 @@ void CFereastraComparatie::Traduce() {
   for (std::size_t i = 0; i < m_numeLegenda.size(); ++i) m_numeLegenda[i]->setText(NumeInLegenda(g_tipuriLegenda[i]));
   for (int j = 0; j < s_iNumarStrategii; ++j)
     m_cutii[static_cast<std::size_t>(j)]->setTitle(NumeStrategie(Strategii()[static_cast<std::size_t>(j)]));
-  m_pReda->setText(tr("Reda"));
-  m_pReda->setToolTip(tr("Trece prin pasi unul cate unul pana la ultimul; apasat din nou, se opreste"));
+  ArataRedarea();
+  TraduceVitezele(*m_pViteza);
   m_pCursor->setToolTip(tr("Pasul aratat; semnele rosii arata pasii la care strategiile nu sunt de acord"));
+  m_pDezacordAnterior->setToolTip(tr("Pasul anterior la care strategiile nu sunt de acord"));
+  m_pDezacordAnterior->setAccessibleName(m_pDezacordAnterior->toolTip());
+  m_pDezacordUrmator->setToolTip(tr("Pasul urmator la care strategiile nu sunt de acord"));
+  m_pDezacordUrmator->setAccessibleName(m_pDezacordUrmator->toolTip());
+  m_pInchide->setText(tr("Inchide"));
+  m_pInchide->setToolTip(tr("Inchide fereastra (Esc, Ctrl+W)"));
+}
+
+void CFereastraComparatie::ArataRedarea() {
+  const bool bReda = m_pReda->isChecked();
+  m_pReda->setText(bReda ? tr("Pauza") : tr("Reda"));
+  m_pReda->setIcon(style()->standardIcon(bReda ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  m_pReda->setToolTip(bReda ? tr("Opreste redarea la pasul aratat")
+                            : tr("Trece prin pasi unul cate unul pana la ultimul; apasat din nou, se opreste"));
+}
+
+int CFereastraComparatie::DezacordulDeLa(int iDirectie) const {
+  const int iPas = Pasul();
+  if (iDirectie > 0) {
+    const auto it = std::upper_bound(m_dezacorduri.begin(), m_dezacorduri.end(), iPas);
+    return it == m_dezacorduri.end() ? -1 : *it;
+  }
+  const auto it = std::lower_bound(m_dezacorduri.begin(), m_dezacorduri.end(), iPas);
+  return it == m_dezacorduri.begin() ? -1 : *std::prev(it);
+}
+
+void CFereastraComparatie::MergiLaDezacord(int iDirectie) {
+  const int iPas = DezacordulDeLa(iDirectie);
+  if (iPas < 0) return;
+  OpresteRedarea();
+  ArataPasul(iPas);
 }
 
 void CFereastraComparatie::changeEvent(QEvent* pEveniment) {
@@ -284,7 +355,11 @@ void CFereastraComparatie::Compara() {
     m_pCursor->setRange(0, iUltimul);
     m_pCursor->setValue(iPas);
     m_pCursor->SeteazaSemne(m_dezacorduri);
+    // Page Up and Page Down move a tenth of the history.
+    m_pCursor->setPageStep(std::max(1, iUltimul / 10));
   }
+  m_pNumarPas->setMinimumWidth(
+      m_pNumarPas->fontMetrics().horizontalAdvance(tr("Pasul %1 din %2").arg(iUltimul).arg(iUltimul)));
   m_pCursor->setEnabled(NumarPasi() > 1);
   ArataSursa();
   m_pDocumentul->setVisible(m_pIstoricFisier != nullptr);
@@ -319,7 +394,14 @@ void CFereastraComparatie::Afiseaza() {
   const int iPas = Pasul();
   const bool bAre = iPas >= 0 && iPas < NumarPasi();
   for (int j = 0; j < s_iNumarStrategii; ++j) {
-    m_harti[static_cast<std::size_t>(j)]->SeteazaMemoria(bAre ? m_pRedare->Memoria(j) : nullptr);
+    const CMemorie* pMemorie = bAre ? m_pRedare->Memoria(j) : nullptr;
+    // The object the step just placed under this rule, marked on its map.
+    const CObiect* pAsezat = nullptr;
+    if (pMemorie) {
+      const CPasStrategie& pas = m_comparatie.m_pasi[static_cast<std::size_t>(iPas)][static_cast<std::size_t>(j)];
+      if (pas.m_eFel == EFel::Plasat) pAsezat = pMemorie->ObiectulDeLaAdresa(pas.m_adresa);
+    }
+    m_harti[static_cast<std::size_t>(j)]->SeteazaMemoria(pMemorie, pAsezat);
     QLabel* pRezultat = m_rezultate[static_cast<std::size_t>(j)];
     pRezultat->setText(bAre ? TextRezultat(iPas, j) : QString());
     QPalette paleta = palette();
@@ -337,13 +419,19 @@ void CFereastraComparatie::Afiseaza() {
   m_pDezacord->setVisible(!m_pDezacord->text().isEmpty());
   m_pNumarPas->setText(bAre ? tr("Pasul %1 din %2").arg(iPas).arg(NumarPasi() - 1) : QString());
   m_pReda->setEnabled(NumarPasi() > 1);
+  m_pDezacordAnterior->setEnabled(DezacordulDeLa(-1) >= 0);
+  m_pDezacordUrmator->setEnabled(DezacordulDeLa(1) >= 0);
   m_pExporta->setEnabled(bAre);
   m_pImprima->setEnabled(bAre);
 }
 
 QString CFereastraComparatie::TextCerere(int iPas) const {
   if (iPas == 0) return tr("Pasul 0: inceputul, aceeasi memorie pentru toate strategiile");
-  return TextAfisat(Istoricul().LiniaScurta(iPas));
+  // What was asked, with the cells it asks for: where it landed is each
+  // rule's own, under its map.
+  const CIstoric& istoric = Istoricul();
+  return QStringLiteral("%1. ").arg(iPas) +
+         QString::fromStdString(DescrieCererea(istoric.Pas(iPas), *istoric.Memoria(iPas - 1)));
 }
 
 QString CFereastraComparatie::TextRezultat(int iPas, int j) const {
@@ -384,6 +472,7 @@ QString CFereastraComparatie::TextPasiDezacord() const {
 }
 
 void CFereastraComparatie::LaReda(bool bPornit) {
+  ArataRedarea();
   if (!bPornit) {
     m_ceas.stop();
     return;
@@ -530,7 +619,7 @@ void CFereastraComparatie::DeseneazaImaginea(QPainter& pictor, bool bTonuriDeGri
   pictor.save();
   pictor.fillRect(QRect(QPoint(0, 0), marime), bTonuriDeGri ? QColor(Qt::white) : palette().color(QPalette::Window));
   int y = g_iMargine;
-  Text(g_iMargine, y, m_pSursa->text() + QStringLiteral(" — ") + m_pNumarPas->text(), aldina, negru);
+  Text(g_iMargine, y, SursaPeScurt() + QStringLiteral(" — ") + m_pNumarPas->text(), aldina, negru);
   y += iLinie;
   Text(g_iMargine, y, TextCerere(iPas), aldina, negru);
   y += iLinie;
@@ -590,10 +679,23 @@ void CFereastraComparatie::OnExporta() {
                                      .arg(QDir::toNativeSeparators(sCale), sEroare));
 }
 
+QString CFereastraComparatie::SursaPeScurt() const {
+  // On paper and in a picture a file is named, not the folders of this machine.
+  return m_pIstoricFisier ? tr("Istoric din fisierul %1").arg(QFileInfo(m_sFisier).fileName())
+                          : tr("Istoricul documentului %1").arg(m_document.GetTitle());
+}
+
 void CFereastraComparatie::OnImprima() {
   CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, true) : nullptr;
+  if (!pAplicatie) return;
+  // The page lies the way the picture does; the dialog shows it, and the
+  // user may turn it.
+  const QSize marime = MarimeImagine();
+  pAplicatie->Imprimanta().setPageOrientation(marime.width() > marime.height() ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+  QPrinter* pImprimanta = pAplicatie->ImprimantaPentruTiparire(this, true);
   if (!pImprimanta) return;
+  pImprimanta->setDocName(windowTitle() + QStringLiteral(" — ") + SursaPeScurt());
   ImprimaSiSpune(
       *pImprimanta, [this](QPrinter& imprimanta) { return ImprimaPagina(imprimanta); }, this, tr("Comparatia"));
 }
@@ -604,8 +706,10 @@ bool CFereastraComparatie::ImprimaPagina(QPrinter& imprimanta) const {
   if (!pictor.begin(&imprimanta)) return false;
   const QRect spatiu(QPoint(0, 0), imprimanta.pageLayout().paintRectPixels(imprimanta.resolution()).size());
   if (!marime.isEmpty() && !spatiu.isEmpty()) {
+    // As large as the page holds, in its middle.
     const double dScara =
         std::min(double(spatiu.width()) / marime.width(), double(spatiu.height()) / marime.height());
+    pictor.translate((spatiu.width() - marime.width() * dScara) / 2, (spatiu.height() - marime.height() * dScara) / 2);
     pictor.scale(dScara, dScara);
     DeseneazaImaginea(pictor, imprimanta.colorMode() == QPrinter::GrayScale, false);
   }

@@ -20,14 +20,18 @@ class QGroupBox;
 class QLabel;
 class QPainter;
 class QPrinter;
+class QComboBox;
 class QPushButton;
+class QToolButton;
 
 // View > "Compara strategiile...": a history replayed under the four
 // placement rules side by side. One small map per rule shows its memory at
 // the chosen step, with the rule's figures under it and what the step came
 // to under it (a refusal in red); above them the step's request in words. A
-// slider over the steps and "Reda" move all four together; the steps where
-// the rules disagree are marked on the slider and named in the window.
+// slider over the steps and "Reda" (at the speed chosen beside it) move all
+// four together; the steps where the rules disagree are marked on the
+// slider, named in the window and reached by the buttons beside the slider.
+// Esc, Ctrl+W and "Inchide" close it.
 //
 // The history is the document's, followed as it grows, or one read from a
 // file (which stays the window's own until the document's is chosen
@@ -58,6 +62,10 @@ public:
 
   CCursorPasi* Cursor() const { return m_pCursor; }
   QPushButton* ButonReda() const { return m_pReda; }
+  QComboBox* Viteza() const { return m_pViteza; }
+  QToolButton* ButonDezacordAnterior() const { return m_pDezacordAnterior; }
+  QToolButton* ButonDezacordUrmator() const { return m_pDezacordUrmator; }
+  QPushButton* ButonInchide() const { return m_pInchide; }
   QLabel* Cererea() const { return m_pCerere; }
   QLabel* Dezacordul() const { return m_pDezacord; }
   QLabel* PasiDezacord() const { return m_pPasiDezacord; }
@@ -100,7 +108,14 @@ private:
   void OnExporta();
   void OnImprima();
   void LaReda(bool bPornit);
+  void ArataRedarea();
   void OpresteRedarea();
+  // The nearest step after (iDirectie > 0) or before the one shown where the
+  // rules disagree, -1 when there is none; going there.
+  int DezacordulDeLa(int iDirectie) const;
+  void MergiLaDezacord(int iDirectie);
+  // The history's name for a picture or a page: a file's name alone.
+  QString SursaPeScurt() const;
   // Compares the history shown again when it changed.
   void Urmeaza();
   void Compara();
@@ -139,6 +154,10 @@ private:
   QLabel* m_pNumarPas = nullptr;
   QLabel* m_pPasiDezacord = nullptr;
   QPushButton* m_pReda = nullptr;
+  QComboBox* m_pViteza = nullptr;
+  QToolButton* m_pDezacordAnterior = nullptr;
+  QToolButton* m_pDezacordUrmator = nullptr;
+  QPushButton* m_pInchide = nullptr;
   QPushButton* m_pExporta = nullptr;
   QPushButton* m_pImprima = nullptr;
   QTimer m_ceas;

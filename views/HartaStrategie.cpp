@@ -25,9 +25,10 @@ CHartaStrategie::CHartaStrategie(QWidget* pParinte) : QWidget(pParinte) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void CHartaStrategie::SeteazaMemoria(const CMemorie* pMemorie) {
+void CHartaStrategie::SeteazaMemoria(const CMemorie* pMemorie, const CObiect* pEvidentiat) {
   const bool bAltaForma = Forma(pMemorie) != Forma(m_pMemorie);
   m_pMemorie = pMemorie;
+  m_pEvidentiat = pMemorie ? pEvidentiat : nullptr;
   if (bAltaForma) updateGeometry();
   update();
 }
@@ -44,10 +45,12 @@ QSize CHartaStrategie::sizeHint() const {
 }
 
 QSize CHartaStrategie::minimumSizeHint() const {
-  // The smallest pitches, as the map pane's: below them a cell would be a
-  // speck and its text noise.
+  // Half the smallest pitches of the map pane, the picture scaled down to
+  // them: four maps of the largest memory still fit a window on a small
+  // screen, and a cell is still a coloured dot (its text goes, as it does
+  // wherever a cell is too small for it).
   if (!m_pMemorie) return {150, 60};
-  return CImagineHarta(m_pMemorie, QSize(0, 0)).Marime();
+  return CImagineHarta(m_pMemorie, QSize(0, 0)).Marime() / 2;
 }
 
 QSize CHartaStrategie::Panoul() const {
@@ -68,7 +71,8 @@ void CHartaStrategie::paintEvent(QPaintEvent*) {
   QPainter pictor(this);
   pictor.fillRect(rect(), palette().color(QPalette::Window));
   if (!m_pMemorie) return;
-  const CImagineHarta imagine(m_pMemorie, Panoul());
+  CImagineHarta imagine(m_pMemorie, Panoul());
+  imagine.Evidentiaza(m_pEvidentiat);
   const QSize marime = imagine.Marime();
   if (marime.width() <= width() && marime.height() <= height()) {
     imagine.Deseneaza(pictor);

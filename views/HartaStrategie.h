@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class CMemorie;
+class CObiect;
 
 // A small map of one memory, drawn by the map picture (CImagineHarta) in the
 // types' colours with the object frames: as the map pane lays it out at this
@@ -14,8 +15,11 @@ class CHartaStrategie : public QWidget {
 public:
   explicit CHartaStrategie(QWidget* pParinte = nullptr);
 
-  void SeteazaMemoria(const CMemorie* pMemorie);
+  // pEvidentiat: an object of pMemorie, the one the step just placed, whose
+  // cells carry the mark of what a step changed.
+  void SeteazaMemoria(const CMemorie* pMemorie, const CObiect* pEvidentiat = nullptr);
   const CMemorie* Memoria() const { return m_pMemorie; }
+  const CObiect* Evidentiatul() const { return m_pEvidentiat; }
 
   // The pane size the map is laid out for (CAsezareHarta): the largest
   // whose picture, frames and margins included, fits in this widget.
@@ -33,4 +37,5 @@ protected:
 
 private:
   const CMemorie* m_pMemorie = nullptr;
+  const CObiect* m_pEvidentiat = nullptr;
 };

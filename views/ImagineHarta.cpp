@@ -117,6 +117,7 @@ void CImagineHarta::DeseneazaCuStil(QPainter& pictor, CStilCasuta stil) const {
     for (int k = 0; k < pagina.m_iNumarCasute && k < m_asezare.m_iCasutePePagina; ++k) {
       pictor.save();
       pictor.translate(m_asezare.Casuta(p, k).topLeft());
+      stil.m_bSchimbata = m_pEvidentiat && pagina.m_pCasute[k].m_pObiect == m_pEvidentiat;
       CButonCasuta::DeseneazaCasuta(pictor, casuta, pagina.m_pCasute[k], stil);
       pictor.restore();
     }

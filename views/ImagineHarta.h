@@ -10,6 +10,7 @@
 #include "views/AsezareHarta.h"
 
 class CMemorie;
+class CObiect;
 struct CStilCasuta;
 class QPainter;
 class QRect;
@@ -66,6 +67,10 @@ public:
   // outlines that stay visible on paper.
   void Imprima(QPainter& pictor, const QRect& zona, bool bTonuriDeGri) const;
 
+  // The cells of pObiect (an object of the memory, or none) drawn with the
+  // mark of what a step changed (CStilCasuta::m_bSchimbata).
+  void Evidentiaza(const CObiect* pObiect) { m_pEvidentiat = pObiect; }
+
   // Whether a picture at dScara can be made: at most this many pixels, and
   // sides within what the image formats hold.
   bool PoateFiFacuta(double dScara) const;
@@ -79,4 +84,5 @@ private:
   const CMemorie* m_pMemorie;
   CAsezareHarta m_asezare;
   CInfatisareHarta m_infatisare;
+  const CObiect* m_pEvidentiat = nullptr;
 };

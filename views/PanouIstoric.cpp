@@ -19,19 +19,7 @@
 #include <QVBoxLayout>
 
 #include "doc/TarvonixDoc.h"
-
-namespace {
-
-// The replay's speeds, in steps a second.
-constexpr int g_vitezeRedare[] = {1, 2, 5, 10, 25};
-constexpr int g_iVitezaImplicita = 1;  // index: 2 steps a second
-
-QString TextViteza(int iPasi) {
-  return iPasi == 1 ? QCoreApplication::translate("CPanouIstoric", "1 pas/s")
-                    : QCoreApplication::translate("CPanouIstoric", "%1 pasi/s").arg(iPasi);
-}
-
-}  // namespace
+#include "views/VitezaRedare.h"
 
 CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockWidget(pParinte), m_document(document) {
   setObjectName(QStringLiteral("panouIstoric"));
@@ -110,11 +98,7 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
 
   m_pViteza = new QComboBox(pContinut);
   m_pViteza->setObjectName(QStringLiteral("vitezaRedare"));
-  for (int iPasi : g_vitezeRedare) m_pViteza->addItem(QString(), iPasi);
-  m_pViteza->setCurrentIndex(g_iVitezaImplicita);
-  const auto Interval = [this] { m_ceas.setInterval(1000 / std::max(1, m_pViteza->currentData().toInt())); };
-  connect(m_pViteza, &QComboBox::currentIndexChanged, this, Interval);
-  Interval();
+  PregatesteVitezele(*m_pViteza, m_ceas, 2);
   pPasi->addStretch(1);
   pAsezare->addLayout(pPasi);
 
@@ -125,7 +109,6 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
 
   // The replay's speed beside the step's words, which it sets the pace of.
   auto* pRand = new QHBoxLayout;
-  m_pViteza->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   pRand->addWidget(m_pViteza);
   pRand->addStretch(1);
   m_pReiaDeAici = new QPushButton(pContinut);
@@ -157,8 +140,7 @@ void CPanouIstoric::Traduce() {
   Numeste(m_pInainte, tr("Pasul urmator"), "Alt+Right");
   Numeste(m_pPrezent, tr("Memoria de acum"), "Alt+End");
   ArataRedarea();
-  for (int i = 0; i < m_pViteza->count(); ++i) m_pViteza->setItemText(i, TextViteza(m_pViteza->itemData(i).toInt()));
-  m_pViteza->setToolTip(tr("Cati pasi pe secunda reda"));
+  TraduceVitezele(*m_pViteza);
   m_pReiaDeAici->setText(tr("Reia de aici"));
   m_pReiaDeAici->setToolTip(tr("Memoria de la pasul aratat devine memoria de acum, ca pas nou"));
 }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QComboBox>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include "LimitaMarimeFisier.h"
@@ -22,6 +24,8 @@
 #include "doc/ComenziTarvonix.h"
 #include "model/Aleator.h"
 #include "model/FisierIstoric.h"
+#include "model/Obiect.h"
+#include "model/SesiuneExercitiu.h"
 #include "platform/ImprimareSigura.h"
 #include "tests/model/PerecheaClasica.h"
 #include "views/AsezareHarta.h"
@@ -71,7 +75,8 @@ protected:
     const QRect casuta = CAsezareHarta::Calculeaza(pMemorie->m_iNumarPagini, pMemorie->m_pPagini[0].m_iNumarCasute,
                                                    harta.Panoul())
                              .Casuta(p, s);
-    return harta.grab().toImage().pixelColor(casuta.topLeft() + QPoint(2, 2));
+    // Inside the mark a placed object's cells carry, left of any text.
+    return harta.grab().toImage().pixelColor(casuta.topLeft() + QPoint(4, 4));
   }
 
   // Moves the slider with the keyboard, as the user would.
@@ -106,10 +111,24 @@ TEST_F(ComparatieInFereastra, EachMapShowsItsRulesMemoryAtTheChosenStep) {
     SCOPED_TRACE(caz.iPas);
     MergiLa(caz.iPas);
     ASSERT_EQ(Fereastra().Pasul(), caz.iPas);
-    EXPECT_EQ(Fereastra().Cererea()->text(), QString::fromStdString(Document().Istoric().LiniaScurta(caz.iPas)));
+    // The heading tells the request and its size; where it landed is each
+    // rule's own, under its map, its object marked there.
+    const CIstoric& istoric = Document().Istoric();
+    EXPECT_EQ(Fereastra().Cererea()->text(),
+              QStringLiteral("%1. ").arg(caz.iPas) +
+                  QString::fromStdString(DescrieCererea(istoric.Pas(caz.iPas), *istoric.Memoria(caz.iPas - 1))));
+    EXPECT_FALSE(Fereastra().Cererea()->text().contains("pozitia")) << Fereastra().Cererea()->text().toStdString();
     EXPECT_EQ(CuloareCasuta(0, caz.iPagina, caz.iPozitie), caz.prima);
     EXPECT_EQ(CuloareCasuta(2, caz.iPagina, caz.iPozitie), caz.buna);
     for (int j = 0; j < CFereastraComparatie::s_iNumarStrategii; ++j) {
+      const CPasStrategie& pas = Fereastra().Comparatia().m_pasi[static_cast<std::size_t>(caz.iPas)][j];
+      const CObiect* pEvidentiat = Fereastra().Harta(j)->Evidentiatul();
+      if (pas.m_eFel == CPasStrategie::EFel::Plasat) {
+        ASSERT_NE(pEvidentiat, nullptr);
+        EXPECT_EQ(pEvidentiat->m_adresa, pas.m_adresa);
+      } else {
+        EXPECT_EQ(pEvidentiat, nullptr);
+      }
       // The figures under each map are its rule's, at this step.
       const CCifreStrategie& cifre = Fereastra().Comparatia().m_pasi[static_cast<std::size_t>(caz.iPas)][j].m_cifre;
       EXPECT_TRUE(Fereastra().Cifrele(j)->text().contains(QStringLiteral("Casute libere: %1,").arg(cifre.m_iLibere)))
@@ -275,6 +294,77 @@ TEST_F(ComparatieInFereastra, ExportAndPrintWriteWholeFilesOrKeepTheOldOne) {
       imprimanta, [this](QPrinter& p) { return Fereastra().ImprimaPagina(p); }, sMotiv))
       << sMotiv.toStdString();
   EXPECT_TRUE(Citeste(m_dosar.filePath("comparatie.pdf")).startsWith("%PDF-"));
+}
+
+// Nothing moves while the steps go by: the maps keep their place whether
+// the rules disagree or not, the slider its length whatever the step's
+// number. The buttons beside the slider go to the disagreements, Page Up
+// and Page Down move a tenth of the history, and the speed sets the pace.
+TEST_F(ComparatieInFereastra, TheLayoutStaysStillAndTheControlsReachTheDisagreements) {
+  PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}));
+  const std::vector<int> dezacorduri = Fereastra().Cursor()->Semne();
+  ASSERT_GE(dezacorduri.size(), 2u);
+  MergiLa(0);
+  const QRect harta = Fereastra().Harta(0)->geometry();
+  const QRect cursor = Fereastra().Cursor()->geometry();
+  for (int iPas : {dezacorduri.front(), 1, 9, 17}) {
+    MergiLa(iPas);
+    EXPECT_EQ(Fereastra().Harta(0)->geometry(), harta) << iPas;
+    EXPECT_EQ(Fereastra().Cursor()->geometry(), cursor) << iPas;
+  }
+
+  MergiLa(0);
+  EXPECT_FALSE(Fereastra().ButonDezacordAnterior()->isEnabled());
+  for (const int iDezacord : dezacorduri) {
+    ASSERT_TRUE(Fereastra().ButonDezacordUrmator()->isEnabled());
+    QTest::mouseClick(Fereastra().ButonDezacordUrmator(), Qt::LeftButton);
+    EXPECT_EQ(Fereastra().Pasul(), iDezacord);
+  }
+  EXPECT_FALSE(Fereastra().ButonDezacordUrmator()->isEnabled());
+  QTest::mouseClick(Fereastra().ButonDezacordAnterior(), Qt::LeftButton);
+  EXPECT_EQ(Fereastra().Pasul(), dezacorduri[dezacorduri.size() - 2]);
+
+  MergiLa(0);
+  QTest::keyClick(Fereastra().Cursor(), Qt::Key_PageUp);
+  EXPECT_EQ(Fereastra().Pasul(), std::max(1, (Fereastra().NumarPasi() - 1) / 10));
+
+  Fereastra().Viteza()->setCurrentIndex(Fereastra().Viteza()->findData(5));
+  EXPECT_EQ(Fereastra().CeasRedare().interval(), 200);
+  QTest::mouseClick(Fereastra().ButonReda(), Qt::LeftButton);
+  EXPECT_EQ(Fereastra().ButonReda()->text(), "Pauza");
+  QTest::mouseClick(Fereastra().ButonReda(), Qt::LeftButton);
+  EXPECT_EQ(Fereastra().ButonReda()->text(), "Reda");
+}
+
+// Esc, Ctrl+W and "Inchide" close the window; four maps of the largest
+// memory fit a small screen; the picture names a file, not this machine's
+// folders.
+TEST_F(ComparatieInFereastra, ItClosesFitsTheScreenAndNamesTheFileAlone) {
+  std::string sIstoric = "tarvonix-istoric 1\nmemorie 16 32\n";
+  for (int i = 0; i < 40; ++i) sIstoric += "alloc Intreg " + std::to_string(i) + "\n";
+  PornesteCu(sIstoric);
+  EXPECT_LE(Fereastra().minimumSizeHint().width(), 1024 - 32);
+  EXPECT_LE(Fereastra().minimumSizeHint().height(), 768 - 96);
+
+  for (const QKeyCombination tasta : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+    Fereastra().show();
+    Fereastra().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fereastra()));
+    QTest::keyClick(&Fereastra(), tasta.key(), tasta.keyboardModifiers());
+    EXPECT_FALSE(Fereastra().isVisible());
+  }
+  Fereastra().show();
+  QTest::mouseClick(Fereastra().ButonInchide(), Qt::LeftButton);
+  EXPECT_FALSE(Fereastra().isVisible());
+
+  Fereastra().show();
+  ASSERT_TRUE(Fereastra().DeschideIstoricul(Fisier("scurt.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\n")));
+  const QString sSvg = m_dosar.filePath("comparatie.svg");
+  QString sEroare;
+  ASSERT_TRUE(Fereastra().ScrieImaginea(sSvg, sEroare)) << sEroare.toStdString();
+  const QByteArray svg = Citeste(sSvg);
+  EXPECT_TRUE(svg.contains("scurt.trvxh"));
+  EXPECT_FALSE(svg.contains(QDir::toNativeSeparators(m_dosar.path()).toUtf8()));
 }
 
 }  // namespace
