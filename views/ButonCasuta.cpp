@@ -42,12 +42,15 @@ constexpr CCuloriTipuri g_aCuloriImplicite{
     qRgb(238, 238, 238),  // Lista
 };
 
-// Six of the Okabe-Ito colours, the six that stay furthest apart under
-// protanopia, deuteranopia and tritanopia alike: grey, yellow, vermillion,
-// sky blue, orange and blue.
+// A light grey and five of the Okabe-Ito colours, the ones that stay
+// furthest apart under protanopia, deuteranopia and tritanopia alike:
+// yellow, vermillion, sky blue, bluish green (the array, as the standard
+// palette's turquoise) and blue. The set's orange would lie too close to the
+// real's vermillion for a reader without red cones, and its bluish green too
+// close to a darker grey.
 constexpr CCuloriTipuri g_aCuloriDaltonism{
-    qRgb(153, 153, 153), qRgb(240, 228, 66), qRgb(213, 94, 0),
-    qRgb(86, 180, 233),  qRgb(230, 159, 0),  qRgb(0, 114, 178),
+    qRgb(190, 190, 190), qRgb(240, 228, 66), qRgb(213, 94, 0),
+    qRgb(86, 180, 233),  qRgb(0, 158, 115),  qRgb(0, 114, 178),
 };
 
 // The standard hues made lighter where black text was dim on them; the free
@@ -402,6 +405,11 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     QString sText = TextAfisat(pObiect->Text(iIndex, &culoare));
     if (stil.m_bCaractereXml) sText = TextPentruXml(std::move(sText));
     const QColor culoareText = stil.m_bTonuriDeGri ? QColor(Qt::black) : CuloareaTextului(static_cast<ETip>(iTip), culoare);
+    // The texts that ask for blue (an array's dimension, a list element's
+    // value) are underlined wherever their colour may not be blue: on paper
+    // and in the other palettes, where a cell's colour can force it to
+    // black or white, they stay apart from the texts around them.
+    const bool bSubliniat = culoare == g_culoareAlbastra && (stil.m_bTonuriDeGri || s_ePaleta != EPaleta::Standard);
     // A text as wide as the cell draws its glyphs inside the outline, as it
     // always did, in a cell tall enough for its line placed so; a wider one,
     // or one in a shorter cell, is fitted inside it, and left out where even
@@ -409,11 +417,12 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
     // would be noise, and the cell's colour and tool tip still tell it.
     const int iLatimeText = tabel.Latime(sText);
     if (iLatimeText <= w && h >= 16 + tabel.m_metrici.height() - tabel.m_metrici.ascent()) {
-      if (stil.m_dScaraFont == 1) {
+      if (stil.m_dScaraFont == 1 && !bSubliniat) {
         pictor.setFont(tabel.m_font);
       } else {
         QFont font = tabel.m_font;
         font.setPointSizeF(font.pointSizeF() * stil.m_dScaraFont);
+        font.setUnderline(bSubliniat);
         pictor.setFont(font);
       }
       // Centred on the button, its top edge 8 pixels above the middle.
@@ -432,6 +441,7 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       if (incadrat.m_dInaltime <= h - 2) {
         QFont font = tabel.m_font;
         font.setPointSizeF(incadrat.m_dPuncte * stil.m_dScaraFont);
+        font.setUnderline(bSubliniat);
         pictor.setFont(font);
         const QRectF loc(w / 2.0 - incadrat.m_dLatime / 2, h / 2.0 - incadrat.m_dInaltime / 2, incadrat.m_dLatime,
                          incadrat.m_dInaltime);

@@ -12,6 +12,7 @@
 #include "model/Memorie.h"
 #include "model/Obiect.h"
 #include "model/SirDeCaractere.h"
+#include "model/Tablou.h"
 #include "views/ButonCasuta.h"
 #include "views/Paleta.h"
 
@@ -92,6 +93,12 @@ TEST_F(Palete, TheColourBlindPaletteStaysApartUnderEachDeficiency) {
       }
     }
   }
+  // The real and the array, side by side in many a memory, stay well apart.
+  for (const CDeficienta& deficienta : deficiente) {
+    const auto a = LabVazut(CButonCasuta::CuloareaTipului(ETip::Real), deficienta.m);
+    const auto b = LabVazut(CButonCasuta::CuloareaTipului(ETip::Tablou), deficienta.m);
+    EXPECT_GE(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 30) << deficienta.sNume;
+  }
   // Colour is not the only cue: each type's cell has its own sign.
   CMemorie memorie;
   memorie.Creaza(1, 64);
@@ -138,6 +145,33 @@ TEST_F(Palete, TheStandardPaletteIsTheDefaultAndDrawsTodaysColours) {
   EXPECT_EQ(CButonCasuta::CuloareaTipului(ETip::Intreg), CButonCasuta::CuloareaImplicita(EPaleta::ContrastMare, ETip::Intreg));
   CButonCasuta::SchimbaPaleta(EPaleta::Standard);
   EXPECT_EQ(CButonCasuta::CuloareaTipului(ETip::Intreg), QColor(1, 2, 3));
+}
+
+// An array's dimension (and a list element's value), written in blue in the
+// standard palette, keeps a mark of its own in every palette and on paper:
+// the dimension 1 and the component 1 never look alike.
+TEST_F(Palete, TheBlueTextsKeepAMarkOfTheirOwnInEveryPalette) {
+  CMemorie memorie;
+  memorie.Creaza(1, 8);
+  auto pTablou = std::make_unique<CTablou>();
+  pTablou->Dimensioneaza(1);
+  pTablou->m_pComponente[1] = 1;
+  ASSERT_TRUE(memorie.AlocaObiect(pTablou.release()));
+  const auto Casuta = [&](int i, bool bGri) {
+    QImage imagine(36, 47, QImage::Format_RGB32);
+    QPainter pictor(&imagine);
+    CStilCasuta stil;
+    stil.m_bTonuriDeGri = bGri;
+    CButonCasuta::DeseneazaCasuta(pictor, imagine.size(), memorie.m_pPagini[0].m_pCasute[i], stil);
+    return imagine;
+  };
+  for (const EPaleta ePaleta : {EPaleta::Standard, EPaleta::Daltonism, EPaleta::ContrastMare}) {
+    CButonCasuta::SchimbaPaleta(ePaleta);
+    for (const bool bGri : {false, true}) {
+      ASSERT_EQ(memorie.m_pPagini[0].m_pCasute[0].m_pObiect->Text(0), memorie.m_pPagini[0].m_pCasute[0].m_pObiect->Text(2));
+      EXPECT_NE(Casuta(0, bGri), Casuta(2, bGri)) << static_cast<int>(ePaleta) << (bGri ? " on paper" : "");
+    }
+  }
 }
 
 }  // namespace
