@@ -283,7 +283,7 @@ compara_strategiile() {
   porneste "$(basename "$istoric") - Tarvonix" "$istoric"
   umple_ecranul "$fereastra"
   clic 96 8      # View
-  clic 170 95    # Compara strategiile...
+  clic 170 117   # Compara strategiile...
   local comparatie
   comparatie=$(asteapta_fereastra '^Compara strategiile$')
   xdotool windowmove "$comparatie" 0 0 windowsize "$comparatie" 1280 800
@@ -297,12 +297,13 @@ pereche_clasica "$lucru/invers.trvxh" 12 10 14 18
 compara_strategiile "$lucru/invers.trvxh" "$imagini/strategii-invers.png"
 # --- exercises ---------------------------------------------------------------------
 # File / Exercitiu nou... on an empty memory: the dialog with seed 42, then the
-# exercise it makes. The pane's buttons: Nu incape (1040, 235), Urmatoarea
-# (1195, 235), Arata raspunsul (1195, 263); a cell of page p, position k of
-# the 2 x 16 map lies at (37 + 58 k, 380 + 263 p).
+# exercise it makes. The pane's buttons: Nu incape (1040, 263), Urmatoarea
+# (1195, 263), Arata raspunsul (1195, 291); a cell of page p, position k of
+# the 2 x 16 map, numbered while the exercise runs, lies at
+# (52 + 57 k, 391 + 256 p).
 exercitiu=$lucru/exercitiu.trvx
 "$cli" new "$exercitiu" 2 16
-casuta_ex() { clic $((37 + 58 * $2)) $((380 + 263 * $1)); }
+casuta_ex() { clic $((52 + 57 * $2)) $((391 + 256 * $1)); }
 porneste 'exercitiu.trvx - Tarvonix' "$exercitiu"
 umple_ecranul "$fereastra"
 clic 20 8
@@ -314,23 +315,23 @@ sleep 0.5
 captura root "$imagini/exercitiu-dialog.png" "540x360+360+178"
 clic 665 510        # Incepe
 sleep 1
-clic 1040 235       # 1: a real from (0, 13) does not fit
-clic 1195 235
+clic 1040 263       # 1: a real from (0, 13) does not fit
+clic 1195 263
 casuta_ex 0 0       # 2: an array at the start
-clic 1195 235
+clic 1195 263
 xdotool mousemove 600 240
 sleep 0.5
 captura root "$imagini/exercitiu-intrebare.png" "" 800
 casuta_ex 0 14      # 3: a list element, wrongly on page 0; then the answer shown
-clic 1195 263
+clic 1195 291
 xdotool mousemove 600 240
 sleep 0.5
 captura root "$imagini/exercitiu-gresit.png" "" 800
-clic 1195 235
+clic 1195 263
 for _ in $(seq 1 14); do
-  clic 1040 235
+  clic 1040 263
+  clic 1195 291
   clic 1195 263
-  clic 1195 235
 done
 xdotool mousemove 600 240
 sleep 0.5

@@ -72,7 +72,7 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
   // above them take as many lines as the longest usually needs.
   const int iLinie = m_pCerere->fontMetrics().lineSpacing();
   m_pCerere->setMinimumHeight(3 * iLinie + 2 * m_pCerere->margin() + 2 * m_pCerere->frameWidth());
-  m_pIndemn->setMinimumHeight(2 * iLinie);
+  m_pIndemn->setMinimumHeight(4 * iLinie);
   m_pVerdict->setMinimumHeight(2 * iLinie);
 
   auto* pButoane = new QGridLayout;

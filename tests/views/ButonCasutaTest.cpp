@@ -142,6 +142,23 @@ TEST_F(ButonCasuta, TheTextIsCentredWithItsTopEightPixelsAboveTheMiddle) {
   EXPECT_LE(std::abs((iStanga + iDreapta + 1) - 60), 3);
 }
 
+// A cell too short for its text's line leaves the text out rather than show
+// it cut at top and bottom; a cell tall enough for a smaller line shows it
+// inside its edge.
+TEST_F(ButonCasuta, ATextTallerThanItsCellIsLeftOutAndAShorterOneFitsInside) {
+  auto pIntreg = std::make_unique<CIntreg>();
+  pIntreg->m_iValoare = 42;
+  Pune(std::move(pIntreg));
+  CButonCasuta* pButon = Buton(0);
+  const QRgb galben = qRgb(255, 255, 0);
+  pButon->setGeometry(0, 0, 36, 7);
+  EXPECT_EQ(CuloriInterioare(pButon->grab().toImage()), std::set<QRgb>{galben});
+  pButon->setGeometry(0, 0, 36, 17);
+  const QImage imagine = pButon->grab().toImage();
+  EXPECT_TRUE(MargineNeagra(imagine)) << "the text stays inside the edge";
+  EXPECT_TRUE(AreText(CuloriInterioare(imagine), qRgb(0, 0, 0), galben));
+}
+
 TEST_F(ButonCasuta, PaintingClearsTheCellsRedrawFlagAndAnUnboundButtonDrawsNothing) {
   CCasuta& casuta = m_memorie.m_pPagini[0].m_pCasute[4];
   ASSERT_TRUE(casuta.m_bModificat);
