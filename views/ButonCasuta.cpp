@@ -140,13 +140,22 @@ struct CTabelCulori {
     pictor.drawStaticText(QPointF(x, y - dUrcare), Text(sText).m_text);
   }
 
+  // A fitted text, with its line laid out once, as a text that fits is.
+  struct CIncadrat {
+    CButonCasuta::CTextIncadrat m_masura;
+    QStaticText m_text;
+  };
+
   // The fitted texts of the cells too narrow for them, by text and width.
-  CButonCasuta::CTextIncadrat& Incadrat(const QString& sText, int iLatime) const {
+  const CIncadrat& Incadrat(const QString& sText, int iLatime) const {
     const QString sCheie = QString::number(iLatime) + QLatin1Char('|') + sText;
     const auto it = m_incadrate.find(sCheie);
     if (it != m_incadrate.end()) return *it;
     if (m_incadrate.size() >= 4096) m_incadrate.clear();
-    return *m_incadrate.insert(sCheie, Incadreaza(sText, iLatime));
+    CIncadrat incadrat{Incadreaza(sText, iLatime), QStaticText()};
+    incadrat.m_text.setText(incadrat.m_masura.m_sText);
+    incadrat.m_text.setTextFormat(Qt::PlainText);
+    return *m_incadrate.insert(sCheie, std::move(incadrat));
   }
 
   CButonCasuta::CTextIncadrat Incadreaza(const QString& sText, int iLatime) const {
@@ -181,7 +190,7 @@ struct CTabelCulori {
   QBrush m_pensulaLiberGri;  // grey scale: a free cell
   QBrush m_pensulaSchimbare;  // the mark of a cell a past step changed
   mutable QHash<QString, CText> m_texte;
-  mutable QHash<QString, CButonCasuta::CTextIncadrat> m_incadrate;
+  mutable QHash<QString, CIncadrat> m_incadrate;
 };
 
 int s_iNrInstante = 0;
@@ -265,7 +274,7 @@ CButonCasuta::CTextIncadrat CButonCasuta::TextIncadrat(const QString& sText, QSi
     const QFontMetricsF metrici(pTabel->m_font);
     return {sText, pTabel->m_font.pointSizeF(), metrici.horizontalAdvance(sText), metrici.height(), metrici.ascent()};
   }
-  return pTabel->Incadrat(sText, marime.width() - 2);
+  return pTabel->Incadrat(sText, marime.width() - 2).m_masura;
 }
 
 void CButonCasuta::paintEvent(QPaintEvent*) {
@@ -437,7 +446,7 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
       tabel.DeseneazaText(pictor, x, y, sText);
     } else {
       // Measured in the pane's pixels, drawn in the device's.
-      const CTextIncadrat& incadrat = tabel.Incadrat(sText, w - 2);
+      const auto& [incadrat, textIncadrat] = tabel.Incadrat(sText, w - 2);
       if (incadrat.m_dInaltime <= h - 2) {
         QFont font = tabel.m_font;
         font.setPointSizeF(incadrat.m_dPuncte * stil.m_dScaraFont);
@@ -448,7 +457,8 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
         if (stil.m_bTonuriDeGri && !incadrat.m_sText.isEmpty())
           pictor.fillRect(loc.adjusted(-1, 0, 1, 0).intersected(QRectF(1, 1, w - 2, h - 2)), tabel.m_pensulaAlba);
         pictor.setPen(culoareText);
-        pictor.drawText(QPointF(loc.left(), loc.top() + incadrat.m_dUrcare), incadrat.m_sText);
+        // A static text is placed by the top of its line, as the one measured.
+        pictor.drawStaticText(loc.topLeft(), textIncadrat);
       }
     }
   }

@@ -272,6 +272,10 @@ void CVedereGrafica::MarcheazaSchimbarile() {
 void CVedereGrafica::MarcheazaExercitiul() {
   const CTarvonixDoc* pDocument = GetDocument();
   const CSesiuneExercitiu* pExercitiu = pDocument ? pDocument->Exercitiul() : nullptr;
+  // Without an exercise, and with no mark left from one, there is nothing to
+  // walk the cells for: most updates are of that kind.
+  if (!pExercitiu && !m_bMarciExercitiu) return;
+  m_bMarciExercitiu = pExercitiu != nullptr;
   std::vector<EMarcaExercitiu> marci(m_pButoane.size(), EMarcaExercitiu::Niciuna);
   if (pExercitiu && !pDocument->ArataTrecutul()) {
     for (const CMarcaExercitiu& marca : pExercitiu->Marcile()) {

@@ -165,4 +165,6 @@ private:
   QSize m_forma;  // of the memory the buttons were made for: pages by cells per page
   std::vector<CButonCasuta*> m_pButoane;  // children of the form, destroyed here
   std::list<CCadruObiect*> m_listaCadre;  // the same
+  // Whether the buttons may carry an exercise's marks, to be cleared.
+  bool m_bMarciExercitiu = false;
 };
