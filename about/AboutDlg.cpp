@@ -17,7 +17,7 @@
 #include <QtGlobal>
 
 #include "Peisaj.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fulg.h"
 
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 
 void CFulg::Porneste(const QImage& imagine) {
   if (m_bActiv) return;

@@ -16,7 +16,7 @@
 // The caller owns the image and must keep it the same for the whole life of
 // the flake; the image must be wider than twice s_iMargine and taller than
 // s_iRandStart. Random draws come from the program-wide generator
-// (model/Aleator.h), so seeding it makes a snowfall repeat.
+// (model/memorie/Aleator.h), so seeding it makes a snowfall repeat.
 class CFulg {
 public:
   // The sky colour every flake tests against; read again at each start.

@@ -18,18 +18,18 @@
 #include "app/TarvonixApp.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
-#include "model/StatisticiMemorie.h"
+#include "model/memorie/StatisticiMemorie.h"
 #include "platform/Document.h"
 #include "platform/Setari.h"
 #include "platform/UnitatiDialog.h"
-#include "views/DialogExercitiuNou.h"
 #include "views/ButonCasuta.h"
 #include "views/ExportHarta.h"
-#include "views/FereastraComparatie.h"
-#include "views/PanouExercitiu.h"
-#include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
+#include "views/exercitii/DialogExercitiuNou.h"
+#include "views/exercitii/PanouExercitiu.h"
+#include "views/istoric/PanouIstoric.h"
+#include "views/strategii/FereastraComparatie.h"
 
 CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraCadru(aplicatie, document) {
   setObjectName(QStringLiteral("cadruPrincipal"));

@@ -23,16 +23,16 @@
 #include "app/desktop/LinieComanda.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
-#include "model/Aleator.h"
-#include "model/SesiuneExercitiu.h"
+#include "model/exercitii/SesiuneExercitiu.h"
+#include "model/memorie/Aleator.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/Iconite.h"
 #include "platform/Limba.h"
 #include "platform/SablonDocument.h"
 #include "res/Resurse.h"
-#include "views/DialogExercitiuNou.h"
 #include "views/TarvonixView.h"
+#include "views/exercitii/DialogExercitiuNou.h"
 
 CTarvonixApp::CTarvonixApp(const QStringList& argumente) : CTarvonixApp(argumente, CPornire()) {}
 

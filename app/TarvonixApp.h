@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "app/desktop/ActivareDesktop.h"
-#include "model/Raportare.h"
+#include "model/text/Raportare.h"
 #include "platform/Aplicatie.h"
 #include "platform/Limba.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "DocumentPlin.h"
-#include "model/FisierDocument.h"
+#include "model/memorie/FisierDocument.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "model/Intreg.h"
-#include "model/Lista.h"
-#include "model/Memorie.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
 
 // The largest document a user can make, with no free cell: 16 pages of 32
 // cells, each page holding one object of every type (2 + 8 + 10 + 6 + 6

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DocumentPlin.h"
-#include "model/FisierDocument.h"
+#include "model/memorie/FisierDocument.h"
 
 namespace {
 

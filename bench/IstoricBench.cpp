@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/IstoricLung.h"
-#include "model/FisierDocument.h"
-#include "model/FisierIstoric.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/FisierDocument.h"
 
 namespace {
 

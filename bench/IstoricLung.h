@@ -6,14 +6,14 @@
 #include <random>
 #include <string>
 
-#include "model/Aleator.h"
-#include "model/EditorLista.h"
-#include "model/Intreg.h"
-#include "model/Istoric.h"
-#include "model/Lista.h"
-#include "model/Memorie.h"
-#include "model/SirDeCaractere.h"
-#include "model/UsaMemorie.h"
+#include "model/istoric/Istoric.h"
+#include "model/memorie/Aleator.h"
+#include "model/memorie/EditorLista.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/UsaMemorie.h"
 
 // A long history, as a class would make one over many lessons: a seeded walk
 // through usa (a recording door of an empty memory) that keeps the memory

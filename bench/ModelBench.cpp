@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Memorie.h"
-#include "model/Obiect.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Obiect.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "DocumentPlin.h"
 #include "GrilaSimpla.h"
 #include "doc/TarvonixDoc.h"
-#include "model/Intreg.h"
+#include "model/memorie/Intreg.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
 #include "views/VedereGrafica.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/DialogIntreg.h"
 
-#include "model/Intreg.h"
+#include "model/memorie/Intreg.h"
 #include "platform/SchimbDate.h"
 #include "res/Resurse.h"
 

@@ -11,9 +11,9 @@
 
 #include "dialogs/Controale.h"
 #include "doc/TarvonixDoc.h"
-#include "model/EditorLista.h"
-#include "model/Lista.h"
-#include "model/Memorie.h"
+#include "model/memorie/EditorLista.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Memorie.h"
 #include "platform/Aplicatie.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/DialogReal.h"
 
-#include "model/Real.h"
+#include "model/memorie/Real.h"
 #include "platform/SchimbDate.h"
 #include "res/Resurse.h"
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "dialogs/Controale.h"
-#include "model/CodareCp1250.h"
-#include "model/Intrare.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/text/CodareCp1250.h"
+#include "model/text/Intrare.h"
 #include "platform/SchimbDate.h"
 #include "res/Resurse.h"
 

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "model/Adresa.h"
+#include "model/memorie/Adresa.h"
 #include "platform/Dialog.h"
 
 class CTablou;

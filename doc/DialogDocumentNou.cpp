@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "model/Intrare.h"
-#include "model/Memorie.h"
+#include "model/memorie/Memorie.h"
+#include "model/text/Intrare.h"
 #include "platform/Iconite.h"
 #include "platform/SchimbDate.h"
 #include "platform/UnitatiDialog.h"

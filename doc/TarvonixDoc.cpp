@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include "doc/DialogDocumentNou.h"
-#include "model/FisierDocument.h"
-#include "model/FisierIstoric.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/FisierDocument.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Limba.h"

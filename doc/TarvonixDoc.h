@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "model/Adresa.h"
-#include "model/FisierDocument.h"
-#include "model/Istoric.h"
-#include "model/Memorie.h"
-#include "model/SesiuneExercitiu.h"
-#include "model/Tip.h"
-#include "model/UsaMemorie.h"
+#include "model/exercitii/SesiuneExercitiu.h"
+#include "model/istoric/Istoric.h"
+#include "model/memorie/Adresa.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Tip.h"
+#include "model/memorie/UsaMemorie.h"
 #include "platform/Document.h"
 
 class CObiect;

@@ -4,13 +4,13 @@
 #include <memory>
 #include <typeinfo>
 
-#include "model/FisierDocument.h"
-#include "model/Intreg.h"
-#include "model/Lista.h"
-#include "model/Raportare.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
+#include "model/text/Raportare.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "VerificareDocument.h"
-#include "model/Aleator.h"
-#include "model/FisierDocument.h"
-#include "model/FisierIstoric.h"
-#include "model/Raportare.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/Aleator.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/text/Raportare.h"
 
 namespace {
 

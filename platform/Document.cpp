@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "model/FisierDocument.h"
+#include "model/memorie/FisierDocument.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "model/Traducere.h"
+#include "model/text/Traducere.h"
 #include "platform/Setari.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "model/Intrare.h"
+#include "model/text/Intrare.h"
 #include "platform/CasetaMesaj.h"
 
 bool CSchimbDate::Pregateste(QLineEdit* pEdit) {

@@ -5,14 +5,14 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/Intrare.h"
-#include "model/CodareCp1250.h"
-#include "model/FisierDocument.h"
-#include "model/Lista.h"
-#include "model/Obiect.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Obiect.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
+#include "model/text/CodareCp1250.h"
+#include "model/text/Intrare.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Memorie.h"
+#include "model/memorie/Memorie.h"
 
 // The texts that tarvonix-cli prints about a memory. Values are shown as the
 // objects' own Text gives them, so the terminal shows what the windows show.

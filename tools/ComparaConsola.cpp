@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "IstoricConsola.h"
-#include "model/ComparatieStrategii.h"
+#include "model/strategii/ComparatieStrategii.h"
 
 namespace {
 

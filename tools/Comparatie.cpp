@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "Afisare.h"
-#include "model/Intrare.h"
-#include "model/Lista.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
+#include "model/text/Intrare.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/Memorie.h"
+#include "model/memorie/Memorie.h"
 
 // What differs between two memories, one line per difference, A's side
 // first: the shape; object by object in registry order (only in one of them,

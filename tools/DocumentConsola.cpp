@@ -2,7 +2,7 @@
 #include "DocumentConsola.h"
 
 #include "FisierPeDisc.h"
-#include "model/Obiect.h"
+#include "model/memorie/Obiect.h"
 
 bool CDocumentConsola::Deschide(CRezultatComanda& rRefuz) {
   std::string sOcteti;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ComenziConsola.h"
-#include "model/FisierDocument.h"
-#include "model/Memorie.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Memorie.h"
 
 class CObiect;
 

@@ -10,10 +10,11 @@
 #include "Afisare.h"
 #include "FisierPeDisc.h"
 #include "IstoricConsola.h"
-#include "model/CodareCp1250.h"
-#include "model/Corectare.h"
-#include "model/Exercitiu.h"
-#include "model/Memorie.h"
+#include "model/exercitii/Corectare.h"
+#include "model/exercitii/Exercitiu.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/Memorie.h"
+#include "model/text/CodareCp1250.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <QFile>
 
-#include "model/FisierDocument.h"
+#include "model/memorie/FisierDocument.h"
 #include "platform/ScriereFisier.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/FisierDocument.h"
+#include "model/memorie/FisierDocument.h"
 
 // Whole-file reading and writing for the command-line companion.
 

@@ -3,8 +3,8 @@
 
 #include "Afisare.h"
 #include "FisierPeDisc.h"
-#include "model/FisierDocument.h"
-#include "model/UsaMemorie.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/UsaMemorie.h"
 
 namespace {
 

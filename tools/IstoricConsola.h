@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ComenziConsola.h"
-#include "model/FisierIstoric.h"
-#include "model/Istoric.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/istoric/Istoric.h"
 
 class CMemorie;
 class CUsaMemorie;

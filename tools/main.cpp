@@ -10,9 +10,9 @@
 #include "ArgumenteConsola.h"
 #include "ComenziConsola.h"
 #include "MesajeEngleza.h"
-#include "model/Aleator.h"
-#include "model/Raportare.h"
-#include "model/Traducere.h"
+#include "model/memorie/Aleator.h"
+#include "model/text/Raportare.h"
+#include "model/text/Traducere.h"
 
 #ifdef TARVONIX_CLI_ARE_TRADUCERE
 #include <QTranslator>

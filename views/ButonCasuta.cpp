@@ -23,9 +23,9 @@
 #include <QPolygon>
 #include <QStaticText>
 
-#include "model/Casuta.h"
-#include "model/Obiect.h"
-#include "model/PaginaMemorie.h"
+#include "model/memorie/Casuta.h"
+#include "model/memorie/Obiect.h"
+#include "model/memorie/PaginaMemorie.h"
 #include "views/AccesibilCasuta.h"
 #include "views/TextAfisat.h"
 

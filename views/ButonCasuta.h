@@ -9,9 +9,9 @@
 #include <QEvent>
 #include <QSize>
 
-#include "model/SesiuneExercitiu.h"
-#include "model/Culoare.h"
-#include "model/Tip.h"
+#include "model/exercitii/SesiuneExercitiu.h"
+#include "model/memorie/Culoare.h"
+#include "model/memorie/Tip.h"
 #include "views/Paleta.h"
 
 class CCasuta;

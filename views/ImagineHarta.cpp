@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QXmlStreamWriter>
 
-#include "model/Memorie.h"
-#include "model/Obiect.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Obiect.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
 #include "views/TextAfisat.h"

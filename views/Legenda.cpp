@@ -8,8 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "model/Memorie.h"
-#include "model/Obiect.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Obiect.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Iconite.h"
 #include "platform/UnitatiDialog.h"

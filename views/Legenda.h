@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/Tip.h"
-#include "model/UsaMemorie.h"
+#include "model/memorie/Tip.h"
+#include "model/memorie/UsaMemorie.h"
 
 class CButonCasuta;
 class CMemorie;

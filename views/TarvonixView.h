@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QIcon>
 
-#include "model/Adresa.h"
-#include "model/Tip.h"
-#include "model/UsaMemorie.h"
+#include "model/memorie/Adresa.h"
+#include "model/memorie/Tip.h"
+#include "model/memorie/UsaMemorie.h"
 #include "platform/View.h"
 
 class CButonCasuta;

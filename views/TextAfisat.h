@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "model/CodareCp1250.h"
+#include "model/text/CodareCp1250.h"
 
 // A text of the model (an object's value or one cell of it) as the window
 // system shows it: strings hold one Windows-1250 byte per character.

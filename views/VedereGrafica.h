@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QCoreApplication>
 
-#include "model/Adresa.h"
+#include "model/memorie/Adresa.h"
 #include "platform/View.h"
 #include "views/AsezareHarta.h"
 #include "views/ImagineHarta.h"

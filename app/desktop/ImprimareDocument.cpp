@@ -9,7 +9,7 @@
 
 #include "platform/ImprimareSigura.h"
 #include "views/ButonCasuta.h"
-#include "views/FisaExercitiu.h"
+#include "views/exercitii/FisaExercitiu.h"
 
 namespace {
 // The size the panes are laid out in when the window was never shown.

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "about/AboutDlg.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 
 #include <ctime>
 

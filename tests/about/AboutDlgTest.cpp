@@ -14,7 +14,7 @@
 
 #include "about/AboutDlg.h"
 #include "about/Peisaj.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 
 namespace {
 

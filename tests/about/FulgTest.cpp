@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "about/Fulg.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "DeschideriAjutor.h"
 #include "PornireAplicatie.h"
 #include "dialogs/DialogLista.h"
-#include "model/Lista.h"
+#include "model/memorie/Lista.h"
 
 namespace {
 

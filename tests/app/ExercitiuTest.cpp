@@ -22,15 +22,15 @@
 #include "Modale.h"
 #include "PornireAplicatie.h"
 #include "doc/ComenziTarvonix.h"
-#include "model/Aleator.h"
-#include "model/Exercitiu.h"
-#include "model/FisierIstoric.h"
+#include "model/exercitii/Exercitiu.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/Aleator.h"
 #include "platform/Comenzi.h"
 #include "views/ButonCasuta.h"
-#include "views/DialogExercitiuNou.h"
-#include "views/PanouExercitiu.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
+#include "views/exercitii/DialogExercitiuNou.h"
+#include "views/exercitii/PanouExercitiu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "PornireAplicatie.h"
 #include "doc/ComenziTarvonix.h"
-#include "model/Aleator.h"
-#include "model/FisierIstoric.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/Aleator.h"
 
 namespace {
 

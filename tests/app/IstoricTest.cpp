@@ -21,15 +21,15 @@
 #include "PornireAplicatie.h"
 #include "dialogs/DialogIntreg.h"
 #include "doc/ComenziTarvonix.h"
-#include "model/Aleator.h"
-#include "model/FisierIstoric.h"
-#include "model/StatisticiMemorie.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/Aleator.h"
+#include "model/memorie/StatisticiMemorie.h"
 #include "platform/Comenzi.h"
 #include "views/ButonCasuta.h"
 #include "views/ImagineHarta.h"
-#include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
+#include "views/istoric/PanouIstoric.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "doc/ComenziTarvonix.h"
 #include "platform/Comenzi.h"
 #include "platform/Limba.h"
-#include "views/PanouIstoric.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
+#include "views/istoric/PanouIstoric.h"
 
 namespace {
 

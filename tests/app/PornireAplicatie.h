@@ -14,8 +14,8 @@
 #include "app/MainFrame.h"
 #include "app/TarvonixApp.h"
 #include "doc/TarvonixDoc.h"
-#include "model/FisierDocument.h"
-#include "model/Intreg.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Intreg.h"
 #include "platform/View.h"
 
 // A view beside the real two that writes down every hint and initial update.

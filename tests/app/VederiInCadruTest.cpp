@@ -9,11 +9,11 @@
 #include "Modale.h"
 #include "PornireAplicatie.h"
 #include "dialogs/DialogIntreg.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 #include "views/ButonCasuta.h"
+#include "views/CadruObiect.h"
 #include "views/DialogScaraHarta.h"
 #include "views/ImagineHarta.h"
-#include "views/CadruObiect.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/desktop/InstantaUnica.h"
-#include "model/FisierDocument.h"
-#include "model/Intreg.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Intreg.h"
 
 namespace {
 

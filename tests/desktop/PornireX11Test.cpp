@@ -15,7 +15,7 @@
 #include <xcb/xcb.h>
 
 #include "app/desktop/InstantaUnica.h"
-#include "model/FisierDocument.h"
+#include "model/memorie/FisierDocument.h"
 
 namespace {
 

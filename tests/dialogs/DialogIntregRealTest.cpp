@@ -8,8 +8,8 @@
 #include "Dialoguri.h"
 #include "dialogs/DialogIntreg.h"
 #include "dialogs/DialogReal.h"
-#include "model/Intreg.h"
-#include "model/Real.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Real.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "Dialoguri.h"
 #include "dialogs/DialogLista.h"
-#include "model/Intreg.h"
-#include "model/Lista.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
 #include "platform/Limba.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Dialoguri.h"
 #include "dialogs/DialogSir.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/SirDeCaractere.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "Dialoguri.h"
 #include "dialogs/DialogTablou.h"
-#include "model/Casuta.h"
-#include "model/Tablou.h"
+#include "model/memorie/Casuta.h"
+#include "model/memorie/Tablou.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "dialogs/DialogSir.h"
 #include "dialogs/DialogTablou.h"
 #include "doc/TarvonixDoc.h"
-#include "model/Aleator.h"
-#include "model/Intreg.h"
-#include "model/Lista.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Aleator.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
 #include "platform/Aplicatie.h"
 
 namespace {

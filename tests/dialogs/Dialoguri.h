@@ -15,8 +15,8 @@
 
 #include "AjutoareGui.h"
 #include "doc/TarvonixDoc.h"
-#include "model/Aleator.h"
-#include "model/Memorie.h"
+#include "model/memorie/Aleator.h"
+#include "model/memorie/Memorie.h"
 #include "platform/Aplicatie.h"
 #include "platform/Dialog.h"
 #include "platform/View.h"

@@ -9,9 +9,9 @@
 #include "dialogs/DialogIntreg.h"
 #include "dialogs/DialogReal.h"
 #include "dialogs/DialogSir.h"
-#include "model/Intreg.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
 #include "platform/Iconite.h"
 #include "res/Resurse.h"
 

@@ -16,10 +16,10 @@
 #include "../model/Octeti.h"
 #include "AjutoareGui.h"
 #include "doc/TarvonixDoc.h"
-#include "model/FisierDocument.h"
-#include "model/Intreg.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/FisierDocument.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
 #include "platform/View.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <QStringDecoder>
 #include <QTextItem>
 
-#include "model/Casuta.h"
-#include "model/Intreg.h"
-#include "model/Lista.h"
-#include "model/PaginaMemorie.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Casuta.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/PaginaMemorie.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
 #include "views/ButonCasuta.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QRgb>
 #include <QString>
 
-#include "model/Tip.h"
+#include "model/memorie/Tip.h"
 
 class CButonCasuta;
 class CCasuta;

@@ -26,11 +26,11 @@
 #include "dialogs/DialogIntreg.h"
 #include "dialogs/DialogLista.h"
 #include "doc/ComenziTarvonix.h"
+#include "model/memorie/Aleator.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Tablou.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
-#include "model/Aleator.h"
-#include "model/Intreg.h"
-#include "model/Tablou.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrimaPotrivire.h"
 
-#include "model/Memorie.h"
+#include "model/memorie/Memorie.h"
 
 CHartaOcupare::CHartaOcupare(const CMemorie& memorie)
     : m_pMemorie(&memorie),

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/Adresa.h"
+#include "model/memorie/Adresa.h"
 
 class CMemorie;
 

@@ -5,8 +5,8 @@
 
 #include "TexteTastate.h"
 #include "dialogs/DialogLista.h"
-#include "model/Lista.h"
-#include "model/Memorie.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Memorie.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Adresa.h"
+#include "model/memorie/Adresa.h"
 
 class CDialogLista;
 class CMemorie;

@@ -15,8 +15,8 @@
 #include <QCoreApplication>
 
 #include "doc/TarvonixDoc.h"
-#include "model/Intreg.h"
-#include "model/Memorie.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Memorie.h"
 
 namespace {
 

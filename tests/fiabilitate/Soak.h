@@ -24,8 +24,8 @@
 #include "FisiereScrise.h"
 #include "PornireAplicatie.h"
 #include "PrimaPotrivire.h"
-#include "model/Adresa.h"
-#include "model/Tip.h"
+#include "model/memorie/Adresa.h"
+#include "model/memorie/Tip.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
 

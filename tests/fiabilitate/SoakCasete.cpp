@@ -9,7 +9,7 @@
 
 #include "Soak.h"
 #include "doc/DialogDocumentNou.h"
-#include "model/Mesaje.h"
+#include "model/text/Mesaje.h"
 
 ERaspunsMesaj Soak::Caseta(const CCerereMesaj& cerere) {
   Noteaza("box \"" + cerere.m_sText.left(60).toStdString() + "\"");

@@ -7,9 +7,9 @@
 #include "Soak.h"
 #include "TexteTastate.h"
 #include "dialogs/DialogLista.h"
-#include "model/Intrare.h"
-#include "model/Lista.h"
-#include "model/Mesaje.h"
+#include "model/memorie/Lista.h"
+#include "model/text/Intrare.h"
+#include "model/text/Mesaje.h"
 
 void Soak::ListaDialog(CDialogLista& dialog) {
   VerificaPlasarea(true, "list element");

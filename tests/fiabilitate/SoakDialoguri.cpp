@@ -12,12 +12,12 @@
 #include "dialogs/DialogSir.h"
 #include "dialogs/DialogTablou.h"
 #include "doc/ComenziTarvonix.h"
-#include "model/Intrare.h"
-#include "model/Intreg.h"
-#include "model/Mesaje.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
+#include "model/text/Intrare.h"
+#include "model/text/Mesaje.h"
 
 void Soak::DocumentNou(CDialogDocumentNou& dialog) {
   // Tiny memories come too, but most have room for a few objects of each kind.

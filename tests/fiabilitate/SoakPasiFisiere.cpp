@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "Soak.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 #include "platform/Comenzi.h"
 #include "platform/ListaFisiereRecente.h"
 

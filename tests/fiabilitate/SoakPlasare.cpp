@@ -7,7 +7,7 @@
 #include "Soak.h"
 #include "dialogs/DialogLista.h"
 #include "doc/ComenziTarvonix.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/SirDeCaractere.h"
 #include "views/TarvonixView.h"
 
 // The cells and objects as they are now: the next placement is judged

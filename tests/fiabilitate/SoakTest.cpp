@@ -28,7 +28,7 @@
 #include "FisiereDeteriorate.h"
 #include "Octeti.h"
 #include "Soak.h"
-#include "model/Aleator.h"
+#include "model/memorie/Aleator.h"
 #include "views/TarvonixView.h"
 
 namespace {

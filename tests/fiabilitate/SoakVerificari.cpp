@@ -8,8 +8,8 @@
 #include "Invariante.h"
 #include "Soak.h"
 #include "doc/ComenziTarvonix.h"
-#include "model/FisierDocument.h"
-#include "model/FisierIstoric.h"
+#include "model/istoric/FisierIstoric.h"
+#include "model/memorie/FisierDocument.h"
 
 // The step is about to leave the document: the question whether to save
 // it comes exactly when it is modified.

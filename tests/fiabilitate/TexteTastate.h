@@ -7,7 +7,7 @@
 #include <string>
 
 // What users type into the dialogs' edits, each text with what the program
-// must make of it by the entry rules (model/Intrare.h), written out here by
+// must make of it by the entry rules (model/text/Intrare.h), written out here by
 // hand: numbers in and out of range, words, nothing, letters of the language
 // and beyond it. A value is what must be stored; none, a refusal.
 

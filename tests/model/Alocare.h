@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "model/Memorie.h"
-#include "model/Obiect.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Obiect.h"
 
 // A plain object of the given size: the least a test needs to take cells.
 inline std::unique_ptr<CObiect> Bloc(int iNumarOcteti) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Octeti.h"
-#include "model/Adresa.h"
+#include "model/memorie/Adresa.h"
 
 // Files the reader must refuse, each with what it was placed before the
 // damage. The reader's own test reads them; the window's test opens them.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Raportare.h"
+#include "model/text/Raportare.h"
 
 // Records what the model reports while it is alive, in place of message boxes.
 class CMesajeInregistrate {

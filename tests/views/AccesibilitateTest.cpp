@@ -4,7 +4,7 @@
 #include <QAccessible>
 
 #include "Vederi.h"
-#include "model/DescriereCasuta.h"
+#include "model/memorie/DescriereCasuta.h"
 
 namespace {
 

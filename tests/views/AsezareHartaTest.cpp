@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Vederi.h"
-#include "model/Real.h"
+#include "model/memorie/Real.h"
 #include "views/AsezareHarta.h"
 
 // Rectangles in test failures, readable (found beside QRect, in the global namespace).

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QWidget>
 
-#include "model/Intreg.h"
-#include "model/Lista.h"
-#include "model/Memorie.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
 #include "views/ButonCasuta.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include <QXmlStreamReader>
 
 #include "Vederi.h"
-#include "model/Lista.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
 #include "platform/Aplicatie.h"
 #include "views/DialogScaraHarta.h"
 #include "views/ExportHarta.h"

@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/Memorie.h"
-#include "model/Obiect.h"
-#include "model/SirDeCaractere.h"
-#include "model/Tablou.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/Obiect.h"
+#include "model/memorie/SirDeCaractere.h"
+#include "model/memorie/Tablou.h"
 #include "views/ButonCasuta.h"
 #include "views/Paleta.h"
 

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/Intreg.h"
-#include "model/Memorie.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/Intreg.h"
+#include "model/memorie/Memorie.h"
+#include "model/memorie/SirDeCaractere.h"
 #include "views/ButonCasuta.h"
 
 namespace {

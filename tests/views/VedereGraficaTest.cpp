@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Vederi.h"
-#include "model/Lista.h"
-#include "model/Real.h"
-#include "model/SirDeCaractere.h"
+#include "model/memorie/Lista.h"
+#include "model/memorie/Real.h"
+#include "model/memorie/SirDeCaractere.h"
 
 namespace {
 

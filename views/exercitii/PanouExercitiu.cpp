@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/exercitii/PanouExercitiu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "doc/TarvonixDoc.h"
+#include "platform/AlegereFisier.h"
+#include "platform/Aplicatie.h"
+#include "platform/CasetaMesaj.h"
+#include "platform/ImprimareSigura.h"
+#include "platform/ScriereFisier.h"
+#include "views/exercitii/FisaExercitiu.h"
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QString Linii(const std::vector<std::string>& linii) {
+  QStringList text;
+  for (const std::string& sLinie : linii) text << Text(sLinie);
+  return text.join(QLatin1Char('\n'));
+}
+
+QString Raspuns(const CIncercare& incercare) { return Text(TextIncercare(incercare.m_bPlasat, incercare.m_adresa)); }
+
+QLabel* Eticheta(const char* sNume, QWidget* pParinte) {
+  auto* pEticheta = new QLabel(pParinte);
+  pEticheta->setObjectName(QString::fromLatin1(sNume));
+  pEticheta->setWordWrap(true);
+  // Its words wrap to the pane's width rather than widen the pane.
+  pEticheta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  pEticheta->setTextFormat(Qt::PlainText);
+  return pEticheta;
+}
+
+}  // namespace
+
+CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
+    : QDockWidget(pParinte), m_document(document) {
+  setObjectName(QStringLiteral("panouExercitiu"));
+  setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+  auto* pContinut = new QWidget(this);
+  auto* pAsezare = new QVBoxLayout(pContinut);
+  m_pAntet = Eticheta("antetExercitiu", pContinut);
+  QFont litera = m_pAntet->font();
+  litera.setBold(true);
+  m_pAntet->setFont(litera);
+  pAsezare->addWidget(m_pAntet);
+  m_pCerere = Eticheta("cerereExercitiu", pContinut);
+  m_pCerere->setMargin(4);
+  m_pCerere->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  m_pCerere->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  pAsezare->addWidget(m_pCerere);
+  m_pIndemn = Eticheta("indemnExercitiu", pContinut);
+  pAsezare->addWidget(m_pIndemn);
+  m_pVerdict = Eticheta("verdictExercitiu", pContinut);
+  m_pVerdict->setFont(litera);
+  pAsezare->addWidget(m_pVerdict);
+
+  // The buttons keep their place from one request to the next: the texts
+  // above them take as many lines as the longest usually needs.
+  const int iLinie = m_pCerere->fontMetrics().lineSpacing();
+  m_pCerere->setMinimumHeight(3 * iLinie + 2 * m_pCerere->margin() + 2 * m_pCerere->frameWidth());
+  m_pIndemn->setMinimumHeight(4 * iLinie);
+  m_pVerdict->setMinimumHeight(2 * iLinie);
+
+  auto* pButoane = new QGridLayout;
+  const auto Buton = [pContinut](const char* sNume) {
+    auto* pButon = new QPushButton(pContinut);
+    pButon->setObjectName(QString::fromLatin1(sNume));
+    return pButon;
+  };
+  m_pNuIncape = Buton("butonNuIncape");
+  m_pIncearca = Buton("butonIncearca");
+  m_pArata = Buton("butonArata");
+  m_pUrmatoarea = Buton("butonUrmatoarea");
+  pButoane->addWidget(m_pNuIncape, 0, 0);
+  pButoane->addWidget(m_pUrmatoarea, 0, 1);
+  pButoane->addWidget(m_pIncearca, 1, 0);
+  pButoane->addWidget(m_pArata, 1, 1);
+  pAsezare->addLayout(pButoane);
+
+  m_pExplicatie = new QPlainTextEdit(pContinut);
+  m_pExplicatie->setObjectName(QStringLiteral("explicatieExercitiu"));
+  m_pExplicatie->setReadOnly(true);
+  pAsezare->addWidget(m_pExplicatie, 1);
+
+  auto* pRezumat = new QHBoxLayout;
+  m_pSalveaza = Buton("butonSalveazaRezumat");
+  m_pImprima = Buton("butonImprimaRezumat");
+  pRezumat->addWidget(m_pSalveaza);
+  pRezumat->addWidget(m_pImprima);
+  pAsezare->addLayout(pRezumat);
+  setWidget(pContinut);
+  Traduce();
+
+  connect(m_pNuIncape, &QPushButton::clicked, this, [this] { m_document.RaspundeExercitiului(false, CAdresa()); });
+  connect(m_pIncearca, &QPushButton::clicked, this, [this] { m_document.IncearcaDinNou(); });
+  connect(m_pArata, &QPushButton::clicked, this, [this] { m_document.DezvaluieRaspunsul(); });
+  connect(m_pUrmatoarea, &QPushButton::clicked, this, [this] { m_document.UrmatoareaCerere(); });
+  connect(m_pSalveaza, &QPushButton::clicked, this, [this] { SalveazaRezumatul(); });
+  connect(m_pImprima, &QPushButton::clicked, this, [this] {
+    CAplicatie* pAplicatie = CAplicatie::Aplicatia();
+    if (QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, true) : nullptr)
+      ImprimaRezumatul(*pImprimanta);
+  });
+  m_iAbonament = m_document.AboneazaSchimbari([this] { Actualizeaza(); });
+  Actualizeaza();
+}
+
+CPanouExercitiu::~CPanouExercitiu() { m_document.DezaboneazaSchimbari(m_iAbonament); }
+
+void CPanouExercitiu::Traduce() {
+  setWindowTitle(tr("Exercitiu"));
+  m_pNuIncape->setText(tr("&Nu incape"));
+  m_pNuIncape->setToolTip(tr("Obiectul nu gaseste loc in memorie"));
+  m_pIncearca->setText(tr("&Incearca din nou"));
+  m_pIncearca->setToolTip(tr("Inca o incercare la aceeasi cerere"));
+  m_pArata->setText(tr("A&rata raspunsul"));
+  m_pArata->setToolTip(tr("Cererea se executa si raspunsul se arata"));
+  m_pUrmatoarea->setText(tr("&Urmatoarea"));
+  m_pUrmatoarea->setToolTip(tr("Cererea urmatoare"));
+  m_pSalveaza->setText(tr("&Salveaza rezumatul..."));
+  m_pSalveaza->setToolTip(tr("Rezumatul, ca fisier text"));
+  m_pImprima->setText(tr("Im&prima rezumatul..."));
+  m_pImprima->setToolTip(tr("Rezumatul, pe hartie sau ca PDF"));
+}
+
+void CPanouExercitiu::changeEvent(QEvent* pEveniment) {
+  if (pEveniment->type() == QEvent::LanguageChange) {
+    Traduce();
+    Actualizeaza();
+  }
+  QDockWidget::changeEvent(pEveniment);
+}
+
+int CPanouExercitiu::LatimePotrivita() const {
+  return m_pExplicatie->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 46;
+}
+
+void CPanouExercitiu::Actualizeaza() {
+  const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
+  const bool bIncheiat = !pExercitiu || pExercitiu->Incheiat();
+  // A pane that closed while a request waited would leave no way to answer "Nu incape".
+  const QDockWidget::DockWidgetFeatures trasaturi =
+      bIncheiat ? QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable : QDockWidget::DockWidgetMovable;
+  if (features() != trasaturi) setFeatures(trasaturi);
+  for (QPushButton* pButon : {m_pNuIncape, m_pIncearca, m_pArata, m_pUrmatoarea}) pButon->setVisible(!bIncheiat);
+  m_pSalveaza->setVisible(bIncheiat);
+  m_pImprima->setVisible(bIncheiat);
+  m_pSalveaza->setEnabled(pExercitiu != nullptr);
+  m_pImprima->setEnabled(pExercitiu != nullptr);
+  if (!pExercitiu) {
+    // The memory was replaced: nothing is left to show until the next exercise.
+    for (QLabel* pEticheta : {m_pAntet, m_pCerere, m_pIndemn, m_pVerdict}) pEticheta->clear();
+    m_pExplicatie->clear();
+    hide();
+    return;
+  }
+  const QString sScor = tr("Corect %1 din %2").arg(pExercitiu->Corecte()).arg(pExercitiu->Decise());
+  if (bIncheiat) {
+    m_pAntet->setText(tr("Exercitiul s-a terminat. %1.").arg(sScor));
+    m_pCerere->hide();
+    m_pIndemn->setText(tr("Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia."));
+    m_pVerdict->clear();
+    m_pVerdict->hide();
+    const QString sRezumat = Rezumat();
+    if (m_pExplicatie->toPlainText() != sRezumat) m_pExplicatie->setPlainText(sRezumat);
+    return;
+  }
+
+  const int iCurenta = pExercitiu->Curenta();
+  const CCerereExercitiu& cerere = pExercitiu->Cerere(iCurenta);
+  const EStareExercitiu eStare = pExercitiu->Stare();
+  m_pAntet->setText(tr("Cererea %1 din %2").arg(iCurenta + 1).arg(pExercitiu->NumarCereri()));
+  m_pCerere->show();
+  m_pVerdict->show();
+  // The request in words; its line of the file is the teacher's, not the student's.
+  m_pCerere->setText(Text(cerere.m_sDescriere));
+
+  QString sIndemn;
+  switch (eStare) {
+    case EStareExercitiu::Prezicere:
+      sIndemn = tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau ajungeti la ea cu "
+                   "sagetile si apasati Enter ori Spatiu; daca nu are loc, apasati Nu incape.");
+      break;
+    case EStareExercitiu::Gresit:
+      sIndemn = tr("Incercati inca o data (o casuta cu clic, Enter ori Spatiu, sau Nu incape), sau cereti "
+                   "raspunsul.");
+      break;
+    case EStareExercitiu::ADouaIncercare:
+      sIndemn = tr("A doua incercare: alegeti casuta cu clic, Enter ori Spatiu, sau apasati Nu incape.");
+      break;
+    case EStareExercitiu::Aratat:
+      sIndemn = cerere.m_bIntrebare ? tr("Cererea s-a executat. Mergeti la urmatoarea.")
+                                    : tr("Aceasta cerere nu aloca nimic: s-a executat fara intrebare.");
+      break;
+    case EStareExercitiu::Incheiat: break;
+  }
+  m_pIndemn->setText(sIndemn);
+
+  QString sVerdict;
+  QColor culoare(Qt::black);
+  if (cerere.m_bIntrebare && !cerere.m_incercari.empty()) {
+    const CIncercare& ultima = cerere.m_incercari.back();
+    if (ultima.m_bCorecta) {
+      sVerdict = tr("Corect: %1.").arg(Raspuns(ultima));
+      if (cerere.m_incercari.size() > 1) sVerdict += QLatin1Char(' ') + tr("Scorul numara doar prima incercare.");
+      culoare = QColor(0, 110, 0);
+    } else {
+      sVerdict = tr("Gresit: ati ales %1.").arg(Raspuns(ultima));
+      culoare = QColor(180, 0, 0);
+    }
+    if (cerere.m_bFacuta && !ultima.m_bCorecta)
+      sVerdict +=
+          QLatin1Char(' ') + tr("Raspunsul corect: %1.").arg(Text(TextIncercare(cerere.m_bPlasat, cerere.m_adresa)));
+  }
+  m_pVerdict->setText(sVerdict);
+  QPalette paleta = m_pVerdict->palette();
+  paleta.setColor(QPalette::WindowText, culoare);
+  m_pVerdict->setPalette(paleta);
+
+  m_pNuIncape->setEnabled(pExercitiu->PoateRaspunde());
+  m_pIncearca->setEnabled(pExercitiu->PoateIncercaDinNou());
+  m_pArata->setEnabled(pExercitiu->PoateDezvalui());
+  m_pIncearca->setVisible(pExercitiu->PermiteADouaIncercare());
+  m_pArata->setVisible(pExercitiu->PermiteADouaIncercare());
+  m_pUrmatoarea->setEnabled(pExercitiu->PoateTrece());
+  m_pUrmatoarea->setText(iCurenta + 1 == pExercitiu->NumarCereri() ? tr("&Termina") : tr("&Urmatoarea"));
+  const QString sExplicatie = cerere.m_bFacuta ? Linii(cerere.m_explicatie) : QString();
+  if (m_pExplicatie->toPlainText() != sExplicatie) m_pExplicatie->setPlainText(sExplicatie);
+}
+
+QString CPanouExercitiu::Rezumat() const {
+  const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
+  return pExercitiu ? Text(pExercitiu->Rezumat(m_document.GetTitle().toStdString())) : QString();
+}
+
+bool CPanouExercitiu::SalveazaRezumatul() {
+  const QString sRezumat = Rezumat();
+  if (sRezumat.isEmpty()) return false;
+  CCerereFisier cerere;
+  cerere.m_pParinte = this;
+  cerere.m_bDeschidere = false;
+  cerere.m_sTitlu = tr("Salveaza rezumatul");
+  cerere.m_filtre = {tr("Text (*.txt)"), QStringLiteral("All Files (*)")};
+  cerere.m_sSufixImplicit = QStringLiteral("txt");
+  cerere.m_sNumePropus = tr("rezumat-exercitiu.txt");
+  const QString sCale = AlegeFisier(cerere);
+  if (sCale.isEmpty()) return false;
+  QString sMotiv;
+  if (!ScrieFisierIntreg(sCale, sRezumat.toUtf8(), sMotiv)) {
+    AfiseazaMesajAplicatie(this, tr("Rezumatul nu s-a putut salva.\n\n%1\n%2\n\nFisierul de pe disc nu s-a schimbat.")
+                                     .arg(QDir::toNativeSeparators(sCale), sMotiv));
+    return false;
+  }
+  m_document.AfiseazaMesajStare(tr("Rezumatul s-a salvat in %1").arg(QDir::toNativeSeparators(sCale)));
+  return true;
+}
+
+void CPanouExercitiu::ImprimaRezumatul(QPrinter& imprimanta) {
+  const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
+  if (!pExercitiu) return;
+  const QString sTitlu = m_document.GetTitle();
+  ImprimaSiSpune(
+      imprimanta, [&](QPrinter& p) { return DeseneazaRezultateleExercitiului(p, *pExercitiu, sTitlu); }, this,
+      tr("Rezumatul"));
+}
