@@ -141,7 +141,9 @@ void CFereastraCadru::changeEvent(QEvent* pEveniment) {
   QMainWindow::changeEvent(pEveniment);
 }
 
-void CFereastraCadru::ActualizeazaFisiereRecente() { m_meniuri.ActualizeazaFisiereRecente(m_aplicatie.FisiereRecente()); }
+void CFereastraCadru::ActualizeazaFisiereRecente() {
+  m_meniuri.ActualizeazaFisiereRecente(m_aplicatie.FisiereRecente());
+}
 
 void CFereastraCadru::closeEvent(QCloseEvent* pEveniment) {
   if (!m_aplicatie.SaveAllModified()) {
