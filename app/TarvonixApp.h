@@ -37,8 +37,6 @@ public:
   CTarvonixApp(const QStringList& argumente, CPornire pornire);
   ~CTarvonixApp() override;
 
-  static CTarvonixApp* Aplicatia() { return static_cast<CTarvonixApp*>(CAplicatie::Aplicatia()); }
-
   // The program's folder, without a trailing "/": the first argument cut
   // before its last "/", or, when it has none (started through PATH), the
   // folder of the running executable.
