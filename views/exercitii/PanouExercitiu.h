@@ -4,11 +4,17 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 
+struct CCerereExercitiu;
+class CSesiuneExercitiu;
 class CTarvonixDoc;
+enum class EStareExercitiu;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QVBoxLayout;
 
 // The "Exercitiu" pane, a dock of the main window beside the map: the
 // request at hand and what to do about it, the answer's verdict, the step's
@@ -57,8 +63,23 @@ protected:
   void changeEvent(QEvent* pEveniment) override;
 
 private:
+  // The pane's parts, in the order Tab visits them: the request's texts, its
+  // buttons, the explanation, the summary's buttons.
+  void CreeazaTextele(QWidget* pContinut, QVBoxLayout& asezare);
+  QGridLayout* CreeazaButoaneleCererii(QWidget* pContinut);
+  QHBoxLayout* CreeazaButoaneleRezumatului(QWidget* pContinut);
+  void LeagaButoanele();
   // The fixed texts, in the language in force.
   void Traduce();
+
+  // Which buttons show: the request's while it runs, the summary's after.
+  void ArataButoanele(bool bExercitiu, bool bIncheiat);
+  void ArataSfarsitul(const CSesiuneExercitiu& exercitiu);
+  void ArataCererea(const CSesiuneExercitiu& exercitiu);
+  // What the student is to do now.
+  static QString Indemn(EStareExercitiu eStare, const CCerereExercitiu& cerere);
+  // How the last answer fared, in its colour.
+  void ArataVerdictul(const CCerereExercitiu& cerere);
 
   CTarvonixDoc& m_document;
   int m_iAbonament = 0;
