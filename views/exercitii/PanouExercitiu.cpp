@@ -17,7 +17,7 @@
 #include "platform/AlegereFisier.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/ImprimareSigura.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/ScriereFisier.h"
 #include "views/exercitii/FisaExercitiu.h"
 
@@ -127,9 +127,7 @@ void CPanouExercitiu::LeagaButoanele() {
   connect(m_pUrmatoarea, &QPushButton::clicked, this, [this] { m_document.UrmatoareaCerere(); });
   connect(m_pSalveaza, &QPushButton::clicked, this, [this] { SalveazaRezumatul(); });
   connect(m_pImprima, &QPushButton::clicked, this, [this] {
-    CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-    if (QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, true) : nullptr)
-      ImprimaRezumatul(*pImprimanta);
+    if (m_document.Exercitiul()) Imprimarea().Imprima(true);
   });
 }
 
@@ -294,11 +292,9 @@ bool CPanouExercitiu::SalveazaRezumatul() {
   return true;
 }
 
-void CPanouExercitiu::ImprimaRezumatul(QPrinter& imprimanta) {
-  const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
-  if (!pExercitiu) return;
-  const QString sTitlu = m_document.GetTitle();
-  ImprimaSiSpune(
-      imprimanta, [&](QPrinter& p) { return DeseneazaRezultateleExercitiului(p, *pExercitiu, sTitlu); }, this,
-      tr("Rezumatul"));
+CImprimarePanou CPanouExercitiu::Imprimarea() {
+  return {this, tr("Rezumatul"), [this](QPrinter& imprimanta) {
+            const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
+            return pExercitiu && DeseneazaRezultateleExercitiului(imprimanta, *pExercitiu, m_document.GetTitle());
+          }};
 }

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 
+#include "platform/ImprimarePanou.h"
+
 struct CCerereExercitiu;
 class CSesiuneExercitiu;
 class CTarvonixDoc;
@@ -50,8 +52,8 @@ public:
   QString Rezumat() const;
   // Asks for a file and writes the summary there whole, or says why not.
   bool SalveazaRezumatul();
-  // Prints the summary on imprimanta; a failure is told in a box.
-  void ImprimaRezumatul(QPrinter& imprimanta);
+  // Print of the summary: the results and the start map, on paper or as PDF.
+  CImprimarePanou Imprimarea();
 
   // Brings texts and buttons up to the document.
   void Actualizeaza();
