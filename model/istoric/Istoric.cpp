@@ -110,9 +110,9 @@ void CIstoric::Incepe(const CMemorie& memorie) {
   m_noduri.clear();
   m_copii.clear();
   m_pasi.push_back(std::move(pas));
-  m_noduri.push_back({0, -1, 0, 0});
-  m_copii.push_back(std::move(sOcteti));
   ++m_iVersiune;
+  m_noduri.push_back({0, -1, 0, 0, m_iVersiune});
+  m_copii.push_back(std::move(sOcteti));
 }
 
 void CIstoric::Goleste() {
@@ -129,8 +129,8 @@ void CIstoric::Adauga(CPasIstoric pas, const CMemorie& memorie) {
   m_pasi.push_back(std::move(pas));
   if (!m_noteLaSfarsit.empty()) m_note[NumarPasi() - 1].m_inainte = std::move(m_noteLaSfarsit);
   m_noteLaSfarsit.clear();
-  Leaga(memorie);
   ++m_iVersiune;
+  Leaga(memorie);
 }
 
 void CIstoric::RetrageUltimulPas() {
@@ -167,14 +167,15 @@ void CIstoric::InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie) {
   // takes its own.
   if (m_noduri.back().m_iCopie >= 0) m_copii.pop_back();
   m_noduri.pop_back();
-  Leaga(memorie);
   ++m_iVersiune;
+  Leaga(memorie);
 }
 
 void CIstoric::Leaga(const CMemorie& memorie) {
   const int i = NumarPasi() - 1;
   const CPasIstoric& pas = m_pasi.back();
   CNod nod;
+  nod.m_iVersiune = m_iVersiune;
   if (pas.m_eFel == EFelPas::Revenire) {
     nod.m_iBaza = m_noduri[static_cast<std::size_t>(std::clamp(pas.m_iPasRevenire, 0, i - 1))].m_iBaza;
     m_noduri.push_back(nod);

@@ -129,6 +129,10 @@ public:
   // Counts every change to the history (a step added or amended, a start),
   // so that a view can tell whether it has to show it again.
   std::uint64_t Versiune() const { return m_iVersiune; }
+  // The Versiune() at which step i (0 <= i < NumarPasi()) took the form it
+  // has: while it is the same, so are step i and every step before it, which
+  // lets a replay that followed the history go on from where it was.
+  std::uint64_t VersiuneaPasului(int i) const { return m_noduri[static_cast<std::size_t>(i)].m_iVersiune; }
 
   int NumarPasi() const { return static_cast<int>(m_pasi.size()); }
   bool EsteGol() const { return m_pasi.empty(); }
@@ -168,6 +172,7 @@ private:
     int m_iParinte = -1;  // a step that is not a going back: the m_iBaza of the step before it
     int m_iCopie = -1;    // the index in m_copii of the memory after this step, or -1
     int m_iDistanta = 0;  // links from m_iBaza up to the nearest copy
+    std::uint64_t m_iVersiune = 0;  // the history's Versiune() when the step took its form
   };
 
   // Links the last step in; memorie holds what it left. A step that would

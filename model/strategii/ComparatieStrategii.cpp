@@ -2,9 +2,9 @@
 #include "model/strategii/ComparatieStrategii.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/istoric/Istoric.h"
 #include "model/memorie/FisierDocument.h"
@@ -14,48 +14,103 @@
 
 namespace {
 
+constexpr int g_iPasiIntreCopii = CIstoric::g_iPasiIntreCopii;
+
+// One rule's state after a step, kept so that a replay can start there again:
+// the memory (its document bytes), the registry as the history's, the
+// rule's own place (next fit's) and its counts.
+struct CCopie {
+  int m_iPas = 0;
+  std::string m_sOcteti;
+  std::vector<int> m_oglinda;
+  CStrategiePlasare m_strategie;
+  CCifreStrategie m_cifre;
+};
+
+// The copies one rule keeps: after step 0, g_iPasiIntreCopii, twice that, ...
+// up to the farthest step replayed, each only while the history's steps up to
+// it stay the same.
+using CCopii = std::vector<CCopie>;
+
 // One rule's run through the history. m_oglinda stands for the history's
 // registry: entry i is this rule's object for the history's object i, or
 // null when this rule refused it.
 class CRulare {
 public:
-  CRulare(EStrategie eStrategie, const CIstoric& istoric)
-      : m_strategie(eStrategie), m_pMemorie(istoric.Memoria(0)), m_usa(m_pMemorie.get()) {
-    for (int i = 0; i < m_pMemorie->NumarObiecte(); ++i) m_oglinda.push_back(m_pMemorie->ObiectulDeLa(i));
-    m_pMemorie->m_pRegula = &m_strategie;
+  CRulare(const CCopie& copie, const CIstoric& istoric, const CCopii& copii)
+      : m_istoric(istoric), m_copii(copii), m_strategie(copie.m_strategie), m_pMemorie(std::make_unique<CMemorie>()),
+        m_usa(m_pMemorie.get()) {
+    Restaureaza(copie);
   }
 
-  CPasStrategie Aplica(const CPasIstoric& pas, const CIstoric& istoric) {
-    CPasStrategie rezultat = Executa(pas, istoric);
+  // The start of istoric under eStrategie.
+  static CCopie Inceputul(EStrategie eStrategie, const CIstoric& istoric) {
+    CCopie copie{0, {}, {}, CStrategiePlasare(eStrategie), {}};
+    const std::unique_ptr<CMemorie> pInceput = istoric.Memoria(0);
+    copie.m_sOcteti = ScrieDocument(*pInceput);
+    for (int i = 0; i < pInceput->NumarObiecte(); ++i) copie.m_oglinda.push_back(i);
+    return copie;
+  }
+
+  // Carries out step m_iPas + 1, pas; the figures of the memory's layout are
+  // left for Cifrele.
+  CPasStrategie Aplica(const CPasIstoric& pas) {
+    CPasStrategie rezultat = Executa(pas);
+    ++m_iPas;
     rezultat.m_cifre = m_cifre;
-    const CStatisticiMemorie statistici = StatisticiMemorie(*m_pMemorie);
-    rezultat.m_cifre.m_iLibere = statistici.m_iLibere;
-    rezultat.m_cifre.m_iZone = statistici.m_iZone;
-    rezultat.m_cifre.m_iCeaMaiLunga = statistici.m_iCeaMaiLungaZona;
-    rezultat.m_cifre.m_dFragmentare = FragmentareExterna(statistici);
     rezultat.m_cifre.m_iCasuteExaminate = m_strategie.CasuteExaminate();
     return rezultat;
   }
 
-  // What a going back to step i needs: this rule's memory and registry then.
-  void Pastreaza(int i) {
-    CCopie copie;
-    m_pMemorie->m_pRegula = nullptr;
-    copie.m_sOcteti = ScrieDocument(*m_pMemorie);
-    m_pMemorie->m_pRegula = &m_strategie;
+  // The counts after the step reached with how the memory's free cells lie.
+  CCifreStrategie Cifrele(CCifreStrategie cifre) const {
+    const CStatisticiMemorie statistici = StatisticiMemorie(*m_pMemorie);
+    cifre.m_iLibere = statistici.m_iLibere;
+    cifre.m_iZone = statistici.m_iZone;
+    cifre.m_iCeaMaiLunga = statistici.m_iCeaMaiLungaZona;
+    cifre.m_dFragmentare = FragmentareExterna(statistici);
+    return cifre;
+  }
+
+  CCopie Copia() const {
+    CCopie copie{m_iPas, Octeti(), {}, m_strategie, m_cifre};
     for (CObiect* pObiect : m_oglinda) copie.m_oglinda.push_back(pObiect ? m_pMemorie->IndexObiect(pObiect) : -1);
-    m_copii[i] = std::move(copie);
+    return copie;
+  }
+
+  // Everything as copie kept it: the memory, the registry, the rule's place
+  // and the counts.
+  void Restaureaza(const CCopie& copie) {
+    IaMemoria(copie);
+    m_strategie = copie.m_strategie;
+    m_cifre = copie.m_cifre;
+    m_iPas = copie.m_iPas;
+    m_pMemorie->m_pRegula = &m_strategie;
   }
 
   const CMemorie& Memoria() const { return *m_pMemorie; }
 
 private:
-  struct CCopie {
-    std::string m_sOcteti;
-    std::vector<int> m_oglinda;
-  };
+  std::string Octeti() const {
+    // Writing reads the memory only; the archive's one Serialize for both
+    // ways is why it is not const. The rule is no part of the document.
+    CMemorie& memorie = *m_pMemorie;
+    CRegulaPlasare* pRegula = std::exchange(memorie.m_pRegula, nullptr);
+    std::string sOcteti = ScrieDocument(memorie);
+    memorie.m_pRegula = pRegula;
+    return sOcteti;
+  }
 
-  CPasStrategie Executa(const CPasIstoric& pas, const CIstoric& istoric) {
+  // The memory and the registry of copie, in place: the door stays on it.
+  void IaMemoria(const CCopie& copie) {
+    CRegulaPlasare* pRegula = std::exchange(m_pMemorie->m_pRegula, nullptr);
+    CitesteDocument(copie.m_sOcteti, *m_pMemorie);
+    m_pMemorie->m_pRegula = pRegula;
+    m_oglinda.clear();
+    for (int i : copie.m_oglinda) m_oglinda.push_back(i >= 0 ? m_pMemorie->ObiectulDeLa(i) : nullptr);
+  }
+
+  CPasStrategie Executa(const CPasIstoric& pas) {
     CPasStrategie rezultat;
     using EFel = CPasStrategie::EFel;
     if (pas.m_eFel == EFelPas::Inceput) return rezultat;
@@ -78,7 +133,7 @@ private:
       (pas.m_eFel == EFelPas::Aloca ? propriu.m_iAncora : propriu.m_iObiect) = m_pMemorie->IndexObiect(pNumit);
     }
 
-    CRezultatUsa rezultatUsa = AplicaPasul(m_usa, propriu, &istoric);
+    CRezultatUsa rezultatUsa = AplicaPasul(m_usa, propriu, &m_istoric);
     CObiect* pNou = nullptr;
     if (pas.Plaseaza()) {
       if (rezultatUsa.Reusit()) {
@@ -124,40 +179,26 @@ private:
     }
   }
 
+  // This rule's memory and registry become what they were after step iPas,
+  // an earlier one; the rule's place and its counts go on. They are made
+  // again from the copy before iPas, on a run of their own.
   void Revino(int iPas) {
-    const auto it = m_copii.find(iPas);
-    if (it == m_copii.end()) return;
-    m_pMemorie->m_pRegula = nullptr;
-    CitesteDocument(it->second.m_sOcteti, *m_pMemorie);
-    m_pMemorie->m_pRegula = &m_strategie;
-    m_oglinda.clear();
-    for (int i : it->second.m_oglinda) m_oglinda.push_back(i >= 0 ? m_pMemorie->ObiectulDeLa(i) : nullptr);
+    if (iPas < 0 || iPas > m_iPas) return;
+    const std::size_t iCopie = std::min(static_cast<std::size_t>(iPas / g_iPasiIntreCopii), m_copii.size() - 1);
+    CRulare inapoi(m_copii[iCopie], m_istoric, m_copii);
+    while (inapoi.m_iPas < iPas) inapoi.Aplica(m_istoric.Pas(inapoi.m_iPas + 1));
+    IaMemoria(inapoi.Copia());
   }
 
+  const CIstoric& m_istoric;
+  const CCopii& m_copii;
   CStrategiePlasare m_strategie;
   std::unique_ptr<CMemorie> m_pMemorie;
   CUsaMemorie m_usa;
   std::vector<CObiect*> m_oglinda;
-  std::map<int, CCopie> m_copii;
   CCifreStrategie m_cifre;
+  int m_iPas = 0;  // the last step carried out
 };
-
-// The steps some later step goes back to, each once: only they are kept.
-std::vector<bool> Tinte(const CIstoric& istoric) {
-  std::vector<bool> tinte(static_cast<std::size_t>(istoric.NumarPasi()), false);
-  for (int i = 1; i < istoric.NumarPasi(); ++i) {
-    const CPasIstoric& pas = istoric.Pas(i);
-    if (pas.m_eFel == EFelPas::Revenire && pas.m_iPasRevenire >= 0 && pas.m_iPasRevenire < i)
-      tinte[static_cast<std::size_t>(pas.m_iPasRevenire)] = true;
-  }
-  return tinte;
-}
-
-CPasIstoric Inceputul() {
-  CPasIstoric inceput;
-  inceput.m_eFel = EFelPas::Inceput;
-  return inceput;
-}
 
 }  // namespace
 
@@ -176,48 +217,110 @@ CComparatieStrategii ComparaStrategiile(CRedareStrategii& redare) {
   return comparatie;
 }
 
+// A rule's copies live beside its run, which reads them when it goes back.
 struct CRedareStrategii::CRulari {
-  std::vector<std::unique_ptr<CRulare>> m_rulari;
+  struct CRegula {
+    CCopii m_copii;
+    std::unique_ptr<CRulare> m_pRulare;
+  };
+  std::vector<std::unique_ptr<CRegula>> m_reguli;
 };
 
 CRedareStrategii::CRedareStrategii(const CIstoric& istoric, std::vector<EStrategie> strategii)
-    : m_istoric(istoric), m_strategii(std::move(strategii)), m_tinte(Tinte(istoric)) {
-  Reincepe();
+    : m_istoric(istoric), m_strategii(std::move(strategii)), m_pRulari(std::make_unique<CRulari>()) {
+  MergiLa(0);
 }
 
 CRedareStrategii::~CRedareStrategii() = default;
 
-void CRedareStrategii::Reincepe() {
-  m_pRulari = std::make_unique<CRulari>();
-  m_iPas = -1;
+void CRedareStrategii::Urmeaza() {
+  if (Goleste()) return;
+  UitaPasiiSchimbati();
+  Ajunge(m_istoric.NumarPasi() - 1);
+}
+
+void CRedareStrategii::MergiLa(int iPas) {
+  if (Goleste()) return;
+  UitaPasiiSchimbati();
+  Ajunge(std::clamp(iPas, 0, m_istoric.NumarPasi() - 1));
+}
+
+bool CRedareStrategii::Goleste() {
+  if (!m_istoric.EsteGol()) return false;
+  m_pRulari->m_reguli.clear();
+  m_pasi.clear();
+  m_versiuni.clear();
   m_rand.clear();
-  if (m_istoric.EsteGol()) return;
-  for (EStrategie eStrategie : m_strategii) m_pRulari->m_rulari.push_back(std::make_unique<CRulare>(eStrategie, m_istoric));
-  Avanseaza();
+  m_iPas = -1;
+  return true;
+}
+
+void CRedareStrategii::UitaPasiiSchimbati() {
+  // Only a history's last steps change (taken back, amended, or all of them
+  // for a new start), so the steps followed are the same up to the last one
+  // whose form is the one seen.
+  std::size_t k = std::min(m_pasi.size(), static_cast<std::size_t>(m_istoric.NumarPasi()));
+  while (k > 0 && m_versiuni[k - 1] != m_istoric.VersiuneaPasului(static_cast<int>(k - 1))) --k;
+  if (k == m_pasi.size()) return;
+  m_pasi.resize(k);
+  m_versiuni.resize(k);
+  const std::size_t iCopii = k == 0 ? 0 : (k - 1) / g_iPasiIntreCopii + 1;
+  for (const auto& pRegula : m_pRulari->m_reguli) {
+    CCopii& copii = pRegula->m_copii;
+    copii.erase(copii.begin() + static_cast<std::ptrdiff_t>(std::min(copii.size(), iCopii)), copii.end());
+  }
+  if (k == 0) m_pRulari->m_reguli.clear();
+  // The runs stand past the change: they start again from a copy.
+  if (m_iPas >= static_cast<int>(k)) m_iPas = -1;
+}
+
+void CRedareStrategii::Ajunge(int iPas) {
+  if (m_pRulari->m_reguli.empty()) Incepe();
+  // From the nearest copy before iPas when that is closer than where the
+  // runs stand: never more than g_iPasiIntreCopii - 1 steps again.
+  const CCopii& copii = m_pRulari->m_reguli.front()->m_copii;
+  const std::size_t iCopie = std::min(static_cast<std::size_t>(iPas / g_iPasiIntreCopii), copii.size() - 1);
+  if (m_iPas < 0 || iPas < m_iPas || m_iPas < copii[iCopie].m_iPas) {
+    for (const auto& pRegula : m_pRulari->m_reguli) pRegula->m_pRulare->Restaureaza(pRegula->m_copii[iCopie]);
+    m_iPas = copii[iCopie].m_iPas;
+  }
+  while (m_iPas < iPas) Avanseaza();
+  m_rand = m_pasi[static_cast<std::size_t>(m_iPas)];
+  for (std::size_t j = 0; j < m_rand.size(); ++j)
+    m_rand[j].m_cifre = m_pRulari->m_reguli[j]->m_pRulare->Cifrele(m_rand[j].m_cifre);
+}
+
+void CRedareStrategii::Incepe() {
+  for (EStrategie eStrategie : m_strategii) {
+    auto pRegula = std::make_unique<CRulari::CRegula>();
+    pRegula->m_copii.push_back(CRulare::Inceputul(eStrategie, m_istoric));
+    pRegula->m_pRulare = std::make_unique<CRulare>(pRegula->m_copii.front(), m_istoric, pRegula->m_copii);
+    m_pRulari->m_reguli.push_back(std::move(pRegula));
+  }
+  // Step 0 is the start itself: the same memory for every rule.
+  m_pasi.assign(1, std::vector<CPasStrategie>(m_strategii.size()));
+  m_versiuni.assign(1, m_istoric.VersiuneaPasului(0));
+  m_iPas = 0;
 }
 
 void CRedareStrategii::Avanseaza() {
   const int i = m_iPas + 1;
-  static const CPasIstoric s_inceput = Inceputul();
-  const CPasIstoric& pas = i == 0 ? s_inceput : m_istoric.Pas(i);
-  m_rand.clear();
-  for (const std::unique_ptr<CRulare>& pRulare : m_pRulari->m_rulari) {
-    m_rand.push_back(pRulare->Aplica(pas, m_istoric));
-    if (m_tinte[static_cast<std::size_t>(i)]) pRulare->Pastreaza(i);
-  }
+  const CPasIstoric& pas = m_istoric.Pas(i);
+  std::vector<CPasStrategie> rand;
+  for (const auto& pRegula : m_pRulari->m_reguli) rand.push_back(pRegula->m_pRulare->Aplica(pas));
   m_iPas = i;
+  if (static_cast<std::size_t>(i) == m_pasi.size()) {
+    m_pasi.push_back(std::move(rand));
+    m_versiuni.push_back(m_istoric.VersiuneaPasului(i));
+  }
+  if (i % g_iPasiIntreCopii != 0) return;
+  for (const auto& pRegula : m_pRulari->m_reguli) {
+    if (pRegula->m_copii.size() == static_cast<std::size_t>(i / g_iPasiIntreCopii))
+      pRegula->m_copii.push_back(pRegula->m_pRulare->Copia());
+  }
 }
-
-void CRedareStrategii::MergiLa(int iPas) {
-  if (m_istoric.EsteGol()) return;
-  iPas = std::clamp(iPas, 0, m_istoric.NumarPasi() - 1);
-  if (iPas < m_iPas) Reincepe();
-  while (m_iPas < iPas) Avanseaza();
-}
-
-int CRedareStrategii::NumarPasi() const { return m_istoric.EsteGol() ? 0 : m_istoric.NumarPasi(); }
 
 const CMemorie* CRedareStrategii::Memoria(int j) const {
-  if (j < 0 || j >= static_cast<int>(m_pRulari->m_rulari.size())) return nullptr;
-  return &m_pRulari->m_rulari[static_cast<std::size_t>(j)]->Memoria();
+  if (m_iPas < 0 || j < 0 || j >= static_cast<int>(m_pRulari->m_reguli.size())) return nullptr;
+  return &m_pRulari->m_reguli[static_cast<std::size_t>(j)]->m_pRulare->Memoria();
 }

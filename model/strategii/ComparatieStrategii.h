@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "model/istoric/Istoric.h"
 #include "model/memorie/Adresa.h"
 #include "model/strategii/StrategiePlasare.h"
 
-class CIstoric;
 class CMemorie;
 
 // How one rule stands after a step: its requests so far, and how its
@@ -56,11 +57,16 @@ CComparatieStrategii ComparaStrategiile(const CIstoric& istoric, const std::vect
 
 // Each rule's memory after one step of a history, for a window that shows
 // them as they go: the steps are carried out as ComparaStrategiile carries
-// them, on from the step reached, or again from the start for an earlier
-// one. The history must outlive this and stay as it was; the memories are
-// this object's own, valid until the next MergiLa.
+// them. Going on from the step reached costs the steps between; going back
+// starts from the copy each rule keeps every CIstoric::g_iPasiIntreCopii
+// steps, so no move costs more than that many steps, whatever the history's
+// length. A history that grows (or whose last step is amended or taken
+// back) is followed from its first changed step (CIstoric::VersiuneaPasului);
+// for another history make a new one. The history must outlive this; the
+// memories are this object's own, valid until the next MergiLa or Urmeaza.
 class CRedareStrategii {
 public:
+  // At step 0.
   CRedareStrategii(const CIstoric& istoric, std::vector<EStrategie> strategii);
   ~CRedareStrategii();
   CRedareStrategii(const CRedareStrategii&) = delete;
@@ -68,11 +74,18 @@ public:
 
   // To step iPas, kept within the history's steps.
   void MergiLa(int iPas);
+  // To the history's last step, as it now is: only the steps not followed
+  // yet are carried out.
+  void Urmeaza();
   // The history's steps, the start included; 0 for an empty history.
-  int NumarPasi() const;
+  int NumarPasi() const { return m_istoric.EsteGol() ? 0 : m_istoric.NumarPasi(); }
   const std::vector<EStrategie>& Strategii() const { return m_strategii; }
-  // What each rule did at the step reached (indexed as the rules), with its
-  // figures after it; empty for an empty history.
+  // What each rule did at every step followed so far (every step, after
+  // Urmeaza), with its counts; the figures of how its free cells lie
+  // (m_iLibere, m_iZone, m_iCeaMaiLunga, m_dFragmentare) are only in Randul.
+  const std::vector<std::vector<CPasStrategie>>& Pasii() const { return m_pasi; }
+  // What each rule did at the step reached (indexed as the rules), with all
+  // its figures after it; empty for an empty history.
   const std::vector<CPasStrategie>& Randul() const { return m_rand; }
   // The step reached; -1 for an empty history, which has no memory.
   int Pasul() const { return m_iPas; }
@@ -81,16 +94,24 @@ public:
 
 private:
   struct CRulari;
-  void Reincepe();
-  // Carries out the step after the one reached (the start, from none).
+  // For an empty history: nothing to show. Says whether it was one.
+  bool Goleste();
+  // Forgets what was followed from the first step that changed on.
+  void UitaPasiiSchimbati();
+  // Sets the runs at step iPas and makes its row.
+  void Ajunge(int iPas);
+  // Every rule's run at the start.
+  void Incepe();
+  // Carries out the step after the one reached.
   void Avanseaza();
 
   const CIstoric& m_istoric;
   std::vector<EStrategie> m_strategii;
-  std::vector<bool> m_tinte;
   std::unique_ptr<CRulari> m_pRulari;
   int m_iPas = -1;
   std::vector<CPasStrategie> m_rand;
+  std::vector<std::vector<CPasStrategie>> m_pasi;
+  std::vector<std::uint64_t> m_versiuni;  // CIstoric::VersiuneaPasului of each step followed
 };
 
 // The same comparison, made by walking redare from the start to the last

@@ -258,3 +258,113 @@ TEST(ComparatieStrategii, TheReplayShowsEachRulesMemoryAtAnyStep) {
   EXPECT_EQ(nimic.Pasul(), -1);
   EXPECT_EQ(nimic.Memoria(0), nullptr);
 }
+
+namespace {
+
+// A seeded class session of iPasi changes through a recording door: every
+// kind of step, a new object's value given after it was placed (its step
+// amended) or the object given up (its step taken back), and goings back to
+// any earlier step, many across the copies the replay keeps. fDupa runs
+// after each change.
+template <typename F>
+void FaSesiune(CUsaMemorie& usa, int iPasi, F fDupa) {
+  std::mt19937 aleator(20270104);
+  const auto Alege = [&aleator](int n) { return static_cast<int>(aleator() % static_cast<unsigned>(n)); };
+  CMemorie& memorie = *usa.Memorie();
+  for (int k = 0; k < iPasi; ++k) {
+    const int n = memorie.NumarObiecte();
+    const int iFel = Alege(12);
+    if (iFel < 5 || n == 0) {
+      auto pSir = std::make_unique<CSirDeCaractere>();
+      pSir->SetSir(std::string(static_cast<std::size_t>(Alege(7)), 'a'));
+      const CAdresa la(Alege(memorie.m_iNumarPagini), Alege(8));
+      const CRezultatUsa rezultat = usa.Plaseaza(std::move(pSir), iFel == 0 ? &la : nullptr);
+      if (rezultat.Reusit() && iFel == 1) {
+        fDupa();
+        usa.DaValoareaNoului(memorie.NumarObiecte() - 1, std::string(static_cast<std::size_t>(Alege(3)), 'b'));
+      } else if (rezultat.Reusit() && iFel == 2) {
+        fDupa();
+        usa.RenuntaLaNoul(memorie.NumarObiecte() - 1);
+      }
+    } else if (iFel < 10) {
+      usa.Elibereaza(Alege(n));
+    } else if (iFel == 10) {
+      usa.SchimbaValoarea(Alege(n), std::string(static_cast<std::size_t>(Alege(9)), 'c'));
+    } else {
+      usa.Revino(Alege(usa.Istoric()->NumarPasi()));
+    }
+    fDupa();
+  }
+}
+
+// A rule's step, its counts and (when bToate) how its free cells lie, in words.
+std::string Text(const CPasStrategie& pas, bool bToate) {
+  const CCifreStrategie& c = pas.m_cifre;
+  std::string s = std::to_string(static_cast<int>(pas.m_eFel)) + "@" + std::to_string(pas.m_adresa.m_iPagina) + "," +
+                  std::to_string(pas.m_adresa.m_iPozitie) + " " + std::to_string(c.m_iServite) + "/" +
+                  std::to_string(c.m_iRefuzate) + "/" + std::to_string(c.m_iSarite) + "/" +
+                  std::to_string(c.m_iCasuteExaminate);
+  if (bToate)
+    s += " " + std::to_string(c.m_iLibere) + "/" + std::to_string(c.m_iZone) + "/" + std::to_string(c.m_iCeaMaiLunga) +
+         "/" + std::to_string(c.m_dFragmentare);
+  return s;
+}
+
+std::string Text(const std::vector<CPasStrategie>& rand, bool bToate) {
+  std::string s;
+  for (const CPasStrategie& pas : rand) s += Text(pas, bToate) + "; ";
+  return s;
+}
+
+// Who owns each cell and what it shows.
+std::string Harta(const CMemorie& memorie) {
+  std::string s;
+  for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
+    for (int i = 0; i < memorie.m_pPagini[p].m_iNumarCasute; ++i) {
+      const CObiect* pObiect = memorie.m_pPagini[p].m_pCasute[i].m_pObiect;
+      s += pObiect ? std::to_string(memorie.IndexObiect(pObiect)) + pObiect->Text(i - pObiect->m_adresa.m_iPozitie) : ".";
+      s += ' ';
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+// A window following a class's history replays only what it has not seen:
+// after every change, even one that amends or takes back the last step, the
+// rows it has are those a comparison made afresh gives; and stepping
+// anywhere, back across the copies it keeps, shows under first fit (the
+// document's own rule) exactly the history's own memory of that step.
+TEST(ComparatieStrategii, AReplayThatFollowsAGrowingHistoryAgreesWithOneMadeAfresh) {
+  CMemorie memorie;
+  memorie.Creaza(3, 12);
+  CIstoric istoric;
+  CUsaMemorie usa(&memorie);
+  usa.Inregistreaza(&istoric);
+  const std::vector<EStrategie> toate(std::begin(g_toate), std::end(g_toate));
+  CRedareStrategii redare(istoric, toate);
+  int iSchimbari = 0;
+  FaSesiune(usa, 400, [&] {
+    redare.Urmeaza();
+    if (++iSchimbari % 37 != 0) return;
+    SCOPED_TRACE(iSchimbari);
+    const CComparatieStrategii proaspat = ComparaStrategiile(istoric, toate);
+    ASSERT_EQ(redare.Pasii().size(), proaspat.m_pasi.size());
+    for (std::size_t i = 0; i < proaspat.m_pasi.size(); ++i)
+      ASSERT_EQ(Text(redare.Pasii()[i], false), Text(proaspat.m_pasi[i], false)) << "step " << i;
+    EXPECT_EQ(Text(redare.Randul(), true), Text(proaspat.m_pasi.back(), true));
+  });
+  ASSERT_GT(istoric.NumarPasi(), 3 * CIstoric::g_iPasiIntreCopii);
+
+  const CComparatieStrategii proaspat = ComparaStrategiile(istoric, toate);
+  std::mt19937 aleator(7);
+  for (int k = 0; k < 60; ++k) {
+    const int iPas = static_cast<int>(aleator() % static_cast<unsigned>(istoric.NumarPasi()));
+    SCOPED_TRACE(iPas);
+    redare.MergiLa(iPas);
+    ASSERT_EQ(redare.Pasul(), iPas);
+    EXPECT_EQ(Text(redare.Randul(), true), Text(proaspat.m_pasi[static_cast<std::size_t>(iPas)], true));
+    EXPECT_EQ(Harta(*redare.Memoria(0)), Harta(*istoric.Memoria(iPas)));
+  }
+}
