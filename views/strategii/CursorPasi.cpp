@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/strategii/CursorPasi.h"
 
+#include <algorithm>
+
+#include <QList>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -15,6 +18,8 @@ CCursorPasi::CCursorPasi(QWidget* pParinte) : QSlider(Qt::Horizontal, pParinte) 
 }
 
 void CCursorPasi::SeteazaSemne(std::vector<int> semne) {
+  std::sort(semne.begin(), semne.end());
+  semne.erase(std::unique(semne.begin(), semne.end()), semne.end());
   m_semne = std::move(semne);
   update();
 }
@@ -33,12 +38,19 @@ void CCursorPasi::paintEvent(QPaintEvent* pEveniment) {
   const QRect canal = style()->subControlRect(QStyle::CC_Slider, &optiuni, QStyle::SC_SliderGroove, this);
   const QRect maner = style()->subControlRect(QStyle::CC_Slider, &optiuni, QStyle::SC_SliderHandle, this);
   const int iDrum = canal.width() - maner.width();
-  QPainter pictor(this);
-  pictor.setPen(QPen(QColor(200, 0, 0), 2));
+  // Steps that fall on one pixel column are one tick: a long history paints
+  // no more lines than the slider is wide.
+  QList<QLine> linii;
+  int xUltim = -1;
   for (int iPas : m_semne) {
     if (iPas < minimum() || iPas > maximum()) continue;
     const int x = canal.left() + maner.width() / 2 +
                   QStyle::sliderPositionFromValue(minimum(), maximum(), iPas, iDrum, optiuni.upsideDown);
-    pictor.drawLine(x, height() - g_iInaltimeSemn - 1, x, height() - 1);
+    if (x == xUltim) continue;
+    xUltim = x;
+    linii.append(QLine(x, height() - g_iInaltimeSemn - 1, x, height() - 1));
   }
+  QPainter pictor(this);
+  pictor.setPen(QPen(QColor(200, 0, 0), 2));
+  pictor.drawLines(linii);
 }

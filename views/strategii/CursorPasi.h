@@ -12,7 +12,8 @@ class CCursorPasi : public QSlider {
 public:
   explicit CCursorPasi(QWidget* pParinte = nullptr);
 
-  // The marked steps, in any order; values outside the range are not drawn.
+  // The marked steps, in any order (kept in order, each once); values
+  // outside the range are not drawn.
   void SeteazaSemne(std::vector<int> semne);
   const std::vector<int>& Semne() const { return m_semne; }
 
