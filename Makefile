@@ -52,7 +52,7 @@ test-sanitizers: deps
 
 # The figures are ratios to baselines measured in the same run
 # (docs/performance.md).
-BENCH_TARGETS = bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara
+BENCH_TARGETS = bench_model bench_fisiere bench_vederi pornire_tarvonix pornire_qt document_plin masoara tarvonix-cli
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_TARGETS)
 	bash bench/ruleaza.sh $(BUILD)

@@ -6,8 +6,10 @@
 # BENCH_RUNS sets how many times each start-up program runs (median taken,
 # default 31: the two programs take a tenth of a second each, and a shared
 # machine's speed wanders between runs); BENCH_REPETITIONS how many times
-# each in-process benchmark repeats (median taken, default 9). BENCH_OUT,
-# when set, keeps the raw results in that folder.
+# each in-process benchmark repeats (median taken, default 9);
+# BENCH_STUDENTS how many answer files the grading figure grades (default
+# 300, a year's classes). BENCH_OUT, when set, keeps the raw results in that
+# folder.
 set -euo pipefail
 
 build=${1:-build}
@@ -64,6 +66,37 @@ for ((i = 0; i < runs; ++i)); do
   porneste "$bench/pornire_tarvonix" "$work/plin.trvx" >>"$out/pornire_tarvonix.txt"
   porneste "$bench/pornire_qt" >>"$out/pornire_qt.txt"
 done
+# --- Grading a class: one process per answer file ----------------------
+# A teacher grades as a script does, one tarvonix-cli grade per student, of
+# the longest exercise there is (200 steps, 157 placements to answer);
+# the baseline is as many starts of the same program that only print its
+# version, so the figure is what grading adds to starting.
+elevi=${BENCH_STUDENTS:-300}
+cli="$build/tools/tarvonix-cli"
+[[ -x "$cli" ]] || { echo "missing $cli: build it first (make bench)" >&2; exit 1; }
+"$cli" exercise --seed 5 --pages 8 --cells 32 --steps 200 "$work/clasa.trvxh" --key "$work/cheie.txt" >/dev/null
+sed -n 's/^ *Raspuns: //p' "$work/cheie.txt" >"$work/corecte"
+intrebari=$(wc -l <"$work/corecte")
+mkdir -p "$work/raspunsuri"
+for ((e = 0; e < elevi; ++e)); do
+  # Every student gets one answer wrong, each a different one in turn.
+  awk -v k=$((e % intrebari)) 'NR - 1 == k { print "nu incape"; next } { print }' "$work/corecte" >"$work/raspunsuri/$e.txt"
+done
+cpu_cli() {  # arguments: the CPU seconds of one run (grade exits 1 for a wrong answer)
+  local rezultat
+  rezultat=$(timeout 60 "$bench/masoara" "$cli" "$@" 2>"$work/erori") || [[ $? -eq 1 ]] ||
+    { echo "tarvonix-cli $* failed:" >&2; cat "$work/erori" >&2; exit 1; }
+  echo "${rezultat%% *}"
+}
+echo "grading $elevi answer files, one process each ..." >&2
+: >"$out/notare.txt"
+: >"$out/versiune.txt"
+for ((e = 0; e < elevi; ++e)); do
+  cpu_cli grade "$work/clasa.trvxh" "$work/raspunsuri/$e.txt" >>"$out/notare.txt"
+  cpu_cli --version >>"$out/versiune.txt"
+done
+suma() { awk '{ s += $1 } END { printf "%.6f\n", s }' "$1"; }
+
 median() {  # column of a file
   sort -g -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -116,6 +149,7 @@ rand "history: replay 10,000 steps" "$(valoare istoric/reluare)" "$(valoare isto
 jq -r '.benchmarks[] | select(.run_name | startswith("istoric/memorie")) | .octeti' "$out/bench_model.json" |
   sort -g | tail -1 | awk '{ m = $1 / 1048576
     printf "%-34s %12.3f %12s %-4s %8s %7s %6s\n", "history: memory at 10,000 steps", m, "-", "MiB", "-", "<20", (m < 20 ? "ok" : "MISSED") }'
+rand "grading $elevi answer files (CPU)" "$(suma "$out/notare.txt")" "$(suma "$out/versiune.txt")" s 2
 rand "file: write full document" "$(valoare fisiere/scriere/tarvonix)" "$(valoare fisiere/scriere/baza)" \
   "$(unitate fisiere/scriere/tarvonix)" ""
 rand "file: read full document" "$(valoare fisiere/citire/tarvonix)" "$(valoare fisiere/citire/baza)" \
