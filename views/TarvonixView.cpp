@@ -120,13 +120,13 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
   for (const CDialogTip& dialog : s_dialoguri) {
     const auto pAdauga = dialog.m_pAdauga;
     TrateazaComanda(dialog.m_iComanda, [this, pAdauga] {
-      if (Memorie()) (this->*pAdauga)();
+      if (Memorie()) InComanda(pAdauga);
     });
   }
-  TrateazaComanda(AlocaAleator, [this] { OnAlocaAleator(); });
-  TrateazaComanda(Modifica, [this] { OnModifica(); });
+  TrateazaComanda(AlocaAleator, [this] { InComanda(&CTarvonixView::OnAlocaAleator); });
+  TrateazaComanda(Modifica, [this] { InComanda(&CTarvonixView::OnModifica); });
   TrateazaComanda(Actualizare, [this] { OnActualizare(); });
-  TrateazaComanda(Dealoca, [this] { OnDealoca(); });
+  TrateazaComanda(Dealoca, [this] { InComanda(&CTarvonixView::OnDealoca); });
   TrateazaComanda(AlocaInCasutaAleasa, [this] { OnAlocaInCasutaAleasa(); });
   DecideStarea(Actualizare, [](CStareComanda& stare) { stare.m_bActivata = true; });
   // The past a history shows cannot change, nor can an exercise's memory
@@ -172,6 +172,13 @@ void CTarvonixView::OnInitialUpdate() {
   AnuntaSchimbarea();
 }
 
+void CTarvonixView::InComanda(void (CTarvonixView::*pComanda)()) {
+  CTarvonixDoc* pDocument = GetDocument();
+  if (!pDocument) return;
+  const CTarvonixDoc::CComanda comanda(*pDocument);
+  (this->*pComanda)();
+}
+
 void CTarvonixView::OnUpdate(int iHint) {
   // The buttons were made in the order of g_butoane.
   for (std::size_t i = 0; i < m_butoane.size(); ++i) {
@@ -182,6 +189,9 @@ void CTarvonixView::OnUpdate(int iHint) {
     if (!bActivat && m_butoane[i]->hasFocus()) m_ctrlLista->setFocus(Qt::OtherFocusReason);
     m_butoane[i]->setEnabled(bActivat);
   }
+  // An object held across a dialog is gone once its memory is.
+  if (iHint == CTarvonixDoc::UPDATE_HINT_CLEAR || iHint == CTarvonixDoc::UPDATE_HINT_REBUILD)
+    m_bMemorieInlocuita = true;
   switch (iHint) {
     case CTarvonixDoc::UPDATE_HINT_CLEAR:
       m_ctrlLista->clear();
@@ -260,8 +270,7 @@ void CTarvonixView::SelecteazaRandul(int iRand) {
 void CTarvonixView::Termina() {
   CTarvonixDoc* pDocument = GetDocument();
   if (!pDocument) return;
-  pDocument->SetModifiedFlag(true);
-  pDocument->UpdateAllViews(0);
+  pDocument->TerminaComanda();
   AnuntaSchimbarea();
 }
 
@@ -295,17 +304,17 @@ void CTarvonixView::AnuntaSchimbarea() {
 
 CObiect* CTarvonixView::Aloca(std::unique_ptr<CObiect> pNou) {
   CTarvonixDoc* pDocument = GetDocument();
-  const CRezultatUsa rezultat = pDocument->Usa().Plaseaza(std::move(pNou), m_pAdresaAleasa.get());
+  const CRezultatUsa rezultat = pDocument->Usa().Plaseaza(std::move(pNou), pDocument->m_pAdresaAleasa.get());
   return pDocument->Raporteaza(rezultat, this) ? rezultat.m_pObiect : nullptr;
 }
 
 int CTarvonixView::CereValoarea(CObiect* pObiect, const std::function<void(int iRand)>& fAnulat) {
   CTarvonixDoc* pDocument = GetDocument();
-  const std::uint64_t iInceput = pDocument->Usa().NumarInceputuri();
+  m_bMemorieInlocuita = false;
   int iRandNou = -1;
   const auto Rand = [&] {
     CMemorie* pMemorie = Memorie();
-    return pMemorie && pDocument->Usa().NumarInceputuri() == iInceput ? pMemorie->IndexObiect(pObiect) : -1;
+    return pMemorie && !m_bMemorieInlocuita ? pMemorie->IndexObiect(pObiect) : -1;
   };
   // The dialog edits a copy; its answer reaches the memory as the dialog
   // ends, before a request waiting for it (a file to open) can replace the
@@ -363,7 +372,7 @@ void CTarvonixView::AdaugaCuValoare(std::unique_ptr<CObiect> pNou) {
   // The new object shows, with its first value, while its dialog is open;
   // Cancel frees it again.
   CTarvonixDoc* pDocument = GetDocument();
-  pDocument->UpdateAllViews(0);
+  pDocument->ArataSchimbarile();
   CereValoarea(pObiect, [pDocument](int iRand) { pDocument->Usa().RenuntaLaNoul(iRand); });
   Termina();
 }
@@ -378,9 +387,16 @@ void CTarvonixView::AdaugaSir() {
   Termina();
 }
 
+int CTarvonixView::RuleazaPeRand(CDialog& dialog) {
+  const CTarvonixDoc::CPeRand peRand(*GetDocument());
+  return dialog.DoModal();
+}
+
 void CTarvonixView::AdaugaTablou() {
   // The dialog sizes the array and places it, or disposes of it.
-  CDialogTablou(std::make_unique<CTablou>(), GetDocument(), m_pAdresaAleasa.get(), this).DoModal();
+  CTarvonixDoc* pDocument = GetDocument();
+  CDialogTablou dialog(std::make_unique<CTablou>(), pDocument, pDocument->m_pAdresaAleasa.get(), this);
+  RuleazaPeRand(dialog);
   UitaCasutaAleasa();
   Termina();
 }
@@ -390,10 +406,10 @@ void CTarvonixView::AdaugaLista() {
   if (!pElement) return;
   UitaCasutaAleasa();
   CTarvonixDoc* pDocument = GetDocument();
-  pDocument->UpdateAllViews(0);
+  pDocument->ArataSchimbarile();
   CDialogLista dialog(pElement, pDocument, this);
   CMemorie* pMemorie = Memorie();
-  if (dialog.DoModal() == IDOK) {
+  if (RuleazaPeRand(dialog) == IDOK) {
     // The element itself may be gone: the dialog removes elements too.
     if (dialog.m_pPrimul) pMemorie->SetModificatObiect(pMemorie->IndexObiect(dialog.m_pPrimul), true);
   } else {
@@ -406,13 +422,14 @@ int CTarvonixView::ModificaValoarea(int iRand) { return CereValoarea(Memorie()->
 
 int CTarvonixView::ModificaTablou(int iRand) {
   auto* pTablou = static_cast<CTablou*>(Memorie()->ObiectulDeLa(iRand));
-  if (CDialogTablou(pTablou, GetDocument(), this).DoModal() == IDOK) pTablou->SetModificat(true);
+  CDialogTablou dialog(pTablou, GetDocument(), this);
+  if (RuleazaPeRand(dialog) == IDOK) pTablou->SetModificat(true);
   return iRand;
 }
 
 int CTarvonixView::ModificaLista(int iRand) {
   CDialogLista dialog(static_cast<CLista*>(Memorie()->ObiectulDeLa(iRand)), GetDocument(), this);
-  if (dialog.DoModal() != IDOK) return iRand;
+  if (RuleazaPeRand(dialog) != IDOK) return iRand;
   // The element opened may have been removed; the list's first one is shown.
   if (!dialog.m_pPrimul) return -1;
   dialog.m_pPrimul->SetModificat(true);
@@ -422,7 +439,7 @@ int CTarvonixView::ModificaLista(int iRand) {
 void CTarvonixView::OnAlocaAleator() {
   CTarvonixDoc* pDocument = GetDocument();
   if (!Memorie()) return;
-  pDocument->Raporteaza(pDocument->Usa().AlocaAleator(m_pAdresaAleasa.get()), this);
+  pDocument->Raporteaza(pDocument->Usa().AlocaAleator(pDocument->m_pAdresaAleasa.get()), this);
   UitaCasutaAleasa();
   Termina();
 }
@@ -475,8 +492,14 @@ void CTarvonixView::OnModifica() {
 }
 
 void CTarvonixView::OnAlocaInCasutaAleasa() {
-  m_bAlocaInCasutaAleasa = !m_bAlocaInCasutaAleasa;
-  if (!m_bAlocaInCasutaAleasa) UitaCasutaAleasa();
+  CTarvonixDoc* pDocument = GetDocument();
+  if (!pDocument) return;
+  pDocument->m_bAlocaInCasutaAleasa = !pDocument->m_bAlocaInCasutaAleasa;
+  if (!pDocument->m_bAlocaInCasutaAleasa) UitaCasutaAleasa();
+}
+
+void CTarvonixView::UitaCasutaAleasa() {
+  if (CTarvonixDoc* pDocument = GetDocument()) pDocument->m_pAdresaAleasa.reset();
 }
 
 void CTarvonixView::OnImprima(bool bCuDialog) {

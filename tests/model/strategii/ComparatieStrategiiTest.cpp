@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/istoric/FisierIstoric.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"
 #include "model/memorie/Memorie.h"
 #include "model/memorie/SirDeCaractere.h"
@@ -161,7 +162,7 @@ TEST(ComparatieStrategii, MatchesAnIndependentModel) {
     memorie.Creaza(iPagini, iCasute);
     CIstoric istoric;
     CUsaMemorie usa(&memorie);
-    usa.Inregistreaza(&istoric);
+    const CInregistratorIstoric inregistrator(usa, istoric);
     std::vector<std::pair<int, std::optional<CAdresa>>> alocari;  // size, chosen cell; -1 size: free
     std::vector<int> libere;
     for (int k = 0; k < 60; ++k) {
