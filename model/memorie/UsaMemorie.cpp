@@ -179,9 +179,7 @@ CRezultatUsa CUsaMemorie::Schimba(int iObiect, const CValoare& valoare, bool bAl
   schimbare.m_bAlNoului = bAlNoului;
   Atinge(*pObiect, schimbare);
   Spune(std::move(schimbare));
-  CRezultatUsa rezultat;
-  rezultat.m_pObiect = pObiect;
-  return rezultat;
+  return CRezultatUsa::Cu(pObiect);
 }
 
 CRezultatUsa CUsaMemorie::InlocuiesteSirul(int iObiect, std::string sOcteti) {
@@ -207,9 +205,7 @@ CRezultatUsa CUsaMemorie::InlocuiesteSirul(int iObiect, std::string sOcteti) {
   schimbare.m_adresa = pPlasat->m_adresa;
   Atinge(*pPlasat, schimbare);
   Spune(std::move(schimbare));
-  CRezultatUsa rezultat;
-  rezultat.m_pObiect = pPlasat;
-  return rezultat;
+  return CRezultatUsa::Cu(pPlasat);
 }
 
 CRezultatUsa CUsaMemorie::SchimbaComponenta(int iObiect, int k, int iValoare) {
@@ -223,9 +219,7 @@ CRezultatUsa CUsaMemorie::SchimbaComponenta(int iObiect, int k, int iValoare) {
   schimbare.m_valoare = iValoare;
   Atinge(*pTablou, schimbare);
   Spune(std::move(schimbare));
-  CRezultatUsa rezultat;
-  rezultat.m_pObiect = pTablou;
-  return rezultat;
+  return CRezultatUsa::Cu(pTablou);
 }
 
 CRezultatUsa CUsaMemorie::Elibereaza(int iObiect) { return Elibereaza(iObiect, false); }
@@ -248,11 +242,7 @@ CRezultatUsa CUsaMemorie::Elibereaza(int iObiect, bool bAlNoului) {
 
 CRezultatUsa CUsaMemorie::DinLista(ERezultatLista eRezultat, CLista* pElement) {
   switch (eRezultat) {
-    case ERezultatLista::Reusit: {
-      CRezultatUsa rezultat;
-      rezultat.m_pObiect = pElement;
-      return rezultat;
-    }
+    case ERezultatLista::Reusit: return CRezultatUsa::Cu(pElement);
     case ERezultatLista::FaraElement: return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
     // A new element takes six cells and is placed without a hint. (Making
     // one to ask would draw a value from the random generator.)

@@ -38,6 +38,12 @@ struct CRezultatUsa {
     rezultat.m_eCod = eCod;
     return rezultat;
   }
+  // A success with the object it placed or changed.
+  static CRezultatUsa Cu(CObiect* pObiect) {
+    CRezultatUsa rezultat;
+    rezultat.m_pObiect = pObiect;
+    return rezultat;
+  }
 
   bool Reusit() const { return m_eCod == ERezultatUsa::Reusit; }
   // The message a refusal shows the user; empty on success.
