@@ -79,7 +79,7 @@ private:
     void (CTarvonixView::*m_pAdauga)();
     int (CTarvonixView::*m_pModifica)(int iRand);
   };
-  static const CDialogTip s_dialoguri[];
+  static const CDialogTip s_dialoguri[5];  // one per type of object
 
   // The memory the document shows. The commands that change the memory run
   // only in the present, where this is the document's own.
