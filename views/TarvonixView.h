@@ -85,6 +85,9 @@ private:
   // only in the present, where this is the document's own.
   CMemorie* Memorie() const;
   void InsereazaColoanele();
+  // The object of the selected row, and its row in iRand; none without a
+  // memory, or, told to the user, when no object is selected.
+  const CObiect* ObiectulSelectat(int& iRand);
   void UitaCasutaAleasa();
   // Runs the command pComanda as one command of the document.
   void InComanda(void (CTarvonixView::*pComanda)());

@@ -169,15 +169,19 @@ void CTarvonixView::OnActualizare() {
   if (CTarvonixDoc* pDocument = GetDocument()) pDocument->UpdateAllViews(0);
 }
 
-void CTarvonixView::OnDealoca() {
+const CObiect* CTarvonixView::ObiectulSelectat(int& iRand) {
   CMemorie* pMemorie = Memorie();
-  if (!pMemorie) return;
-  const int iRand = RandulSelectat();
+  if (!pMemorie) return nullptr;
+  iRand = RandulSelectat();
   const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
-  if (!pObj) {
-    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
-    return;
-  }
+  if (!pObj) AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
+  return pObj;
+}
+
+void CTarvonixView::OnDealoca() {
+  int iRand = -1;
+  const CObiect* pObj = ObiectulSelectat(iRand);
+  if (!pObj) return;
   // List elements are removed in the list dialog, which keeps the links whole.
   if (pObj->m_eTip == ETip::Lista) {
     OnModifica();
@@ -188,14 +192,9 @@ void CTarvonixView::OnDealoca() {
 }
 
 void CTarvonixView::OnModifica() {
-  CMemorie* pMemorie = Memorie();
-  if (!pMemorie) return;
-  const int iRand = RandulSelectat();
-  const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
-  if (!pObj) {
-    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
-    return;
-  }
+  int iRand = -1;
+  const CObiect* pObj = ObiectulSelectat(iRand);
+  if (!pObj) return;
 
   // The dialog may free the object (a string is replaced).
   const ETip eTip = pObj->m_eTip;
