@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"
 #include "model/memorie/Aleator.h"
 #include "model/memorie/EditorLista.h"
@@ -16,16 +17,15 @@
 #include "model/memorie/UsaMemorie.h"
 
 // A long history, as a class would make one over many lessons: a seeded walk
-// through usa (a recording door of an empty memory) that keeps the memory
-// about two thirds full and makes every kind of step (placements of every
-// type, some from a chosen cell, frees, values, a string's new text, array
-// components, list inserts and, now and then, a step back), until the
-// history has iPasi steps after its start.
-inline void FaIstoricLung(CUsaMemorie& usa, int iPasi, std::uint32_t iSamanta = 20261215) {
+// through usa (a door of an empty memory, recorded into istoric) that keeps
+// the memory about two thirds full and makes every kind of step (placements
+// of every type, some from a chosen cell, frees, values, a string's new
+// text, array components, list inserts and, now and then, a step back),
+// until the history has iPasi steps after its start.
+inline void FaIstoricLung(CUsaMemorie& usa, const CIstoric& istoric, int iPasi, std::uint32_t iSamanta = 20261215) {
   InitializeazaAleator(iSamanta);
   std::mt19937 gen(iSamanta);
   CMemorie& memorie = *usa.Memorie();
-  CIstoric& istoric = *usa.Istoric();
   const auto Alege = [&gen](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
   while (istoric.NumarPasi() <= iPasi) {
     const int n = memorie.NumarObiecte();
@@ -48,7 +48,7 @@ inline void FaIstoricLung(CUsaMemorie& usa, int iPasi, std::uint32_t iSamanta = 
       CEditorLista editor(memorie, pElement);
       usa.AdaugaDupa(editor, editor.RandulElementului(pElement));
     } else if (iFel == 19 && Alege(20) == 0) {
-      usa.Revino(Alege(istoric.NumarPasi()));
+      RevinoLaPasul(usa, istoric, Alege(istoric.NumarPasi()));
     } else if (pObiect) {
       usa.Elibereaza(iObiect);
     }
@@ -59,6 +59,6 @@ inline void FaIstoricLung(CUsaMemorie& usa, int iPasi, std::uint32_t iSamanta = 
 inline void FaIstoricLung(CMemorie& memorie, CIstoric& istoric, int iPasi, std::uint32_t iSamanta = 20261215) {
   memorie.Creaza(16, 32);
   CUsaMemorie usa(&memorie);
-  usa.Inregistreaza(&istoric);
-  FaIstoricLung(usa, iPasi, iSamanta);
+  const CInregistratorIstoric inregistrator(usa, istoric);
+  FaIstoricLung(usa, istoric, iPasi, iSamanta);
 }

@@ -43,7 +43,7 @@ struct CDocumentCuIstoric {
   CDocumentCuIstoric() {
     m_document.m_pMemorie = std::make_unique<CMemorie>();
     m_document.m_pMemorie->Creaza(16, 32);
-    FaIstoricLung(m_document.Usa(), g_iPasi);
+    FaIstoricLung(m_document.Usa(), m_document.Istoric(), g_iPasi);
     auto* pAsezare = new QHBoxLayout(&m_fereastra);
     pAsezare->addWidget(&m_lista, 1);
     pAsezare->addWidget(&m_harta, 3);

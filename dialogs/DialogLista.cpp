@@ -88,19 +88,27 @@ void CDialogLista::OnInitDialog() {
   PuneColoanele(m_pListaElemente, g_coloane);
 
   ActualizeazaLista();
+  ArataElementele();
+}
+
+void CDialogLista::ArataElementele() {
+  CMemorie& memorie = *m_pDocument->m_pMemorie;
+  const std::vector<CLista*>& elemente = m_pEditor->Elementele();
+  if (elemente.empty()) return;
+  for (const CLista* e : elemente) {
+    if (e->m_bModificat) memorie.SetModificatObiect(memorie.IndexObiect(e), true);
+  }
+  m_pDocument->UpdateAllViews(0);
 }
 
 void CDialogLista::ActualizeazaLista() {
-  CMemorie& memorie = *m_pDocument->m_pMemorie;
   const std::vector<CLista*>& elemente = m_pEditor->Elementele();
   m_pPrimul = m_pEditor->Primul();
 
   if (elemente.empty()) {
-    // The last element is gone. Its row must not stay behind to be acted on,
-    // and the views must let go of it even while the dialog stays open.
-    if (m_pListaElemente->topLevelItemCount() == 0) return;
+    // The last element is gone, and the views have let go of it: its row
+    // must not stay behind to be acted on.
     m_pListaElemente->clear();
-    m_pDocument->UpdateAllViews(0);
     return;
   }
 
@@ -119,7 +127,6 @@ void CDialogLista::ActualizeazaLista() {
                                  e->Text(4),    e->Text(5)};
     for (int c = 0; c < 7; ++c) pRand->setText(c, QString::fromStdString(texte[c]));
 
-    if (e->m_bModificat) memorie.SetModificatObiect(memorie.IndexObiect(e), true);
     if (m_bSelecteazaInitial && e->m_iValoare == m_iValoareInitiala) {
       m_pListaElemente->setCurrentItem(pRand);
       m_pListaElemente->scrollToItem(pRand);
@@ -133,7 +140,6 @@ void CDialogLista::ActualizeazaLista() {
     delete m_pListaElemente->takeTopLevelItem(iRanduri);
   }
   if (bSelectieStearsa) m_pListaElemente->clearSelection();
-  m_pDocument->UpdateAllViews(0);
 }
 
 int CDialogLista::RandulSelectat() const {
@@ -188,6 +194,7 @@ void CDialogLista::OnClickElemente() {
 
 void CDialogLista::OnOK() {
   ActualizeazaLista();
+  ArataElementele();
   if (UpdateData(true)) done(QDialog::Accepted);
 }
 

@@ -21,7 +21,8 @@ class QTreeWidget;
 // element, first to last, with its value, its own address and its links.
 // Inserting before or after the selected element, removing it and changing
 // its value act on the memory at once (through the document's door) and every change
-// reaches the views while the dialog is open.
+// reaches the views while the dialog is open (the document hears it there).
+// Opening the dialog and OK draw the list's changed elements again.
 //
 // The dialog cannot be cancelled: it has no Cancel button, and Escape and the
 // close box do nothing. It ends through OK, or by itself when the last element
@@ -56,7 +57,11 @@ protected:
   void OnCancel() override {}
 
 private:
+  // The rows and m_pPrimul, from the editor.
   void ActualizeazaLista();
+  // Marks the cells of the elements whose flag is set and updates the views,
+  // which draw them again; not a change of the memory.
+  void ArataElementele();
   int RandulSelectat() const;
   // Tells the user why an operation did not act; true when it did.
   bool Reusit(const CRezultatUsa& rezultat);

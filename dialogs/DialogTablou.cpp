@@ -119,7 +119,6 @@ void CDialogTablou::OnOK() {
   Ingusteaza(+1);
   AfiseazaComponentele();
   m_pListaComponente->setFocus(Qt::OtherFocusReason);
-  m_pDocument->UpdateAllViews(0);
 }
 
 void CDialogTablou::OnCancel() {
@@ -164,8 +163,7 @@ void CDialogTablou::ScrieComponenta(int iRand, int iValoare) {
   if (iRand < 0 || iRand >= m_pObiect->m_iDimensiune) return;
   const CMemorie* pMemorie = m_pDocument->m_pMemorie.get();
   const int iObiect = pMemorie ? pMemorie->IndexObiect(m_pObiect) : -1;
-  if (!m_pDocument->Usa().SchimbaComponenta(iObiect, iRand + 1, iValoare).Reusit()) return;
-  m_pDocument->UpdateAllViews(0);
+  m_pDocument->Usa().SchimbaComponenta(iObiect, iRand + 1, iValoare);
 }
 
 void CDialogTablou::OnEndLabelEditComponente(int iRand, const QString& sText) {

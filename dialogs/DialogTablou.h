@@ -32,7 +32,8 @@ class QPushButton;
 // "Ajutor" shows or hides the explanation at the bottom by changing the
 // window's height; the dialog opens with it hidden.
 //
-// Every change reaches the memory through the document's door.
+// Every change reaches the memory through the document's door, and the views
+// through the document, which hears it there.
 //
 // Ownership: an array opened for modification belongs to the memory. A new,
 // unsized array belongs to the dialog until the door places it, and is

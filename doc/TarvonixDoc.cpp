@@ -2,6 +2,7 @@
 #include "doc/TarvonixDoc.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ bool EsteNumeDeIstoric(const QString& sCale) {
 
 }  // namespace
 
-CTarvonixDoc::CTarvonixDoc() { m_usa.Inregistreaza(&m_istoric); }
+CTarvonixDoc::CTarvonixDoc() { m_usa.Asculta(this); }
 
 CTarvonixDoc::~CTarvonixDoc() = default;
 
@@ -250,12 +251,50 @@ bool CTarvonixDoc::ReiaDeAici() {
   const int iPas = m_iPasTrecut;
   const std::unique_ptr<CMemorie> pInainte = std::move(m_pTrecut);
   UitaTrecutul();
-  // The views still show the past, not the memory read again here.
-  const bool bReusit = Usa().Revino(iPas).Reusit();
-  if (bReusit) SetModifiedFlag(true);
+  // The views still show the past, not the memory read again here; the
+  // going back, heard, brings them to it.
+  if (RevinoLaPasul(Usa(), m_istoric, iPas).Reusit()) return true;
   UpdateAllViews(UPDATE_HINT_REBUILD);
   UpdateAllViews(0);
-  return bReusit;
+  return false;
+}
+
+CTarvonixDoc::CComanda::CComanda(CTarvonixDoc& document) : m_document(document) { ++m_document.m_iComenzi; }
+
+CTarvonixDoc::CComanda::~CComanda() {
+  if (--m_document.m_iComenzi > 0 || !m_document.m_bTinutaSchimbare) return;
+  m_document.SetModifiedFlag(true);
+  m_document.ArataTinutele();
+}
+
+void CTarvonixDoc::Auzi(const CSchimbareMemorie& schimbare) {
+  switch (schimbare.m_eFel) {
+    // A start is shown by the New, Open or exercise that made it; a refused
+    // placement changed nothing.
+    case ESchimbare::Inceput:
+    case ESchimbare::Preluat:
+    case ESchimbare::FaraLoc: return;
+    default: break;
+  }
+  m_bTinutaSchimbare = true;
+  m_bTinutaRevenire |= schimbare.m_eFel == ESchimbare::Revenire;
+  if (m_iComenzi > 0 && m_iPeRand == 0) return;
+  if (m_iComenzi == 0 && m_iPeRand == 0) SetModifiedFlag(true);
+  ArataTinutele();
+}
+
+void CTarvonixDoc::ArataTinutele() {
+  if (!std::exchange(m_bTinutaSchimbare, false)) return;
+  if (std::exchange(m_bTinutaRevenire, false)) UpdateAllViews(UPDATE_HINT_REBUILD);
+  UpdateAllViews(0);
+}
+
+void CTarvonixDoc::ArataSchimbarile() { ArataTinutele(); }
+
+void CTarvonixDoc::TerminaComanda() {
+  SetModifiedFlag(true);
+  m_bTinutaSchimbare = true;
+  ArataTinutele();
 }
 
 bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
@@ -292,22 +331,27 @@ bool CTarvonixDoc::IncepeExercitiul(std::unique_ptr<CSesiuneExercitiu> pSesiune,
   m_pMemorie = pSesiune->MemoriaDeInceput();
   IncepeIstoricul(m_pMemorie.get());
   m_pExercitiu = std::move(pSesiune);
-  m_pExercitiu->Incepe(m_usa);
+  {
+    // What the first requests carry out is part of the start, shown whole.
+    const CComanda inceput(*this);
+    m_pExercitiu->Incepe(m_usa);
+    m_bTinutaSchimbare = m_bTinutaRevenire = false;
+  }
   UpdateAllViews(UPDATE_HINT_REBUILD);
   UpdateAllViews(0);
   return true;
 }
 
-void CTarvonixDoc::DupaPasulExercitiului(std::uint64_t iInceputuriInainte) {
-  if (m_usa.NumarInceputuri() != iInceputuriInainte) UpdateAllViews(UPDATE_HINT_REBUILD);
-  UpdateAllViews(0);
+void CTarvonixDoc::DupaPasulExercitiului() {
+  m_bTinutaSchimbare = true;
+  ArataTinutele();
 }
 
 bool CTarvonixDoc::RaspundeExercitiului(bool bPlasat, CAdresa adresa) {
   if (!InExercitiu()) return false;
-  const std::uint64_t iInceputuri = Usa().NumarInceputuri();
+  const CComanda pas(*this);
   if (!m_pExercitiu->Raspunde(Usa(), bPlasat, adresa)) return false;
-  DupaPasulExercitiului(iInceputuri);
+  DupaPasulExercitiului();
   return true;
 }
 
@@ -319,17 +363,17 @@ bool CTarvonixDoc::IncearcaDinNou() {
 
 bool CTarvonixDoc::DezvaluieRaspunsul() {
   if (!InExercitiu()) return false;
-  const std::uint64_t iInceputuri = Usa().NumarInceputuri();
+  const CComanda pas(*this);
   if (!m_pExercitiu->Dezvaluie(Usa())) return false;
-  DupaPasulExercitiului(iInceputuri);
+  DupaPasulExercitiului();
   return true;
 }
 
 bool CTarvonixDoc::UrmatoareaCerere() {
   if (!InExercitiu()) return false;
-  const std::uint64_t iInceputuri = Usa().NumarInceputuri();
+  const CComanda pas(*this);
   if (!m_pExercitiu->Urmatoarea(Usa())) return false;
-  DupaPasulExercitiului(iInceputuri);
+  DupaPasulExercitiului();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/exercitii/SesiuneExercitiu.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"
 #include "model/memorie/Adresa.h"
 #include "model/memorie/FisierDocument.h"
@@ -20,22 +21,32 @@ class QWidget;
 
 // The document: one simulated memory at a time, replaced on every New and
 // Open, written to and read from a ".trvx" file. Every change to the memory
-// passes its door (Usa); whoever asks for a change then sets the modified
-// flag and updates all views with a hint. The hints below are the only ones
-// there are.
+// passes its door (Usa), which the document listens to, after the history:
+// the document alone sets the modified flag and updates the views for a
+// change. One heard outside a command marks the document modified and sends
+// a plain update (a going back: UPDATE_HINT_REBUILD first). The object
+// list's commands hold theirs while they run (a CComanda lives): they are
+// shown together, with one plain update, when the command shows them
+// (ArataSchimbarile, before a dialog that shows the object just placed) or
+// finishes (TerminaComanda: the document becomes modified and the views are
+// updated whatever changed, as each such command ends). While a dialog that
+// edits the memory itself runs (the array's, the list's: a CPeRand lives),
+// each change shows at once, the flag left to its command. A placement
+// refused for want of room has nothing to show. An exercise's step is shown
+// as it ends. The hints below are the only ones there are.
 //
 // After a file of another version the document has no memory (m_pMemorie
 // none) until the next New or successful Open; every user of m_pMemorie must
 // test for that.
 //
-// The door records every change into the document's history (Istoric); New
+// The document's history (Istoric) records every change the door tells; New
 // and Open start it again. The views show the memory of one step of it
 // (MemoriaAratata): the present, m_pMemorie, or the memory as it was after an
 // earlier step, made again from the history and owned by the document until
 // another step is shown. While the past is shown nothing may change the
 // memory: the commands that would are disabled, and whatever saves, prints
 // or exports reads m_pMemorie, the present.
-class CTarvonixDoc : public CDocument {
+class CTarvonixDoc : public CDocument, private CAscultatorUsa {
 public:
   // The hints, besides 0 (objects, values or marks changed).
   static constexpr int UPDATE_HINT_REBUILD = 1234;  // the memory was replaced, maybe with another shape
@@ -48,6 +59,45 @@ public:
 
   const int m_iVersiune = g_iVersiuneDocument;
   std::unique_ptr<CMemorie> m_pMemorie;
+
+  // The chosen cell: while the chosen-cell mode is on (the object list's
+  // "Aloca in casutza pe care am ales-o"), a right click on a free cell of
+  // the map records that cell, and the next allocation starts its search
+  // there and forgets it. New and Open change neither.
+  bool m_bAlocaInCasutaAleasa = false;
+  std::unique_ptr<CAdresa> m_pAdresaAleasa;
+
+  // One command of the object list, from its start to its end; commands
+  // within it are part of it. See the contract above.
+  class CComanda {
+  public:
+    explicit CComanda(CTarvonixDoc& document);
+    // A command that stops before it finishes shows what it still holds as
+    // changes outside a command are shown.
+    ~CComanda();
+    CComanda(const CComanda&) = delete;
+    CComanda& operator=(const CComanda&) = delete;
+
+  private:
+    CTarvonixDoc& m_document;
+  };
+  // While one lives, the changes through the door are shown at once, as a
+  // dialog that edits the memory makes them.
+  class CPeRand {
+  public:
+    explicit CPeRand(CTarvonixDoc& document) : m_document(document) { ++m_document.m_iPeRand; }
+    ~CPeRand() { --m_document.m_iPeRand; }
+    CPeRand(const CPeRand&) = delete;
+    CPeRand& operator=(const CPeRand&) = delete;
+
+  private:
+    CTarvonixDoc& m_document;
+  };
+  // The changes a command holds, with one plain update; none held: nothing.
+  void ArataSchimbarile();
+  // A command's end: the document becomes modified and the views get a
+  // plain update, with whatever the command held.
+  void TerminaComanda();
 
   // Asks the memory's shape in the "Document nou" dialog and makes it.
   bool OnNewDocument() override;
@@ -149,6 +199,10 @@ public:
   bool ScrieIstoricul(const QString& sCale, QString& sMotiv) const;
 
 private:
+  void Auzi(const CSchimbareMemorie& schimbare) override;
+  // What a command or an exercise's step held: UPDATE_HINT_REBUILD after a
+  // going back, then a plain update.
+  void ArataTinutele();
   // Starts the door (and with it the history) again from pMemorie.
   void IncepeIstoricul(CMemorie* pMemorie);
   // Opens a history file: its bytes, read and checked before the document
@@ -156,16 +210,22 @@ private:
   bool DeschideIstoricul(const QString& sCale);
   // Drops the past shown, after the views have been told to leave it.
   void UitaTrecutul();
-  // After a step of the exercise: the views follow the memory (read again in
-  // place by a going back).
-  void DupaPasulExercitiului(std::uint64_t iInceputuriInainte);
+  // After a step of the exercise, whatever it changed: its marks follow it.
+  void DupaPasulExercitiului();
   // Whether to leave the running exercise (bOprire: stop it and keep its
   // answers), asked with Yes and No; true: leave.
   bool ParasesteExercitiul(bool bOprire);
 
   CIstoric m_istoric;
   CUsaMemorie m_usa;
+  CInregistratorIstoric m_inregistrator{m_usa, m_istoric};
   std::uint64_t m_iIstorii = 0;
+  // The commands running (CComanda), the dialogs showing their changes at
+  // once (CPeRand), and what the commands hold: a change, a going back.
+  int m_iComenzi = 0;
+  int m_iPeRand = 0;
+  bool m_bTinutaSchimbare = false;
+  bool m_bTinutaRevenire = false;
   // The past shown, or none (the present).
   std::unique_ptr<CMemorie> m_pTrecut;
   int m_iPasTrecut = -1;

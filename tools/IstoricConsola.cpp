@@ -53,7 +53,9 @@ bool CIstoricConsola::Deschide(CMemorie& memorie, const std::string& sDocument, 
   return true;
 }
 
-void CIstoricConsola::Inregistreaza(CUsaMemorie& usa) { usa.Inregistreaza(&m_pasi); }
+void CIstoricConsola::Inregistreaza(CUsaMemorie& usa) {
+  m_pInregistrator = std::make_unique<CInregistratorIstoric>(usa, m_pasi);
+}
 
 bool CIstoricConsola::Pregateste(CMemorie& memorie, CRezultatComanda& rRefuz) {
   const std::string sPasi = ScrieIstoric(m_pasi);

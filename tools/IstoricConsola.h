@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ComenziConsola.h"
 #include "model/istoric/FisierIstoric.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"
 
 class CMemorie;
@@ -38,7 +40,7 @@ public:
   bool Deschide(CMemorie& memorie, const std::string& sDocument, CRezultatComanda& rRefuz);
 
   // Every change usa makes from now on is recorded, from its memory as it
-  // is now.
+  // is now. The history is not moved again while it records.
   void Inregistreaza(CUsaMemorie& usa);
 
   // The file's new text, with the recorded steps, checked to read back to
@@ -54,5 +56,6 @@ private:
   std::string m_sCale;
   std::optional<std::string> m_sCitit;  // the file as it was, when there was one
   CIstoric m_pasi;                      // the command's steps, from the document it found
+  std::unique_ptr<CInregistratorIstoric> m_pInregistrator;
   std::string m_sText;
 };

@@ -6,9 +6,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QMainWindow>
-#include <QCoreApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,22 +15,10 @@
 #include <QTreeWidget>
 
 #include "dialogs/Controale.h"
-#include "dialogs/DialogIntreg.h"
-#include "dialogs/DialogLista.h"
-#include "dialogs/DialogReal.h"
-#include "dialogs/DialogSir.h"
-#include "dialogs/DialogTablou.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
-#include "model/memorie/Intreg.h"
-#include "model/memorie/Lista.h"
 #include "model/memorie/Memorie.h"
-#include "model/memorie/Real.h"
-#include "model/memorie/SirDeCaractere.h"
-#include "model/memorie/Tablou.h"
-#include "model/text/Mesaje.h"
 #include "platform/Aplicatie.h"
-#include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
 #include "platform/ImprimarePanou.h"
 #include "platform/Limba.h"
@@ -119,13 +106,13 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
   for (const CDialogTip& dialog : s_dialoguri) {
     const auto pAdauga = dialog.m_pAdauga;
     TrateazaComanda(dialog.m_iComanda, [this, pAdauga] {
-      if (Memorie()) (this->*pAdauga)();
+      if (Memorie()) InComanda(pAdauga);
     });
   }
-  TrateazaComanda(AlocaAleator, [this] { OnAlocaAleator(); });
-  TrateazaComanda(Modifica, [this] { OnModifica(); });
+  TrateazaComanda(AlocaAleator, [this] { InComanda(&CTarvonixView::OnAlocaAleator); });
+  TrateazaComanda(Modifica, [this] { InComanda(&CTarvonixView::OnModifica); });
   TrateazaComanda(Actualizare, [this] { OnActualizare(); });
-  TrateazaComanda(Dealoca, [this] { OnDealoca(); });
+  TrateazaComanda(Dealoca, [this] { InComanda(&CTarvonixView::OnDealoca); });
   TrateazaComanda(AlocaInCasutaAleasa, [this] { OnAlocaInCasutaAleasa(); });
   DecideStarea(Actualizare, [](CStareComanda& stare) { stare.m_bActivata = true; });
   // The past a history shows cannot change, nor can an exercise's memory
@@ -171,6 +158,13 @@ void CTarvonixView::OnInitialUpdate() {
   AnuntaSchimbarea();
 }
 
+void CTarvonixView::InComanda(void (CTarvonixView::*pComanda)()) {
+  CTarvonixDoc* pDocument = GetDocument();
+  if (!pDocument) return;
+  const CTarvonixDoc::CComanda comanda(*pDocument);
+  (this->*pComanda)();
+}
+
 void CTarvonixView::OnUpdate(int iHint) {
   // The buttons were made in the order of g_butoane.
   for (std::size_t i = 0; i < m_butoane.size(); ++i) {
@@ -181,6 +175,9 @@ void CTarvonixView::OnUpdate(int iHint) {
     if (!bActivat && m_butoane[i]->hasFocus()) m_ctrlLista->setFocus(Qt::OtherFocusReason);
     m_butoane[i]->setEnabled(bActivat);
   }
+  // An object held across a dialog is gone once its memory is.
+  if (iHint == CTarvonixDoc::UPDATE_HINT_CLEAR || iHint == CTarvonixDoc::UPDATE_HINT_REBUILD)
+    m_bMemorieInlocuita = true;
   switch (iHint) {
     case CTarvonixDoc::UPDATE_HINT_CLEAR:
       m_ctrlLista->clear();
@@ -259,8 +256,7 @@ void CTarvonixView::SelecteazaRandul(int iRand) {
 void CTarvonixView::Termina() {
   CTarvonixDoc* pDocument = GetDocument();
   if (!pDocument) return;
-  pDocument->SetModifiedFlag(true);
-  pDocument->UpdateAllViews(0);
+  pDocument->TerminaComanda();
   AnuntaSchimbarea();
 }
 
@@ -290,192 +286,6 @@ void CTarvonixView::AnuntaSchimbarea() {
   QAccessibleEvent eveniment(m_ctrlLista, QAccessible::NameChanged);
   if (pCelula) eveniment.setChild(pLista->indexOfChild(pCelula));
   QAccessible::updateAccessibility(&eveniment);
-}
-
-CObiect* CTarvonixView::Aloca(std::unique_ptr<CObiect> pNou) {
-  CTarvonixDoc* pDocument = GetDocument();
-  const CRezultatUsa rezultat = pDocument->Usa().Plaseaza(std::move(pNou), m_pAdresaAleasa.get());
-  return pDocument->Raporteaza(rezultat, this) ? rezultat.m_pObiect : nullptr;
-}
-
-int CTarvonixView::CereValoarea(CObiect* pObiect, const std::function<void(int iRand)>& fAnulat) {
-  CTarvonixDoc* pDocument = GetDocument();
-  const std::uint64_t iInceput = pDocument->Usa().NumarInceputuri();
-  int iRandNou = -1;
-  const auto Rand = [&] {
-    CMemorie* pMemorie = Memorie();
-    return pMemorie && pDocument->Usa().NumarInceputuri() == iInceput ? pMemorie->IndexObiect(pObiect) : -1;
-  };
-  // The dialog edits a copy; its answer reaches the memory as the dialog
-  // ends, before a request waiting for it (a file to open) can replace the
-  // memory.
-  const auto Intreaba = [&](CDialog& dialog, auto fValoare) {
-    connect(&dialog, &QDialog::accepted, this, [&] {
-      const int iRand = Rand();
-      if (iRand < 0) return;
-      // A string takes new cells and a new row; with no room it stays as it was.
-      // A new object's first value belongs to its placement.
-      const CRezultatUsa rezultat = fAnulat ? pDocument->Usa().DaValoareaNoului(iRand, fValoare())
-                                            : pDocument->Usa().SchimbaValoarea(iRand, fValoare());
-      iRandNou = pDocument->Raporteaza(rezultat, this) ? Memorie()->IndexObiect(rezultat.m_pObiect) : iRand;
-    });
-    connect(&dialog, &QDialog::rejected, this, [&] {
-      iRandNou = Rand();
-      if (iRandNou >= 0 && fAnulat) fAnulat(iRandNou);
-    });
-    dialog.DoModal();
-  };
-  switch (pObiect->m_eTip) {
-    case ETip::Intreg: {
-      CIntreg copie(static_cast<const CIntreg*>(pObiect)->m_iValoare);
-      CDialogIntreg dialog(&copie, this);
-      Intreaba(dialog, [&] { return copie.m_iValoare; });
-      break;
-    }
-    case ETip::Real: {
-      CReal copie(static_cast<const CReal*>(pObiect)->m_dValoare);
-      CDialogReal dialog(&copie, this);
-      Intreaba(dialog, [&] { return copie.m_dValoare; });
-      break;
-    }
-    case ETip::SirDeCaractere: {
-      CSirDeCaractere copie;
-      copie.SetSir(static_cast<const CSirDeCaractere*>(pObiect)->m_sSir);
-      CDialogSir dialog(&copie, this);
-      Intreaba(dialog, [&] { return copie.m_sSir; });
-      break;
-    }
-    default:
-      break;
-  }
-  return iRandNou;
-}
-
-void CTarvonixView::AdaugaIntreg() { AdaugaCuValoare(std::make_unique<CIntreg>()); }
-
-void CTarvonixView::AdaugaReal() { AdaugaCuValoare(std::make_unique<CReal>()); }
-
-void CTarvonixView::AdaugaCuValoare(std::unique_ptr<CObiect> pNou) {
-  CObiect* pObiect = Aloca(std::move(pNou));
-  if (!pObiect) return;
-  UitaCasutaAleasa();
-  // The new object shows, with its first value, while its dialog is open;
-  // Cancel frees it again.
-  CTarvonixDoc* pDocument = GetDocument();
-  pDocument->UpdateAllViews(0);
-  CereValoarea(pObiect, [pDocument](int iRand) { pDocument->Usa().RenuntaLaNoul(iRand); });
-  Termina();
-}
-
-void CTarvonixView::AdaugaSir() {
-  // A string's size follows its text: it is placed only once the text is known.
-  auto pSir = std::make_unique<CSirDeCaractere>();
-  if (CDialogSir(pSir.get(), this).DoModal() == IDOK) {
-    Aloca(std::move(pSir));
-    UitaCasutaAleasa();
-  }
-  Termina();
-}
-
-void CTarvonixView::AdaugaTablou() {
-  // The dialog sizes the array and places it, or disposes of it.
-  CDialogTablou(std::make_unique<CTablou>(), GetDocument(), m_pAdresaAleasa.get(), this).DoModal();
-  UitaCasutaAleasa();
-  Termina();
-}
-
-void CTarvonixView::AdaugaLista() {
-  auto* pElement = static_cast<CLista*>(Aloca(std::make_unique<CLista>()));
-  if (!pElement) return;
-  UitaCasutaAleasa();
-  CTarvonixDoc* pDocument = GetDocument();
-  pDocument->UpdateAllViews(0);
-  CDialogLista dialog(pElement, pDocument, this);
-  CMemorie* pMemorie = Memorie();
-  if (dialog.DoModal() == IDOK) {
-    // The element itself may be gone: the dialog removes elements too.
-    if (dialog.m_pPrimul) pMemorie->SetModificatObiect(pMemorie->IndexObiect(dialog.m_pPrimul), true);
-  } else {
-    pDocument->Usa().RenuntaLaNoul(pMemorie->IndexObiect(pElement));
-  }
-  Termina();
-}
-
-int CTarvonixView::ModificaValoarea(int iRand) { return CereValoarea(Memorie()->ObiectulDeLa(iRand)); }
-
-int CTarvonixView::ModificaTablou(int iRand) {
-  auto* pTablou = static_cast<CTablou*>(Memorie()->ObiectulDeLa(iRand));
-  if (CDialogTablou(pTablou, GetDocument(), this).DoModal() == IDOK) pTablou->SetModificat(true);
-  return iRand;
-}
-
-int CTarvonixView::ModificaLista(int iRand) {
-  CDialogLista dialog(static_cast<CLista*>(Memorie()->ObiectulDeLa(iRand)), GetDocument(), this);
-  if (dialog.DoModal() != IDOK) return iRand;
-  // The element opened may have been removed; the list's first one is shown.
-  if (!dialog.m_pPrimul) return -1;
-  dialog.m_pPrimul->SetModificat(true);
-  return Memorie()->IndexObiect(dialog.m_pPrimul);
-}
-
-void CTarvonixView::OnAlocaAleator() {
-  CTarvonixDoc* pDocument = GetDocument();
-  if (!Memorie()) return;
-  pDocument->Raporteaza(pDocument->Usa().AlocaAleator(m_pAdresaAleasa.get()), this);
-  UitaCasutaAleasa();
-  Termina();
-}
-
-void CTarvonixView::OnActualizare() {
-  if (CTarvonixDoc* pDocument = GetDocument()) pDocument->UpdateAllViews(0);
-}
-
-void CTarvonixView::OnDealoca() {
-  CMemorie* pMemorie = Memorie();
-  if (!pMemorie) return;
-  const int iRand = RandulSelectat();
-  const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
-  if (!pObj) {
-    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
-    return;
-  }
-  // List elements are removed in the list dialog, which keeps the links whole.
-  if (pObj->m_eTip == ETip::Lista) {
-    OnModifica();
-    return;
-  }
-  GetDocument()->Usa().Elibereaza(iRand);
-  Termina();
-}
-
-void CTarvonixView::OnModifica() {
-  CMemorie* pMemorie = Memorie();
-  if (!pMemorie) return;
-  const int iRand = RandulSelectat();
-  const CObiect* pObj = iRand < 0 ? nullptr : pMemorie->ObiectulDeLa(iRand);
-  if (!pObj) {
-    AfiseazaMesajAplicatie(this, TextModel(g_sMesajNiciUnObiectSelectat));
-    return;
-  }
-
-  // The dialog may free the object (a string is replaced).
-  const ETip eTip = pObj->m_eTip;
-  int iRandNou = iRand;
-  for (const CDialogTip& dialog : s_dialoguri) {
-    if (dialog.m_eTip == eTip) iRandNou = (this->*dialog.m_pModifica)(iRand);
-  }
-  if (iRandNou >= 0 && Memorie()) {
-    Memorie()->SetModificatObiect(iRandNou, true);
-    // The row may be one the list does not show yet.
-    Actualizeaza();
-    SelecteazaRandul(iRandNou);
-  }
-  Termina();
-}
-
-void CTarvonixView::OnAlocaInCasutaAleasa() {
-  m_bAlocaInCasutaAleasa = !m_bAlocaInCasutaAleasa;
-  if (!m_bAlocaInCasutaAleasa) UitaCasutaAleasa();
 }
 
 CImprimarePanou CTarvonixView::Imprimarea() {

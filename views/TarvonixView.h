@@ -15,6 +15,7 @@
 #include "platform/View.h"
 
 class CButonCasuta;
+class CDialog;
 class CLegenda;
 class CMemorie;
 class CObiect;
@@ -30,12 +31,13 @@ class QTreeWidget;
 // always, from the menu, keys and tool bar while it is the active pane, and
 // from the memory map's context menus. Each command collects what the user
 // gives in its type's dialog, asks the document's door for the change, shows
-// a refusal, sets the modified flag and updates all views. While the
+// a refusal, and finishes: the document, which hears every change, marks
+// itself modified and updates all views (CTarvonixDoc::CComanda). While the
 // document shows the past those commands are disabled, buttons included.
 //
 // The view is the document's second view: the frame attaches the memory map
-// first. The map selects rows here (SelecteazaRandul) and records the chosen
-// cell in m_pAdresaAleasa while the chosen-cell mode is on.
+// first. The map selects rows here (SelecteazaRandul); the chosen cell and
+// its mode are the document's, which both panes read.
 class CTarvonixView : public CView {
   Q_DECLARE_TR_FUNCTIONS(CTarvonixView)
 
@@ -64,12 +66,6 @@ public:
   QPushButton* Buton(int iId) const;
   CButonCasuta* ButonLegenda(ETip eTip) const;
 
-  // The chosen-cell mode: while it is on, a right click on a free cell of the
-  // map records that cell here, and the next allocation starts its search
-  // there and forgets it. New and Open change neither.
-  bool m_bAlocaInCasutaAleasa = false;
-  std::unique_ptr<CAdresa> m_pAdresaAleasa;
-
 protected:
   // A new language: the buttons, the columns, the legend and the rows' types.
   void changeEvent(QEvent* pEveniment) override;
@@ -84,13 +80,20 @@ private:
     void (CTarvonixView::*m_pAdauga)();
     int (CTarvonixView::*m_pModifica)(int iRand);
   };
-  static const CDialogTip s_dialoguri[];
+  static const CDialogTip s_dialoguri[5];  // one per type of object
 
   // The memory the document shows. The commands that change the memory run
   // only in the present, where this is the document's own.
   CMemorie* Memorie() const;
   void InsereazaColoanele();
-  void UitaCasutaAleasa() { m_pAdresaAleasa.reset(); }
+  // The object of the selected row, and its row in iRand; none without a
+  // memory, or, told to the user, when no object is selected.
+  const CObiect* ObiectulSelectat(int& iRand);
+  void UitaCasutaAleasa();
+  // Runs the command pComanda as one command of the document.
+  void InComanda(void (CTarvonixView::*pComanda)());
+  // Runs a dialog that edits the memory itself: its every change shows at once.
+  int RuleazaPeRand(CDialog& dialog);
   void Termina();
   // Tells a screen reader of the last step of the history, if it has not
   // been told yet: on the status line and on the row of the object changed.
@@ -131,4 +134,6 @@ private:
   const std::vector<QIcon>* m_pImgTipuri = nullptr;
   int m_iPasiAnuntati = -1;  // the history's steps when a change was last told; -1: none yet
   int m_iObiecteAnuntate = 0;
+  // Whether the memory went, or was made again, since CereValoarea began.
+  bool m_bMemorieInlocuita = false;
 };

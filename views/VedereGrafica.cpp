@@ -530,12 +530,13 @@ void CVedereGrafica::MeniulExercitiului(int nID, QPoint pozitie) {
 
 void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie) {
   // During an exercise the menu offers what a student may do there.
-  if (const CTarvonixDoc* pDocument = GetDocument(); pDocument && pDocument->InExercitiu()) {
+  CTarvonixDoc* pDocument = GetDocument();
+  if (pDocument && pDocument->InExercitiu()) {
     MeniulExercitiului(nID, pozitie.value_or(QCursor::pos()));
     return;
   }
   CTarvonixView* pLista = VedereaLista();
-  if (!pLista) return;
+  if (!pDocument || !pLista) return;
   CAdresa adresa;
   const bool bOcupata = CasutaDinId(nID, adresa);
 
@@ -551,9 +552,9 @@ void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie)
     AdaugaComenzile(meniu, g_meniuAloca);
     QAction* pMod = meniu.actions().front();
     pMod->setCheckable(true);
-    pMod->setChecked(pLista->m_bAlocaInCasutaAleasa);
-    if (pLista->m_bAlocaInCasutaAleasa && pLista->StareComanda(Comanda::AlocaInCasutaAleasa).m_bActivata)
-      pLista->m_pAdresaAleasa = std::make_unique<CAdresa>(adresa);
+    pMod->setChecked(pDocument->m_bAlocaInCasutaAleasa);
+    if (pDocument->m_bAlocaInCasutaAleasa && pLista->StareComanda(Comanda::AlocaInCasutaAleasa).m_bActivata)
+      pDocument->m_pAdresaAleasa = std::make_unique<CAdresa>(adresa);
   }
   // Shown as the list would carry them out now: none while the past is shown.
   for (QAction* pActiune : meniu.actions()) {
@@ -574,7 +575,7 @@ void CVedereGrafica::OnCasutaClicDreapta(int nID, std::optional<QPoint> pozitie)
         },
         Qt::QueuedConnection);
   } else if (!bOcupata) {
-    pLista->m_pAdresaAleasa.reset();
+    pDocument->m_pAdresaAleasa.reset();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/exercitii/GeneratorDeterminist.h"
 #include "model/istoric/FisierIstoric.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/memorie/Intreg.h"
 #include "model/memorie/Lista.h"
 #include "model/memorie/Memorie.h"
@@ -103,7 +104,7 @@ class CGenerare {
 public:
   explicit CGenerare(const COptiuniExercitiu& o) : m_o(o), m_generator(o.m_iSamanta), m_usa(&m_memorie) {
     m_memorie.Creaza(o.m_iPagini, o.m_iCasute);
-    m_usa.Inregistreaza(&m_istoric);
+    m_pInregistrator = std::make_unique<CInregistratorIstoric>(m_usa, m_istoric);
   }
 
   CIstoric Genereaza() {
@@ -114,7 +115,7 @@ public:
         Pas();
       }
     }
-    m_usa.Inregistreaza(nullptr);
+    m_pInregistrator.reset();
     return std::move(m_istoric);
   }
 
@@ -186,6 +187,7 @@ private:
   CMemorie m_memorie;
   CIstoric m_istoric;
   CUsaMemorie m_usa;
+  std::unique_ptr<CInregistratorIstoric> m_pInregistrator;
   bool m_bRefuz = false;
   bool m_bLaCasuta = false;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Lista.h"
 #include "model/memorie/Tablou.h"
@@ -481,6 +482,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
 
   enum class EParte { Versiune, Inceput, Pasi } eParte = EParte::Versiune;
   std::unique_ptr<CUsaMemorie> pUsa;
+  std::unique_ptr<CInregistratorIstoric> pInregistrator;
   std::size_t iInceputLinie = 0;
   int iLinie = 0;
   int iReveniri = 0;
@@ -551,7 +553,7 @@ CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
             throw CGreseala{"dupa versiune vine \"memorie PAGINI CASUTE\" sau \"document BASE64\""};
           }
           pUsa = std::make_unique<CUsaMemorie>(rezultat.m_pMemorie.get());
-          pUsa->Inregistreaza(&rezultat.m_istoric);
+          pInregistrator = std::make_unique<CInregistratorIstoric>(*pUsa, rezultat.m_istoric);
           rezultat.m_istoric.Noteaza(-1, std::move(noteVersiune));
           rezultat.m_istoric.Noteaza(0, std::exchange(note, {}));
           eParte = EParte::Pasi;

@@ -47,8 +47,6 @@ std::unique_ptr<CObiect> ObiectulPasului(const CPasIstoric& pas) {
 // archive's one Serialize for both ways is why it is not const.
 std::string Octeti(const CMemorie& memorie) { return ScrieDocument(const_cast<CMemorie&>(memorie)); }
 
-void CitesteInLoc(const CMemorie& sursa, CMemorie& tinta) { CitesteDocument(Octeti(sursa), tinta); }
-
 }  // namespace
 
 CRezultatUsa AplicaPasul(CUsaMemorie& usa, const CPasIstoric& pas, const CIstoric* pIstoric) {
@@ -80,15 +78,16 @@ CRezultatUsa AplicaPasul(CUsaMemorie& usa, const CPasIstoric& pas, const CIstori
       if (!pas.m_valoare || !std::holds_alternative<int>(*pas.m_valoare)) break;
       return usa.SchimbaComponenta(pas.m_iObiect, pas.m_iComponenta, std::get<int>(*pas.m_valoare));
     case EFelPas::Elibereaza: return usa.Elibereaza(pas.m_iObiect);
-    case EFelPas::Revenire: {
-      if (usa.Istoric()) return usa.Revino(pas.m_iPasRevenire);
-      if (!pIstoric || pas.m_iPasRevenire < 0 || pas.m_iPasRevenire >= pIstoric->NumarPasi()) break;
-      CitesteInLoc(*pIstoric->Memoria(pas.m_iPasRevenire), *pMemorie);
-      CRezultatUsa rezultat;
-      return rezultat;
-    }
+    case EFelPas::Revenire:
+      if (!pIstoric) break;
+      return RevinoLaPasul(usa, *pIstoric, pas.m_iPasRevenire);
   }
   return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+}
+
+CRezultatUsa RevinoLaPasul(CUsaMemorie& usa, const CIstoric& istoric, int iPas) {
+  if (iPas < 0 || iPas >= istoric.NumarPasi()) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+  return usa.Revino(*istoric.Memoria(iPas), iPas);
 }
 
 CIstoric::CIstoric() = default;

@@ -94,8 +94,8 @@ struct CDetaliiPas {
 // g_iPasiIntreCopii steps besides the start. Carrying out a step never draws
 // a random number: every value is the one it became.
 //
-// The history is Qt-free. The memory's door records into it (see
-// CUsaMemorie::Inregistreaza); the document and the command line read it.
+// The history is Qt-free. A CInregistratorIstoric writes into it the changes
+// a memory's door tells; the document and the command line read it.
 class CIstoric {
 public:
   static constexpr int g_iPasiIntreCopii = 64;
@@ -117,14 +117,14 @@ public:
 
   // Adds a step carried out on memorie, which now holds its result.
   void Adauga(CPasIstoric pas, const CMemorie& memorie);
-  // The last step, or none. The door amends it (InlocuiesteUltimulPas)
+  // The last step, or none. Its recorder amends it (InlocuiesteUltimulPas)
   // when a value is given to the object it has just placed: the value
   // belongs to that placement.
   const CPasIstoric* UltimulPas() const { return m_pasi.empty() ? nullptr : &m_pasi.back(); }
   void InlocuiesteUltimulPas(CPasIstoric pas, const CMemorie& memorie);
-  // Takes the last step back, when the door undoes it whole: a new object
-  // its maker did not keep (its dialog cancelled) was never a step. The
-  // start stays.
+  // Takes the last step back, when its recorder hears it undone whole: a
+  // new object its maker did not keep (its dialog cancelled) was never a
+  // step. The start stays.
   void RetrageUltimulPas();
   // Counts every change to the history (a step added or amended, a start),
   // so that a view can tell whether it has to show it again.
@@ -190,9 +190,14 @@ private:
 };
 
 // Carries out pas on the memory behind usa (a door that may or may not be
-// recording), as the window or the command line would: the object is made
+// recorded), as the window or the command line would: the object is made
 // with the step's value (a random one when the step has none), placed from
 // its chosen cell or linked into its list. pIstoric gives a Revenire the
 // states to go back to. The caller compares the outcome with what the step
 // says.
 CRezultatUsa AplicaPasul(CUsaMemorie& usa, const CPasIstoric& pas, const CIstoric* pIstoric);
+
+// Makes the memory behind usa again, in place, as it was after step iPas of
+// istoric, a going back its recorder makes a step of its own; refused as
+// FaraObiect without such a step or a memory.
+CRezultatUsa RevinoLaPasul(CUsaMemorie& usa, const CIstoric& istoric, int iPas);

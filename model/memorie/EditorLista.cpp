@@ -37,6 +37,7 @@ void CEditorLista::LeagaRandul(int iRand) {
   pElement->m_adresaPredecesor = AdresaSauNil(ElementulDinRand(iRand - 1));
   pElement->m_adresaUrmator = AdresaSauNil(ElementulDinRand(iRand + 1));
   pElement->SetModificat(true);
+  m_atinse.push_back(pElement);
 }
 
 void CEditorLista::LeagaCapetele() {
@@ -49,14 +50,17 @@ void CEditorLista::LeagaCapetele() {
   if (!pPrimul->m_adresaPredecesor.EsteNil()) {
     pPrimul->m_adresaPredecesor = CAdresa();
     pPrimul->SetModificat(true);
+    m_atinse.push_back(pPrimul);
   }
   if (!pUltimul->m_adresaUrmator.EsteNil()) {
     pUltimul->m_adresaUrmator = CAdresa();
     pUltimul->SetModificat(true);
+    m_atinse.push_back(pUltimul);
   }
 }
 
 ERezultatLista CEditorLista::AdaugaInainte(int iRand, std::optional<int> iValoare, CUrmaCautare* pUrma) {
+  m_atinse.clear();
   if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
   CLista* pNou = ElementNou(iValoare, pUrma);
   if (!pNou) return ERezultatLista::MemorieInsuficienta;
@@ -67,6 +71,7 @@ ERezultatLista CEditorLista::AdaugaInainte(int iRand, std::optional<int> iValoar
 }
 
 ERezultatLista CEditorLista::AdaugaDupa(int iRand, std::optional<int> iValoare, CUrmaCautare* pUrma) {
+  m_atinse.clear();
   if (!ElementulDinRand(iRand)) return ERezultatLista::FaraElement;
   CLista* pNou = ElementNou(iValoare, pUrma);
   if (!pNou) return ERezultatLista::MemorieInsuficienta;
@@ -77,6 +82,7 @@ ERezultatLista CEditorLista::AdaugaDupa(int iRand, std::optional<int> iValoare, 
 }
 
 ERezultatLista CEditorLista::Elimina(int iRand) {
+  m_atinse.clear();
   CLista* pElement = ElementulDinRand(iRand);
   if (!pElement) return ERezultatLista::FaraElement;
   m_elemente.erase(m_elemente.begin() + iRand);
@@ -88,9 +94,11 @@ ERezultatLista CEditorLista::Elimina(int iRand) {
 }
 
 ERezultatLista CEditorLista::ModificaValoarea(int iRand, int iValoare) {
+  m_atinse.clear();
   CLista* pElement = ElementulDinRand(iRand);
   if (!pElement) return ERezultatLista::FaraElement;
   pElement->m_iValoare = iValoare;
   pElement->SetModificat(true);
+  m_atinse.push_back(pElement);
   return ERezultatLista::Reusit;
 }

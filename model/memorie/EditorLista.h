@@ -27,8 +27,8 @@ enum class ERezultatLista {
 // pointing at each other, with nil at both ends, and marks them modified.
 //
 // Only the memory's door changes the list through an editor (CUsaMemorie's
-// list operations, which count each change): to everyone else an editor
-// shows the rows.
+// list operations, which tell each change with the elements it touched): to
+// everyone else an editor shows the rows.
 //
 // The editor refers to the memory and the elements without owning them. It
 // stays valid while only it changes the list; it never changes other objects.
@@ -70,4 +70,7 @@ private:
 
   CMemorie& m_memorie;
   std::vector<CLista*> m_elemente;
+  // The elements the last operation wrote (a new one and the neighbours it
+  // relinked, or the one given a value), some maybe twice; not one it freed.
+  std::vector<CLista*> m_atinse;
 };

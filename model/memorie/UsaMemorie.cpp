@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/memorie/UsaMemorie.h"
 
-#include "model/istoric/Istoric.h"
+#include <algorithm>
+
 #include "model/memorie/Aleator.h"
+#include "model/memorie/Casuta.h"
 #include "model/memorie/EditorLista.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Intreg.h"
@@ -26,122 +28,81 @@ const char* CRezultatUsa::Mesaj() const {
 
 namespace {
 
-// A placement step for pObiect, with the value it holds (the one a random
-// constructor drew, too).
-CPasIstoric PasulPlasarii(const CObiect& obiect) {
-  CPasIstoric pas;
-  pas.m_eFel = EFelPas::Aloca;
-  pas.m_eTip = obiect.m_eTip;
-  switch (obiect.m_eTip) {
-    case ETip::Intreg: pas.m_valoare = static_cast<const CIntreg&>(obiect).m_iValoare; break;
-    case ETip::Real: pas.m_valoare = static_cast<const CReal&>(obiect).m_dValoare; break;
-    case ETip::SirDeCaractere: pas.m_valoare = static_cast<const CSirDeCaractere&>(obiect).m_sSir; break;
-    case ETip::Lista: pas.m_valoare = static_cast<const CLista&>(obiect).m_iValoare; break;
-    case ETip::Tablou: {
-      const auto& tablou = static_cast<const CTablou&>(obiect);
-      if (tablou.m_pComponente)
-        pas.m_componente.assign(tablou.m_pComponente.get() + 1, tablou.m_pComponente.get() + 1 + tablou.m_iDimensiune);
-      break;
-    }
-    case ETip::NuEsteFolosit: break;
-  }
-  return pas;
+// The cells of obiect, first to last, in its page.
+void CasuteleLui(const CObiect& obiect, std::vector<CAdresa>& casute) {
+  for (int i = 0; i < obiect.m_iNumarOcteti; ++i)
+    casute.emplace_back(obiect.m_adresa.m_iPagina, obiect.m_adresa.m_iPozitie + i);
 }
 
-CPasIstoric PasulValorii(int iObiect, ETip eTip, CValoare valoare) {
-  CPasIstoric pas;
-  pas.m_eFel = EFelPas::Valoare;
-  pas.m_eTip = eTip;
-  pas.m_iObiect = iObiect;
-  pas.m_valoare = std::move(valoare);
-  return pas;
-}
-
-CPasIstoric PasulEliberarii(int iObiect, ETip eTip) {
-  CPasIstoric pas;
-  pas.m_eFel = EFelPas::Elibereaza;
-  pas.m_eTip = eTip;
-  pas.m_iObiect = iObiect;
-  return pas;
+CSchimbareMemorie Schimbarea(ESchimbare eFel, ETip eTip, int iObiect = -1) {
+  CSchimbareMemorie schimbare;
+  schimbare.m_eFel = eFel;
+  schimbare.m_eTip = eTip;
+  schimbare.m_iObiect = iObiect;
+  return schimbare;
 }
 
 }  // namespace
 
+CUsaMemorie::~CUsaMemorie() {
+  for (CAscultatorUsa* pAscultator : m_ascultatori) pAscultator->m_pUsa = nullptr;
+}
+
+void CUsaMemorie::Asculta(CAscultatorUsa* pAscultator) {
+  if (!pAscultator || pAscultator->m_pUsa == this) return;
+  if (pAscultator->m_pUsa) pAscultator->m_pUsa->NuMaiAsculta(pAscultator);
+  m_ascultatori.push_back(pAscultator);
+  pAscultator->m_pUsa = this;
+}
+
+void CUsaMemorie::NuMaiAsculta(CAscultatorUsa* pAscultator) {
+  if (!pAscultator || pAscultator->m_pUsa != this) return;
+  std::erase(m_ascultatori, pAscultator);
+  pAscultator->m_pUsa = nullptr;
+}
+
+void CUsaMemorie::Spune(CSchimbareMemorie schimbare) {
+  schimbare.m_pMemorie = m_pMemorie;
+  const auto Inainte = [](CAdresa a, CAdresa b) {
+    return a.m_iPagina != b.m_iPagina ? a.m_iPagina < b.m_iPagina : a.m_iPozitie < b.m_iPozitie;
+  };
+  std::ranges::sort(schimbare.m_casute, Inainte);
+  schimbare.m_casute.erase(std::unique(schimbare.m_casute.begin(), schimbare.m_casute.end()),
+                           schimbare.m_casute.end());
+  std::ranges::sort(schimbare.m_obiecte);
+  schimbare.m_obiecte.erase(std::unique(schimbare.m_obiecte.begin(), schimbare.m_obiecte.end()),
+                            schimbare.m_obiecte.end());
+  // A listener may leave, or make another leave, while it is told.
+  const std::vector<CAscultatorUsa*> ascultatori = m_ascultatori;
+  for (CAscultatorUsa* pAscultator : ascultatori) {
+    if (pAscultator->m_pUsa == this) pAscultator->Auzi(schimbare);
+  }
+}
+
+void CUsaMemorie::Atinge(CObiect& obiect, CSchimbareMemorie& schimbare) {
+  obiect.SetModificat(true);
+  const std::size_t iPrima = schimbare.m_casute.size();
+  CasuteleLui(obiect, schimbare.m_casute);
+  for (std::size_t i = iPrima; i < schimbare.m_casute.size(); ++i) {
+    if (CCasuta* pCasuta = m_pMemorie->CasutaDeLaAdresa(schimbare.m_casute[i])) pCasuta->SetModificat(true);
+  }
+  schimbare.m_obiecte.push_back(m_pMemorie->IndexObiect(&obiect));
+}
+
 void CUsaMemorie::Incepe(CMemorie* pMemorie) {
   m_pMemorie = pMemorie;
-  ++m_iSchimbari;
-  ++m_iInceputuri;
-  if (!m_pIstoric) return;
-  if (m_pMemorie) {
-    m_pIstoric->Incepe(*m_pMemorie);
-  } else {
-    m_pIstoric->Goleste();
-  }
+  Spune(Schimbarea(ESchimbare::Inceput, ETip::NuEsteFolosit));
 }
 
 void CUsaMemorie::Preia(CMemorie* pMemorie) {
   m_pMemorie = pMemorie;
-  ++m_iSchimbari;
-  ++m_iInceputuri;
+  Spune(Schimbarea(ESchimbare::Preluat, ETip::NuEsteFolosit));
 }
 
-void CUsaMemorie::Inregistreaza(CIstoric* pIstoric) {
-  m_pIstoric = pIstoric;
-  if (!m_pIstoric) return;
-  if (m_pMemorie) {
-    m_pIstoric->Incepe(*m_pMemorie);
-  } else {
-    m_pIstoric->Goleste();
-  }
-}
-
-void CUsaMemorie::Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat) {
-  if (!m_pIstoric || !m_pMemorie) return;
-  if (pas.Plaseaza()) {
-    pas.m_rezultat.m_bCunoscut = true;
-    pas.m_rezultat.m_bPlasat = rezultat.Reusit();
-    if (rezultat.Reusit() && rezultat.m_pObiect) {
-      pas.m_rezultat.m_iObiect = m_pMemorie->IndexObiect(rezultat.m_pObiect);
-      pas.m_rezultat.m_adresa = rezultat.m_pObiect->m_adresa;
-    }
-  }
-  m_pIstoric->Adauga(std::move(pas), *m_pMemorie);
-}
-
-bool CUsaMemorie::UltimulPasAPlasat(int iObiect) const {
-  const CPasIstoric* pUltimul = m_pIstoric ? m_pIstoric->UltimulPas() : nullptr;
-  return pUltimul && m_pMemorie && m_pMemorie->ObiectulDeLa(iObiect) && pUltimul->m_eFel == EFelPas::Aloca &&
-         pUltimul->m_rezultat.m_bPlasat && pUltimul->m_rezultat.m_iObiect == iObiect &&
-         iObiect == m_pMemorie->NumarObiecte() - 1;
-}
-
-CRezultatUsa CUsaMemorie::RenuntaLaNoul(int iObiect) {
-  if (!UltimulPasAPlasat(iObiect)) return Elibereaza(iObiect);
-  CIstoric* pIstoric = m_pIstoric;
-  m_pIstoric = nullptr;
-  CRezultatUsa rezultat = Elibereaza(iObiect);
-  m_pIstoric = pIstoric;
-  if (rezultat.Reusit()) m_pIstoric->RetrageUltimulPas();
-  return rezultat;
-}
+CRezultatUsa CUsaMemorie::RenuntaLaNoul(int iObiect) { return Elibereaza(iObiect, true); }
 
 CRezultatUsa CUsaMemorie::DaValoareaNoului(int iObiect, const CValoare& valoare) {
-  const CPasIstoric* pUltimul = m_pIstoric ? m_pIstoric->UltimulPas() : nullptr;
-  if (!UltimulPasAPlasat(iObiect) || std::holds_alternative<std::string>(valoare))
-    return SchimbaValoarea(iObiect, valoare);
-  // Given without the history, then the last step amended: the placement is
-  // now one with this value, as "alloc Intreg 42" is, and replays so.
-  CIstoric* pIstoric = m_pIstoric;
-  m_pIstoric = nullptr;
-  CRezultatUsa rezultat = SchimbaValoarea(iObiect, valoare);
-  m_pIstoric = pIstoric;
-  if (rezultat.Reusit()) {
-    CPasIstoric pas = *pUltimul;
-    pas.m_valoare = valoare;
-    pas.m_bAleator = false;
-    m_pIstoric->InlocuiesteUltimulPas(std::move(pas), *m_pMemorie);
-  }
-  return rezultat;
+  return Schimba(iObiect, valoare, true);
 }
 
 CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const {
@@ -153,20 +114,23 @@ CRezultatUsa CUsaMemorie::FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugest
 CRezultatUsa CUsaMemorie::Plaseaza(std::unique_ptr<CObiect> pObiect, const CAdresa* pSugestie, bool bAleator) {
   // Nothing to place has no size to explain.
   if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::MemorieInsuficienta);
-  CPasIstoric pas;
-  if (m_pIstoric) {
-    pas = PasulPlasarii(*pObiect);
-    pas.m_bAleator = bAleator;
-    if (pSugestie) pas.m_sugestie = *pSugestie;
-  }
-  if (!m_pMemorie || !m_pMemorie->AlocaObiect(pObiect.get(), pSugestie, m_pUrma)) {
-    CRezultatUsa rezultat = FaraLoc(pObiect->m_eTip, pObiect->m_iNumarOcteti, pSugestie);
+  const bool bPlasat = m_pMemorie && m_pMemorie->AlocaObiect(pObiect.get(), pSugestie, m_pUrma);
+  CSchimbareMemorie schimbare = Schimbarea(bPlasat ? ESchimbare::Plasat : ESchimbare::FaraLoc, pObiect->m_eTip);
+  schimbare.m_pObiect = pObiect.get();
+  schimbare.m_bAleator = bAleator;
+  if (pSugestie) schimbare.m_sugestie = *pSugestie;
+  CRezultatUsa rezultat;
+  if (!bPlasat) {
+    rezultat = FaraLoc(pObiect->m_eTip, pObiect->m_iNumarOcteti, pSugestie);
     rezultat.m_pNeplasat = std::move(pObiect);
-    Inregistreaza(std::move(pas), rezultat);
-    return rezultat;
+  } else {
+    rezultat.m_pObiect = pObiect.release();
+    schimbare.m_iNou = m_pMemorie->IndexObiect(rezultat.m_pObiect);
+    schimbare.m_adresa = rezultat.m_pObiect->m_adresa;
+    Atinge(*rezultat.m_pObiect, schimbare);
   }
-  CRezultatUsa rezultat = Schimbat(pObiect.release());
-  Inregistreaza(std::move(pas), rezultat);
+  // Nothing is told without a memory: there is nothing to tell of.
+  if (m_pMemorie) Spune(std::move(schimbare));
   return rezultat;
 }
 
@@ -188,15 +152,13 @@ CRezultatUsa CUsaMemorie::AlocaAleator(const CAdresa* pSugestie) {
   return Plaseaza(std::move(pObiect), pSugestie, true);
 }
 
-void CUsaMemorie::Marcheaza(int iObiect) {
-  m_pMemorie->ObiectulDeLa(iObiect)->SetModificat(true);
-  m_pMemorie->SetModificatObiect(iObiect, true);
+CRezultatUsa CUsaMemorie::SchimbaValoarea(int iObiect, const CValoare& valoare) {
+  return Schimba(iObiect, valoare, false);
 }
 
-CRezultatUsa CUsaMemorie::SchimbaValoarea(int iObiect, const CValoare& valoare) {
+CRezultatUsa CUsaMemorie::Schimba(int iObiect, const CValoare& valoare, bool bAlNoului) {
   CObiect* pObiect = m_pMemorie ? m_pMemorie->ObiectulDeLa(iObiect) : nullptr;
   if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
-  const ETip eTip = pObiect->m_eTip;
   if (const int* pIntreg = std::get_if<int>(&valoare)) {
     if (pObiect->m_eTip == ETip::Intreg) {
       static_cast<CIntreg*>(pObiect)->m_iValoare = *pIntreg;
@@ -212,29 +174,38 @@ CRezultatUsa CUsaMemorie::SchimbaValoarea(int iObiect, const CValoare& valoare) 
     if (pObiect->m_eTip != ETip::SirDeCaractere) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
     return InlocuiesteSirul(iObiect, std::get<std::string>(valoare));
   }
-  Marcheaza(iObiect);
-  CRezultatUsa rezultat = Schimbat(pObiect);
-  Inregistreaza(PasulValorii(iObiect, eTip, valoare), rezultat);
-  return rezultat;
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Schimbat, pObiect->m_eTip, iObiect);
+  schimbare.m_valoare = valoare;
+  schimbare.m_bAlNoului = bAlNoului;
+  Atinge(*pObiect, schimbare);
+  Spune(std::move(schimbare));
+  return CRezultatUsa::Cu(pObiect);
 }
 
 CRezultatUsa CUsaMemorie::InlocuiesteSirul(int iObiect, std::string sOcteti) {
   CObiect* pVechi = m_pMemorie->ObiectulDeLa(iObiect);
-  const CPasIstoric pas = PasulValorii(iObiect, ETip::SirDeCaractere, sOcteti);
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Mutat, ETip::SirDeCaractere, iObiect);
+  schimbare.m_valoare = sOcteti;
   auto pNou = std::make_unique<CSirDeCaractere>();
   pNou->SetSir(std::move(sOcteti));
   if (!m_pMemorie->AlocaObiect(pNou.get(), nullptr, m_pUrma)) {
     // The old string is drawn again, as it was.
     pVechi->SetModificat(true);
     CRezultatUsa rezultat = FaraLoc(ETip::SirDeCaractere, pNou->m_iNumarOcteti, nullptr);
-    Inregistreaza(pas, rezultat);
+    schimbare.m_eFel = ESchimbare::FaraLoc;
+    schimbare.m_pObiect = pNou.get();
+    Spune(std::move(schimbare));
     return rezultat;
   }
   CObiect* pPlasat = pNou.release();
+  CasuteleLui(*pVechi, schimbare.m_casute);
   m_pMemorie->DealocaObiect(pVechi);
-  CRezultatUsa rezultat = Schimbat(pPlasat);
-  Inregistreaza(pas, rezultat);
-  return rezultat;
+  schimbare.m_pObiect = pPlasat;
+  schimbare.m_iNou = m_pMemorie->IndexObiect(pPlasat);
+  schimbare.m_adresa = pPlasat->m_adresa;
+  Atinge(*pPlasat, schimbare);
+  Spune(std::move(schimbare));
+  return CRezultatUsa::Cu(pPlasat);
 }
 
 CRezultatUsa CUsaMemorie::SchimbaComponenta(int iObiect, int k, int iValoare) {
@@ -243,36 +214,35 @@ CRezultatUsa CUsaMemorie::SchimbaComponenta(int iObiect, int k, int iValoare) {
   auto* pTablou = static_cast<CTablou*>(pObiect);
   if (k < 1 || k > pTablou->m_iDimensiune || !pTablou->m_pComponente) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
   pTablou->m_pComponente[k] = iValoare;
-  Marcheaza(iObiect);
-  CRezultatUsa rezultat = Schimbat(pTablou);
-  CPasIstoric pas;
-  pas.m_eFel = EFelPas::Componenta;
-  pas.m_eTip = ETip::Tablou;
-  pas.m_iObiect = iObiect;
-  pas.m_iComponenta = k;
-  pas.m_valoare = iValoare;
-  Inregistreaza(std::move(pas), rezultat);
-  return rezultat;
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Schimbat, ETip::Tablou, iObiect);
+  schimbare.m_iComponenta = k;
+  schimbare.m_valoare = iValoare;
+  Atinge(*pTablou, schimbare);
+  Spune(std::move(schimbare));
+  return CRezultatUsa::Cu(pTablou);
 }
 
-CRezultatUsa CUsaMemorie::Elibereaza(int iObiect) {
+CRezultatUsa CUsaMemorie::Elibereaza(int iObiect) { return Elibereaza(iObiect, false); }
+
+CRezultatUsa CUsaMemorie::Elibereaza(int iObiect, bool bAlNoului) {
   CObiect* pObiect = m_pMemorie ? m_pMemorie->ObiectulDeLa(iObiect) : nullptr;
   if (!pObiect) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
   if (pObiect->m_eTip == ETip::Lista) {
     auto* pElement = static_cast<CLista*>(pObiect);
     CEditorLista editor(*m_pMemorie, pElement);
-    return Elimina(editor, editor.RandulElementului(pElement));
+    return Elimina(editor, editor.RandulElementului(pElement), bAlNoului);
   }
-  const ETip eTip = pObiect->m_eTip;
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Eliberat, pObiect->m_eTip, iObiect);
+  schimbare.m_bAlNoului = bAlNoului;
+  CasuteleLui(*pObiect, schimbare.m_casute);
   m_pMemorie->DealocaObiect(iObiect);
-  CRezultatUsa rezultat = Schimbat(nullptr);
-  Inregistreaza(PasulEliberarii(iObiect, eTip), rezultat);
-  return rezultat;
+  Spune(std::move(schimbare));
+  return {};
 }
 
 CRezultatUsa CUsaMemorie::DinLista(ERezultatLista eRezultat, CLista* pElement) {
   switch (eRezultat) {
-    case ERezultatLista::Reusit: return Schimbat(pElement);
+    case ERezultatLista::Reusit: return CRezultatUsa::Cu(pElement);
     case ERezultatLista::FaraElement: return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
     // A new element takes six cells and is placed without a hint. (Making
     // one to ask would draw a value from the random generator.)
@@ -284,52 +254,62 @@ CRezultatUsa CUsaMemorie::DinLista(ERezultatLista eRezultat, CLista* pElement) {
 CRezultatUsa CUsaMemorie::Adauga(CEditorLista& editor, int iRand, bool bInainte, std::optional<int> iValoare) {
   const CLista* pAncora = editor.ElementulDinRand(iRand);
   if (!pAncora) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
-  CPasIstoric pas;
-  pas.m_eFel = EFelPas::Aloca;
-  pas.m_eTip = ETip::Lista;
-  pas.m_iAncora = m_pMemorie->IndexObiect(pAncora);
-  pas.m_bInainte = bInainte;
-  if (iValoare) pas.m_valoare = *iValoare;
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Plasat, ETip::Lista);
+  schimbare.m_iAncora = m_pMemorie->IndexObiect(pAncora);
+  schimbare.m_bInainte = bInainte;
+  if (iValoare) schimbare.m_valoare = *iValoare;
   const ERezultatLista eRezultat =
       bInainte ? editor.AdaugaInainte(iRand, iValoare, m_pUrma) : editor.AdaugaDupa(iRand, iValoare, m_pUrma);
   CLista* pNou = editor.ElementulDinRand(bInainte ? iRand : iRand + 1);
   CRezultatUsa rezultat = DinLista(eRezultat, pNou);
-  // The value it drew, when it was not given one.
-  if (rezultat.Reusit()) pas.m_valoare = pNou->m_iValoare;
-  if (rezultat.Reusit() || rezultat == ERezultatUsa::MemorieInsuficienta) Inregistreaza(std::move(pas), rezultat);
+  if (rezultat == ERezultatUsa::FaraElement) return rezultat;
+  if (!rezultat.Reusit()) {
+    schimbare.m_eFel = ESchimbare::FaraLoc;
+  } else {
+    schimbare.m_pObiect = pNou;
+    schimbare.m_iNou = m_pMemorie->IndexObiect(pNou);
+    schimbare.m_adresa = pNou->m_adresa;
+    for (CLista* pAtins : editor.m_atinse) Atinge(*pAtins, schimbare);
+  }
+  Spune(std::move(schimbare));
   return rezultat;
 }
 
-CRezultatUsa CUsaMemorie::Elimina(CEditorLista& editor, int iRand) {
+CRezultatUsa CUsaMemorie::Elimina(CEditorLista& editor, int iRand) { return Elimina(editor, iRand, false); }
+
+CRezultatUsa CUsaMemorie::Elimina(CEditorLista& editor, int iRand, bool bAlNoului) {
   const CLista* pElement = editor.ElementulDinRand(iRand);
-  const int iObiect = pElement ? m_pMemorie->IndexObiect(pElement) : -1;
+  if (!pElement) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Eliberat, ETip::Lista, m_pMemorie->IndexObiect(pElement));
+  schimbare.m_bAlNoului = bAlNoului;
+  CasuteleLui(*pElement, schimbare.m_casute);
   CRezultatUsa rezultat = DinLista(editor.Elimina(iRand), nullptr);
-  if (rezultat.Reusit()) Inregistreaza(PasulEliberarii(iObiect, ETip::Lista), rezultat);
+  if (!rezultat.Reusit()) return rezultat;
+  for (CLista* pAtins : editor.m_atinse) Atinge(*pAtins, schimbare);
+  Spune(std::move(schimbare));
   return rezultat;
 }
 
 CRezultatUsa CUsaMemorie::ModificaValoarea(CEditorLista& editor, int iRand, int iValoare) {
   const CLista* pElement = editor.ElementulDinRand(iRand);
-  const ERezultatLista eRezultat = editor.ModificaValoarea(iRand, iValoare);
-  CRezultatUsa rezultat = DinLista(eRezultat, editor.ElementulDinRand(iRand));
-  if (rezultat.Reusit()) {
-    const int iObiect = m_pMemorie->IndexObiect(pElement);
-    Inregistreaza(PasulValorii(iObiect, ETip::Lista, iValoare), rezultat);
-  }
+  if (!pElement) return CRezultatUsa::Refuz(ERezultatUsa::FaraElement);
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Schimbat, ETip::Lista, m_pMemorie->IndexObiect(pElement));
+  schimbare.m_valoare = iValoare;
+  CRezultatUsa rezultat = DinLista(editor.ModificaValoarea(iRand, iValoare), editor.ElementulDinRand(iRand));
+  if (!rezultat.Reusit()) return rezultat;
+  for (CLista* pAtins : editor.m_atinse) Atinge(*pAtins, schimbare);
+  Spune(std::move(schimbare));
   return rezultat;
 }
 
-CRezultatUsa CUsaMemorie::Revino(int iPas) {
-  if (!m_pIstoric || !m_pMemorie || iPas < 0 || iPas >= m_pIstoric->NumarPasi())
-    return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
-  // Made apart and read back in place, so whoever holds the memory keeps it.
-  const std::unique_ptr<CMemorie> pTrecut = m_pIstoric->Memoria(iPas);
-  CitesteDocument(ScrieDocument(*pTrecut), *m_pMemorie);
-  ++m_iInceputuri;
-  CRezultatUsa rezultat = Schimbat(nullptr);
-  CPasIstoric pas;
-  pas.m_eFel = EFelPas::Revenire;
-  pas.m_iPasRevenire = iPas;
-  Inregistreaza(std::move(pas), rezultat);
-  return rezultat;
+CRezultatUsa CUsaMemorie::Revino(const CMemorie& trecut, int iStare) {
+  if (!m_pMemorie) return CRezultatUsa::Refuz(ERezultatUsa::FaraObiect);
+  // Written and read back in place, so whoever holds the memory keeps it.
+  // Writing reads the memory only; the archive's one Serialize for both
+  // ways is why it is not const.
+  CitesteDocument(ScrieDocument(const_cast<CMemorie&>(trecut)), *m_pMemorie);
+  CSchimbareMemorie schimbare = Schimbarea(ESchimbare::Revenire, ETip::NuEsteFolosit);
+  schimbare.m_iStare = iStare;
+  Spune(std::move(schimbare));
+  return {};
 }

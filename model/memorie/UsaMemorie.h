@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "model/memorie/Adresa.h"
+#include "model/memorie/AscultatorUsa.h"
 #include "model/memorie/EditorLista.h"
 #include "model/memorie/Obiect.h"
 
-class CIstoric;
 class CLista;
 class CMemorie;
-struct CPasIstoric;
 struct CUrmaCautare;
 
 enum class ERezultatUsa {
@@ -40,6 +38,12 @@ struct CRezultatUsa {
     rezultat.m_eCod = eCod;
     return rezultat;
   }
+  // A success with the object it placed or changed.
+  static CRezultatUsa Cu(CObiect* pObiect) {
+    CRezultatUsa rezultat;
+    rezultat.m_pObiect = pObiect;
+    return rezultat;
+  }
 
   bool Reusit() const { return m_eCod == ERezultatUsa::Reusit; }
   // The message a refusal shows the user; empty on success.
@@ -47,54 +51,44 @@ struct CRezultatUsa {
   bool operator==(ERezultatUsa eCod) const { return m_eCod == eCod; }
 };
 
-// A value as a user gives it: an integer (an integer or a list element), a
-// real, or a string's bytes.
-using CValoare = std::variant<int, double, std::string>;
-
 // The one door through which every change to a memory passes: the views, the
 // dialogs and the command line collect input, ask the door, and show its
 // result. The door keeps the memory's rules (first fit through
 // CMemorie::AlocaObiect, a string that never changes size, a list element that
-// leaves its list whole) and counts every change it makes, so that a caller
-// can tell whether the memory changed behind its back.
+// leaves its list whole) and tells every change it makes, once, to the
+// listeners registered with it (CAscultatorUsa): the history records each as
+// a step, the document updates its views. A placement refused for want of
+// room is told too: it has its reason to give.
 //
 // The door refers to the memory without owning it. Every object it places
 // belongs to the memory from then on; a refused one comes back in the result.
 // Objects are named by registry index, as the object list shows them.
-// Every change marks the objects it touched modified.
-//
-// A door may record into a history (Inregistreaza): every change it makes
-// becomes a step, and so does a placement refused for want of room, which
-// has its reason to tell. A start begins the history again.
+// Every change marks the objects it touched, and their cells, modified.
 class CUsaMemorie {
 public:
   explicit CUsaMemorie(CMemorie* pMemorie = nullptr) : m_pMemorie(pMemorie) {}
+  ~CUsaMemorie();
   CUsaMemorie(const CUsaMemorie&) = delete;
   CUsaMemorie& operator=(const CUsaMemorie&) = delete;
 
   // A new start: pMemorie was just made or read (New, Open), or there is none.
-  // Counts as a change.
   void Incepe(CMemorie* pMemorie);
 
   CMemorie* Memorie() const { return m_pMemorie; }
 
   // A start whose history is already there: pMemorie was made from the
-  // history the door records into (a history file read), which goes on from
+  // history its listeners keep (a history file read), which goes on from
   // its last step rather than beginning again.
   void Preia(CMemorie* pMemorie);
 
-  // From now on every change is recorded in pIstoric (none: nothing is).
-  // The history starts again from the memory the door holds.
-  void Inregistreaza(CIstoric* pIstoric);
-  CIstoric* Istoric() const { return m_pIstoric; }
+  // From now on pAscultator hears every change, after the listeners
+  // registered before it; a listener registered with another door leaves
+  // that one. NuMaiAsculta: no longer (one not registered: nothing).
+  void Asculta(CAscultatorUsa* pAscultator);
+  void NuMaiAsculta(CAscultatorUsa* pAscultator);
   // Every first-fit search the door makes from now on writes what it looked
   // at into pUrma (none: nowhere), the last one over the others.
   void UrmaresteCautarea(CUrmaCautare* pUrma) { m_pUrma = pUrma; }
-  // How many changes have passed the door, starts included.
-  std::uint64_t NumarSchimbari() const { return m_iSchimbari; }
-  // How many starts: a caller that held an object across a wait (a modal
-  // dialog) knows by it whether the memory was replaced meanwhile.
-  std::uint64_t NumarInceputuri() const { return m_iInceputuri; }
 
   // Places pObiect by first fit from the hint (see CMemorie::AlocaObiect).
   // bAleator: the object is a random allocation's (only the history tells).
@@ -116,15 +110,15 @@ public:
 
   // The first value of the object just placed (the window places a new
   // integer, real or list element, then asks its value): as SchimbaValoarea,
-  // but when the history's last step placed this object the value becomes
-  // part of that placement instead of a step of its own. A string's new text
-  // is always a step: it moves the string.
+  // told as the new object's (m_bAlNoului), so that a history whose last
+  // step placed this object makes the value part of that placement. A
+  // string's new text is told as any: it moves the string.
   CRezultatUsa DaValoareaNoului(int iObiect, const CValoare& valoare);
 
   // The object just placed is not kept after all (its dialog cancelled):
-  // freed as Elibereaza frees it, but when the history's last step placed
-  // it, that step is taken back rather than a free recorded: the memory is
-  // as it was, and so is its history.
+  // freed as Elibereaza frees it, told as the new object's (m_bAlNoului), so
+  // that a history whose last step placed it takes that step back: the
+  // memory is as it was, and so is its history.
   CRezultatUsa RenuntaLaNoul(int iObiect);
 
   // Component k (1 to the dimension) of an array.
@@ -151,37 +145,32 @@ public:
   CRezultatUsa Elimina(CEditorLista& editor, int iRand);
   CRezultatUsa ModificaValoarea(CEditorLista& editor, int iRand, int iValoare);
 
-  // Makes the memory again as it was after step iPas of the history the
-  // door records into, in place: every object is replaced. A step of its
-  // own; refused as FaraObiect without a history or such a step.
-  CRezultatUsa Revino(int iPas);
+  // Makes the memory again as trecut, an earlier state of it, in place:
+  // every object is replaced, and whoever holds the memory keeps it. Told as
+  // a going back to iStare, the state as its caller numbers it (a history:
+  // its step). Refused as FaraObiect without a memory.
+  CRezultatUsa Revino(const CMemorie& trecut, int iStare);
 
 private:
   // What a list operation came to; pElement is the element it changed.
   CRezultatUsa DinLista(ERezultatLista eRezultat, CLista* pElement);
   CRezultatUsa Adauga(CEditorLista& editor, int iRand, bool bInainte, std::optional<int> iValoare);
-  // Records pas, when recording, with the memory as the change left it; a
-  // placement's outcome is taken from rezultat.
-  void Inregistreaza(CPasIstoric pas, const CRezultatUsa& rezultat);
+  CRezultatUsa Schimba(int iObiect, const CValoare& valoare, bool bAlNoului);
+  CRezultatUsa Elibereaza(int iObiect, bool bAlNoului);
+  CRezultatUsa Elimina(CEditorLista& editor, int iRand, bool bAlNoului);
+  CRezultatUsa InlocuiesteSirul(int iObiect, std::string sOcteti);
 
   // A placement of an object of eTip and iMarime cells refused for want of
   // room: the result that says why.
   CRezultatUsa FaraLoc(ETip eTip, int iMarime, const CAdresa* pSugestie) const;
-  // Whether the history's last step placed the object of iObiect, the last one.
-  bool UltimulPasAPlasat(int iObiect) const;
-  CRezultatUsa Schimbat(CObiect* pObiect) {
-    ++m_iSchimbari;
-    CRezultatUsa rezultat;
-    rezultat.m_pObiect = pObiect;
-    return rezultat;
-  }
-  CRezultatUsa InlocuiesteSirul(int iObiect, std::string sOcteti);
-  // Marks the object at registry index iObiect and its cells modified.
-  void Marcheaza(int iObiect);
+  // Marks obiect, an object of the memory, and its cells modified, and
+  // writes them into schimbare as touched.
+  void Atinge(CObiect& obiect, CSchimbareMemorie& schimbare);
+  // Tells schimbare to every listener, the memory and the cells touched
+  // added; the listeners in turn, each still registered when its turn comes.
+  void Spune(CSchimbareMemorie schimbare);
 
   CMemorie* m_pMemorie;
-  CIstoric* m_pIstoric = nullptr;
   CUrmaCautare* m_pUrma = nullptr;
-  std::uint64_t m_iSchimbari = 0;
-  std::uint64_t m_iInceputuri = 0;
+  std::vector<CAscultatorUsa*> m_ascultatori;
 };

@@ -91,7 +91,7 @@ TEST_F(InspectorStatistici, AFailedAllocationSaysWhyAndTheBoxStaysAsItWas) {
   EXPECT_EQ(Statistici(), "Ocupat 158/168 \u00b7 Liber 10 in 9 zone \u00b7 cea mai lunga 2");
 
   // From the chosen cell (0, 2) on, no page has two free cells in a row.
-  Lista().m_pAdresaAleasa = std::make_unique<CAdresa>(0, 2);
+  Document().m_pAdresaAleasa = std::make_unique<CAdresa>(0, 2);
   Lista().ExecutaComanda(Comanda::AlocaIntreg);
   QCoreApplication::processEvents();
   EXPECT_EQ(m_casete.Texte(), QStringList{"Memorie insuficienta!"});
@@ -100,7 +100,7 @@ TEST_F(InspectorStatistici, AFailedAllocationSaysWhyAndTheBoxStaysAsItWas) {
   EXPECT_EQ(Memorie().NumarObiecte(), 79);
 
   // A string that outgrows the free cells when modified: no chosen cell.
-  Lista().m_pAdresaAleasa.reset();
+  Document().m_pAdresaAleasa.reset();
   LaDialog<CDialogSir>([](CDialogSir& dialog) {
     dialog.EditValoare()->selectAll();
     dialog.EditValoare()->insert("abcdef");

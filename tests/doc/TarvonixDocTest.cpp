@@ -16,6 +16,7 @@
 #include "../model/Octeti.h"
 #include "AjutoareGui.h"
 #include "doc/TarvonixDoc.h"
+#include "model/istoric/FisierIstoric.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Intreg.h"
 #include "model/memorie/Real.h"
@@ -169,6 +170,43 @@ TEST_F(Document, AFileThatCannotBeReadChangesNothing) {
   EXPECT_TRUE(m_casete.m_casete[0].m_sText.contains("Cannot find this file."));
   EXPECT_TRUE(m_jurnal.empty());
   EXPECT_EQ(Octeti(), octeti);
+}
+
+// Going back to the step shown is a change the document hears: modified, the
+// views made again. An exercise shows its start whole and each step as it
+// ends, a going back with the memory made again, and leaves the document as
+// it was.
+TEST_F(Document, GoingBackAndAnExercisesStepsShowTheirChanges) {
+  RaspundeDocumentNou("1", "8", [] {});
+  ASSERT_TRUE(m_document.OnNewDocument());
+  m_document.Usa().Plaseaza(std::make_unique<CIntreg>(1));
+  m_document.Usa().Plaseaza(std::make_unique<CIntreg>(2));
+  m_document.SetModifiedFlag(false);
+  m_jurnal.clear();
+  m_document.ArataPasul(1);
+  ASSERT_TRUE(m_document.ReiaDeAici());
+  EXPECT_EQ(m_jurnal, (Jurnal{"1234", "0", "1234", "0"}));
+  EXPECT_TRUE(m_document.IsModified());
+  EXPECT_EQ(m_document.Istoric().LiniaScurta(3), "3. Revenire la pasul 1");
+
+  m_document.SetModifiedFlag(false);
+  CRezultatCitireIstoric citit = CitesteIstoric(
+      "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Intreg 2\nrevert 1\nalloc Intreg 3\n");
+  ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
+  m_jurnal.clear();
+  ASSERT_TRUE(m_document.IncepeExercitiul(std::make_unique<CSesiuneExercitiu>(std::move(citit.m_istoric), false),
+                                          QStringLiteral("Exercitiu")));
+  EXPECT_EQ(m_jurnal, (Jurnal{"2345", "1234", "0"}));
+  m_jurnal.clear();
+  ASSERT_TRUE(m_document.RaspundeExercitiului(true, CAdresa(0, 0)));
+  ASSERT_TRUE(m_document.UrmatoareaCerere());
+  ASSERT_TRUE(m_document.RaspundeExercitiului(true, CAdresa(0, 2)));
+  ASSERT_TRUE(m_document.UrmatoareaCerere());  // the going back, carried out at once
+  ASSERT_TRUE(m_document.UrmatoareaCerere());
+  ASSERT_TRUE(m_document.RaspundeExercitiului(false, CAdresa()));  // wrong: it lands at 0,2
+  EXPECT_EQ(m_jurnal, (Jurnal{"0", "0", "0", "1234", "0", "0", "0"}));
+  EXPECT_FALSE(m_document.IsModified());
+  EXPECT_EQ(m_document.Istoric().NumarPasi(), 5);
 }
 
 // A save that cannot be completed says so, leaves the file on the disk as it

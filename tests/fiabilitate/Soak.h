@@ -25,6 +25,7 @@
 #include "PornireAplicatie.h"
 #include "PrimaPotrivire.h"
 #include "model/memorie/Adresa.h"
+#include "model/memorie/AscultatorUsa.h"
 #include "model/memorie/Tip.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
@@ -43,6 +44,21 @@ class CSirDeCaractere;
 class QMenu;
 class QPrintDialog;
 class QWidget;
+
+// What the document's door tells, counted: every change that passed it, and
+// every memory replaced (a start) or made again in place (a going back).
+class CNumaratorUsa : public CAscultatorUsa {
+public:
+  void Auzi(const CSchimbareMemorie& schimbare) override {
+    if (schimbare.m_eFel == ESchimbare::FaraLoc) return;
+    ++m_iSchimbari;
+    if (schimbare.m_eFel == ESchimbare::Inceput || schimbare.m_eFel == ESchimbare::Preluat ||
+        schimbare.m_eFel == ESchimbare::Revenire)
+      ++m_iInceputuri;
+  }
+  std::uint64_t m_iSchimbari = 0;
+  std::uint64_t m_iInceputuri = 0;
+};
 
 // A disk that is nearly full: every file the program writes under it is
 // larger, except the smallest documents.
@@ -231,8 +247,9 @@ protected:
   bool m_bCerereTrimisa = false;
   std::optional<QString> m_cerereDeschidere;
   bool m_bFisierCerutExista = false;
-  // The memory before the step, and the changes its door had counted then:
+  // The memory before the step, and the changes its door had told then:
   // the memory never changes behind the door.
+  CNumaratorUsa m_numarator;
   const CMemorie* m_pMemorieInainte = nullptr;
   std::uint64_t m_iSchimbariInainte = 0;
   std::string m_sMemorieInainte;

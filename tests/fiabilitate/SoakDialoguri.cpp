@@ -47,13 +47,13 @@ CObiect* Soak::ObiectulDialogului(ETip eTip, const char* sCe) {
 // door's iInceput-th start: a new object whose dialog was cancelled is freed
 // as the dialog ends, and a request to open a file may replace the memory.
 bool Soak::Inregistrat(const CObiect* pObiect, ETip eTip, std::uint64_t iInceput) const {
-  if (!pObiect || !Memorie() || Document().Usa().NumarInceputuri() != iInceput) return false;
+  if (!pObiect || !Memorie() || m_numarator.m_iInceputuri != iInceput) return false;
   return Memorie()->IndexObiect(pObiect) != -1 && pObiect->m_eTip == eTip;
 }
 
 void Soak::DialogIntreg(CDialogIntreg& dialog) {
   auto* pIntreg = static_cast<CIntreg*>(ObiectulDialogului(ETip::Intreg, "integer"));
-  const std::uint64_t iInceput = Document().Usa().NumarInceputuri();
+  const std::uint64_t iInceput = m_numarator.m_iInceputuri;
   const int iInainte = pIntreg ? pIntreg->m_iValoare : 0;
   const CTextIntreg& text = Unul(g_texteIntregi);
   Noteaza(std::string("integer \"") + text.m_sText + "\"");
@@ -70,7 +70,7 @@ void Soak::DialogIntreg(CDialogIntreg& dialog) {
 
 void Soak::DialogReal(CDialogReal& dialog) {
   auto* pReal = static_cast<CReal*>(ObiectulDialogului(ETip::Real, "real"));
-  const std::uint64_t iInceput = Document().Usa().NumarInceputuri();
+  const std::uint64_t iInceput = m_numarator.m_iInceputuri;
   const double dInainte = pReal ? pReal->m_dValoare : 0;
   const CTextReal& text = Unul(g_texteReale);
   Noteaza(std::string("real \"") + text.m_sText + "\"");

@@ -137,7 +137,7 @@ void Soak::RaspundeMeniu(QMenu& meniu) {
   const int iComanda = pAles->data().toInt();
   // The right click on a free cell has just chosen it, or not.
   m_casutaAleasa.reset();
-  if (Lista().m_pAdresaAleasa) m_casutaAleasa = *Lista().m_pAdresaAleasa;
+  if (Document().m_pAdresaAleasa) m_casutaAleasa = *Document().m_pAdresaAleasa;
   Cere(iComanda, true);
   QTest::mouseClick(&meniu, Qt::LeftButton, {}, meniu.actionGeometry(pAles).center());
 }

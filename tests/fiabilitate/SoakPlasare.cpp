@@ -75,7 +75,7 @@ void Soak::VerificaRefuzulMemoriei(const CCerereMesaj& cerere) {
   ++m_iRefuzuriMemorie;
   if (!Memorie()) return Eroare("\"Memorie insuficienta!\" without a memory");
   int iMarime = m_iMarimeIncercata;
-  const CAdresa* pIndiciu = m_bFaraIndiciu ? nullptr : Lista().m_pAdresaAleasa.get();
+  const CAdresa* pIndiciu = m_bFaraIndiciu ? nullptr : Document().m_pAdresaAleasa.get();
   if (dynamic_cast<CDialogLista*>(cerere.m_pParinte)) {
     // A new element: six cells, from the start of the memory.
     iMarime = 6;
@@ -122,5 +122,5 @@ void Soak::VerificaAlocarea() {
                          (m_iComanda == Comanda::Modifica && m_sirAcceptat));
   if (bTrebuia && !m_bPlasat && m_iRefuzuriMemorie == 0)
     Eroare("the allocation neither placed an object nor said \"Memorie insuficienta!\"");
-  if (m_bIndiciuFolosit && Lista().m_pAdresaAleasa) Eroare("the chosen cell was not forgotten after the allocation");
+  if (m_bIndiciuFolosit && Document().m_pAdresaAleasa) Eroare("the chosen cell was not forgotten after the allocation");
 }

@@ -92,6 +92,7 @@ void Soak::DupaPornire() {
   m_pAplicatie->m_strDirectorProgram = m_sProgram;
   m_culori = CuloriImplicite();
   AtaseazaJurnal();
+  Document().Usa().Asculta(&m_numarator);
 }
 
 void Soak::PregatestePasul() {
@@ -103,11 +104,11 @@ void Soak::PregatestePasul() {
   m_bVreaCasutaAleasa = false;
   m_bVreaDeteriorat = false;
   m_casutaAleasa.reset();
-  if (Lista().m_pAdresaAleasa) m_casutaAleasa = *Lista().m_pAdresaAleasa;
+  if (Document().m_pAdresaAleasa) m_casutaAleasa = *Document().m_pAdresaAleasa;
   Fotografiaza();
   m_bAveaMemorie = Memorie() != nullptr;
   m_pMemorieInainte = Memorie();
-  m_iSchimbariInainte = Document().Usa().NumarSchimbari();
+  m_iSchimbariInainte = m_numarator.m_iSchimbari;
   m_sMemorieInainte = Memorie() ? ScrieDocument(*Memorie()) : std::string();
   m_iComanda = 0;
   m_bComandaLivrata = false;

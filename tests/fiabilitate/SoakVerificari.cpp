@@ -116,7 +116,7 @@ std::string Soak::VerificaIstoricul() {
 // The run's checks of one step, in order; the first failure is the step's.
 std::string Soak::VerificaPasul() {
   if (!m_sEroareFatala.empty()) return m_sEroareFatala;
-  if (Memorie() && Memorie() == m_pMemorieInainte && Document().Usa().NumarSchimbari() == m_iSchimbariInainte &&
+  if (Memorie() && Memorie() == m_pMemorieInainte && m_numarator.m_iSchimbari == m_iSchimbariInainte &&
       ScrieDocument(*Memorie()) != m_sMemorieInainte)
     return "the memory changed without passing its door";
   if (!m_sModalRamas.empty()) return m_sModalRamas;

@@ -228,21 +228,21 @@ TEST_F(ListaObiecte, TheChosenCellOfAFullMemoryStaysUntilAnAllocationForgetsIt) 
   ASSERT_EQ(Casuta(1, 7)->m_pCasuta->m_pObiect, nullptr);
 
   Comanda(32778);
-  ASSERT_TRUE(m_lista.m_bAlocaInCasutaAleasa);
+  ASSERT_TRUE(m_document.m_bAlocaInCasutaAleasa);
   ClicDreapta(Casuta(1, 7), [](QMenu& meniu) { AlegeDinMeniu(meniu, "Aloca Intreg"); });
   EXPECT_EQ(m_casete.Texte(), QStringList{"Memorie insuficienta!"});
-  ASSERT_NE(m_lista.m_pAdresaAleasa, nullptr);
-  EXPECT_EQ(*m_lista.m_pAdresaAleasa, CAdresa(1, 7));
+  ASSERT_NE(m_document.m_pAdresaAleasa, nullptr);
+  EXPECT_EQ(*m_document.m_pAdresaAleasa, CAdresa(1, 7));
 
   // The form's "Adauga real" searches from the chosen cell too: page 0 is
   // never looked at.
   QTest::mouseClick(m_lista.Buton(32774), Qt::LeftButton);
   EXPECT_EQ(m_casete.Texte(), (QStringList{"Memorie insuficienta!", "Memorie insuficienta!"}));
-  ASSERT_NE(m_lista.m_pAdresaAleasa, nullptr);
+  ASSERT_NE(m_document.m_pAdresaAleasa, nullptr);
 
   // Turning the mode off forgets the cell: the real goes to page 0.
   Comanda(32778);
-  EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
+  EXPECT_EQ(m_document.m_pAdresaAleasa, nullptr);
   LaDialog<CDialogReal>([](CDialogReal& dialog) { Completeaza(dialog, "2.5"); });
   QTest::mouseClick(m_lista.Buton(32774), Qt::LeftButton);
   ASSERT_EQ(Memorie().NumarObiecte(), 5);
@@ -258,12 +258,12 @@ TEST_F(ListaObiecte, TheChosenCellIsTheHintOfTheIntegerChosenFromTheMenu) {
   });
   ASSERT_EQ(Memorie().NumarObiecte(), 1);
   EXPECT_EQ(Memorie().ObiectulDeLa(0)->m_adresa, CAdresa(1, 5));
-  EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
-  EXPECT_TRUE(m_lista.m_bAlocaInCasutaAleasa);
+  EXPECT_EQ(m_document.m_pAdresaAleasa, nullptr);
+  EXPECT_TRUE(m_document.m_bAlocaInCasutaAleasa);
 
   // Twice more: off and on; the mode is a switch, always available.
   Comanda(32778);
-  EXPECT_FALSE(m_lista.m_bAlocaInCasutaAleasa);
+  EXPECT_FALSE(m_document.m_bAlocaInCasutaAleasa);
   EXPECT_TRUE(m_lista.StareComanda(32778).m_bActivata);
 }
 
@@ -401,7 +401,7 @@ TEST_F(ListaObiecte, AnArrayIsSizedAndPlacedByItsDialogAtTheChosenCell) {
   EXPECT_EQ(Memorie().ObiectulDeLa(0)->m_adresa, CAdresa(1, 4));
   EXPECT_EQ(Memorie().ObiectulDeLa(0)->m_iNumarOcteti, 8);
   EXPECT_EQ(Rand(0).mid(0, 3), (QStringList{"Tablou", "1", "4"}));
-  EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
+  EXPECT_EQ(m_document.m_pAdresaAleasa, nullptr);
 
   // Cancelled before it was placed: nothing is left of it.
   LaDialog<CDialogTablou>([](CDialogTablou& dialog) { Anuleaza(dialog); });

@@ -101,11 +101,11 @@ TEST_F(TastaturaHarta, ByKeyboardAloneAnIntegerGoesIntoAChosenCellIsModifiedAndF
   Apasa(Qt::Key_Menu);
   ASSERT_FALSE(texte.isEmpty());
   EXPECT_EQ(texte.front(), "Aloca in casutza pe care am ales-o");
-  EXPECT_TRUE(m_lista.m_bAlocaInCasutaAleasa);
+  EXPECT_TRUE(m_document.m_bAlocaInCasutaAleasa);
 
   // Shift+F10 opens it again, on the same cell, now chosen: "Aloca Intreg".
   LaMeniu([&](QMenu& meniu) {
-    EXPECT_NE(m_lista.m_pAdresaAleasa, nullptr);
+    EXPECT_NE(m_document.m_pAdresaAleasa, nullptr);
     for (int i = 0; i < 2; ++i) QTest::keyClick(&meniu, Qt::Key_Down);
     ASSERT_EQ(meniu.activeAction()->text(), "Aloca Intreg");
     LaDialog<CDialogIntreg>([](CDialogIntreg& dialog) { TasteazaValoarea(dialog, "42"); });

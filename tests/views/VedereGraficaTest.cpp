@@ -234,33 +234,33 @@ TEST_F(Harta, RightClickOnAFreeCellOffersTheAllocationMenuWithTheModeChecked) {
       AlegeDinMeniu(meniu, "Aloca in casutza pe care am ales-o");
     });
     EXPECT_EQ(bBifat, bMod);
-    EXPECT_EQ(m_lista.m_bAlocaInCasutaAleasa, !bMod);
+    EXPECT_EQ(m_document.m_bAlocaInCasutaAleasa, !bMod);
   }
 }
 
 TEST_F(Harta, AChosenCellIsWhereTheMenusAllocationStartsAndADismissedMenuForgetsIt) {
   MemorieNoua(2, 8);
-  m_lista.m_bAlocaInCasutaAleasa = true;
+  m_document.m_bAlocaInCasutaAleasa = true;
 
   // Dismissed: the cell is forgotten at once.
   ClicDreapta(Casuta(1, 3), [&](QMenu& meniu) {
-    ASSERT_NE(m_lista.m_pAdresaAleasa, nullptr);
-    EXPECT_EQ(*m_lista.m_pAdresaAleasa, CAdresa(1, 3));
+    ASSERT_NE(m_document.m_pAdresaAleasa, nullptr);
+    EXPECT_EQ(*m_document.m_pAdresaAleasa, CAdresa(1, 3));
     QTest::keyClick(&meniu, Qt::Key_Escape);
   });
-  EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
+  EXPECT_EQ(m_document.m_pAdresaAleasa, nullptr);
 
   // A seed that draws an array of two cells.
   InitializeazaAleator(65);
   ClicDreapta(Casuta(1, 3), [&](QMenu& meniu) { AlegeDinMeniu(meniu, "Aloca tip aleator"); });
   ASSERT_EQ(Memorie().NumarObiecte(), 1);
   EXPECT_EQ(Memorie().ObiectulDeLa(0)->m_adresa, CAdresa(1, 3));
-  EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
+  EXPECT_EQ(m_document.m_pAdresaAleasa, nullptr);
 
   // With the mode off nothing is recorded.
-  m_lista.m_bAlocaInCasutaAleasa = false;
+  m_document.m_bAlocaInCasutaAleasa = false;
   ClicDreapta(Casuta(1, 6), [&](QMenu& meniu) {
-    EXPECT_EQ(m_lista.m_pAdresaAleasa, nullptr);
+    EXPECT_EQ(m_document.m_pAdresaAleasa, nullptr);
     QTest::keyClick(&meniu, Qt::Key_Escape);
   });
 }

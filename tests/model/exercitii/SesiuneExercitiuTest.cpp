@@ -7,6 +7,7 @@
 
 #include "model/exercitii/SesiuneExercitiu.h"
 #include "model/istoric/FisierIstoric.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/memorie/Memorie.h"
 #include "model/text/Traducere.h"
 
@@ -34,7 +35,7 @@ protected:
     m_pSesiune = std::make_unique<CSesiuneExercitiu>(std::move(citit.m_istoric), bADouaIncercare);
     m_pMemorie = m_pSesiune->MemoriaDeInceput();
     m_usa.Incepe(m_pMemorie.get());
-    m_usa.Inregistreaza(&m_istoric);
+    m_pInregistrator = std::make_unique<CInregistratorIstoric>(m_usa, m_istoric);
     m_pSesiune->Incepe(m_usa);
   }
 
@@ -45,6 +46,7 @@ protected:
   std::unique_ptr<CMemorie> m_pMemorie;
   CIstoric m_istoric;
   CUsaMemorie m_usa;
+  std::unique_ptr<CInregistratorIstoric> m_pInregistrator;
 };
 
 TEST_F(SesiuneExercitiu, TellsEachRequestAndKnowsWhichAskAQuestion) {

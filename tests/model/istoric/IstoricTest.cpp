@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "model/istoric/FisierIstoric.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"
 #include "model/memorie/Aleator.h"
 #include "model/memorie/EditorLista.h"
@@ -22,14 +24,14 @@ namespace {
 
 std::string Octeti(CMemorie& memorie) { return ScrieDocument(memorie); }
 
-// A recording door over a memory of 4 pages of 16 cells, and the document
+// A recorded door over a memory of 4 pages of 16 cells, and the document
 // bytes of the memory after every step, taken as the steps were made.
 class Istoric : public testing::Test {
 protected:
   Istoric() {
     InitializeazaAleator(11);
     m_memorie.Creaza(4, 16);
-    m_usa.Inregistreaza(&m_istoric);
+    m_inregistrator.emplace(m_usa, m_istoric);
     m_dupaFiecare.push_back(Octeti(m_memorie));
   }
 
@@ -84,7 +86,7 @@ protected:
         break;
       case 7:
         if (m_istoric.NumarPasi() > 3 && gen() % 4 == 0)
-          m_usa.Revino(static_cast<int>(gen() % static_cast<unsigned>(m_istoric.NumarPasi())));
+          RevinoLaPasul(m_usa, m_istoric, static_cast<int>(gen() % static_cast<unsigned>(m_istoric.NumarPasi())));
         break;
     }
     Noteaza();
@@ -93,6 +95,7 @@ protected:
   CMemorie m_memorie;
   CUsaMemorie m_usa{&m_memorie};
   CIstoric m_istoric;
+  std::optional<CInregistratorIstoric> m_inregistrator;
   std::vector<std::string> m_dupaFiecare;
 };
 
@@ -132,7 +135,7 @@ TEST_F(Istoric, BranchesMadeByGoingBackAreMadeAgainAsTheyWere) {
     // Mostly to one of the last steps, so that the branches grow deep.
     const int n = m_istoric.NumarPasi();
     const int iInapoi = static_cast<int>(gen() % (gen() % 4 ? 8u : static_cast<unsigned>(n)));
-    m_usa.Revino(std::max(0, n - 1 - iInapoi));
+    RevinoLaPasul(m_usa, m_istoric, std::max(0, n - 1 - iInapoi));
     Noteaza();
     for (unsigned k = 1 + gen() % 4; k > 0; --k) Schimba();
   }
@@ -237,12 +240,12 @@ TEST_F(Istoric, GoingBackAddsAStepAndLosesNothing) {
   m_usa.Plaseaza(std::make_unique<CIntreg>(2));
   m_usa.Elibereaza(0);
   const std::string sDupa1 = Octeti(*m_istoric.Memoria(1));
-  ASSERT_TRUE(m_usa.Revino(1).Reusit());
+  ASSERT_TRUE(RevinoLaPasul(m_usa, m_istoric, 1).Reusit());
   EXPECT_EQ(m_istoric.NumarPasi(), 5);
   EXPECT_EQ(Octeti(m_memorie), sDupa1);
   EXPECT_EQ(m_istoric.LiniaScurta(4), "4. Revenire la pasul 1");
   EXPECT_EQ(m_istoric.Pas(3).m_eFel, EFelPas::Elibereaza);
-  EXPECT_EQ(m_usa.Revino(9), ERezultatUsa::FaraObiect);
+  EXPECT_EQ(RevinoLaPasul(m_usa, m_istoric, 9), ERezultatUsa::FaraObiect);
 }
 
 }  // namespace

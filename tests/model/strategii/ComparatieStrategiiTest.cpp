@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/istoric/FisierIstoric.h"
+#include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"
 #include "model/memorie/Memorie.h"
 #include "model/memorie/SirDeCaractere.h"
@@ -161,7 +162,7 @@ TEST(ComparatieStrategii, MatchesAnIndependentModel) {
     memorie.Creaza(iPagini, iCasute);
     CIstoric istoric;
     CUsaMemorie usa(&memorie);
-    usa.Inregistreaza(&istoric);
+    const CInregistratorIstoric inregistrator(usa, istoric);
     std::vector<std::pair<int, std::optional<CAdresa>>> alocari;  // size, chosen cell; -1 size: free
     std::vector<int> libere;
     for (int k = 0; k < 60; ++k) {
@@ -267,7 +268,7 @@ namespace {
 // any earlier step, many across the copies the replay keeps. fDupa runs
 // after each change.
 template <typename F>
-void FaSesiune(CUsaMemorie& usa, int iPasi, F fDupa) {
+void FaSesiune(CUsaMemorie& usa, const CIstoric& istoric, int iPasi, F fDupa) {
   std::mt19937 aleator(20270104);
   const auto Alege = [&aleator](int n) { return static_cast<int>(aleator() % static_cast<unsigned>(n)); };
   CMemorie& memorie = *usa.Memorie();
@@ -291,7 +292,7 @@ void FaSesiune(CUsaMemorie& usa, int iPasi, F fDupa) {
     } else if (iFel == 10) {
       usa.SchimbaValoarea(Alege(n), std::string(static_cast<std::size_t>(Alege(9)), 'c'));
     } else {
-      usa.Revino(Alege(usa.Istoric()->NumarPasi()));
+      RevinoLaPasul(usa, istoric, Alege(istoric.NumarPasi()));
     }
     fDupa();
   }
@@ -341,11 +342,11 @@ TEST(ComparatieStrategii, AReplayThatFollowsAGrowingHistoryAgreesWithOneMadeAfre
   memorie.Creaza(3, 12);
   CIstoric istoric;
   CUsaMemorie usa(&memorie);
-  usa.Inregistreaza(&istoric);
+  const CInregistratorIstoric inregistrator(usa, istoric);
   const std::vector<EStrategie> toate(std::begin(g_toate), std::end(g_toate));
   CRedareStrategii redare(istoric, toate);
   int iSchimbari = 0;
-  FaSesiune(usa, 400, [&] {
+  FaSesiune(usa, istoric, 400, [&] {
     redare.Urmeaza();
     if (++iSchimbari % 37 != 0) return;
     SCOPED_TRACE(iSchimbari);
