@@ -240,7 +240,7 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
     } else {
       const CRaspuns& r = *verdict.m_pRaspuns;
       s += "gresit: ai raspuns \"" + ArgumentPeUnRand(InceputCitat(r.m_sText)) + "\" (linia " + std::to_string(r.m_iLinie) + ")" +
-           (r.m_bInteles ? "" : ", care nu este PAGINA,POZITIE sau nu incape") + "; corect: " + sCorect + "\n";
+           (r.m_loc ? "" : ", care nu este PAGINA,POZITIE sau nu incape") + "; corect: " + sCorect + "\n";
     }
   }
   if (corectare.m_iInPlus > 0)
