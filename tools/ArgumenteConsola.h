@@ -37,6 +37,11 @@ struct CArgumenteConsola {
   bool m_bVersiune = false;               // --version
 };
 
+// Whether --at, --before or --after is given: the options only alloc takes.
+inline bool AreOptiuniDeLoc(const CArgumenteConsola& linie) {
+  return linie.m_sLa || linie.m_sInainte || linie.m_sDupa;
+}
+
 // False, with the reason in sEroare, for an unknown option (a word starting
 // with "--"), an option with a value given twice, or an option without its
 // value.
