@@ -9,6 +9,7 @@
 #include "ComenziVedere.h"
 #include "ComparaConsola.h"
 #include "ExercitiuConsola.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -30,18 +31,20 @@ bool AcelasiFisier(const std::string& sA, const std::string& sB) {
 CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   const std::string& s = linie.m_sComanda;
   if (linie.m_bForta && s != "new" && s != "replay" && s != "exercise")
-    return CRezultat::Greseala("--force este doar pentru new, replay si exercise");
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--force este doar pentru new, replay si exercise")));
   if (AreOptiuniExercitiu(linie) && s != "exercise")
-    return CRezultat::Greseala("--seed, --pages, --cells, --steps, --types, --mix si --key sunt doar pentru exercise");
-  if (linie.m_sPana && s != "replay") return CRezultat::Greseala("--until este doar pentru replay");
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS(
+        "Consola", "--seed, --pages, --cells, --steps, --types, --mix si --key sunt doar pentru exercise")));
+  if (linie.m_sPana && s != "replay")
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--until este doar pentru replay")));
   if ((linie.m_sStrategii || linie.m_bJson) && s != "compare")
-    return CRezultat::Greseala("--strategies si --json sunt doar pentru compare");
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--strategies si --json sunt doar pentru compare")));
   if (linie.m_sIstoric) {
     if (s != "new" && s != "alloc" && s != "set" && s != "free")
-      return CRezultat::Greseala("--history este doar pentru new, alloc, set si free");
+      return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--history este doar pentru new, alloc, set si free")));
     // Written after the document, the history would take its place.
     if (!linie.m_argumente.empty() && AcelasiFisier(linie.m_argumente[0], *linie.m_sIstoric))
-      return CRezultat::Greseala("--history cere alt fisier decat documentul");
+      return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--history cere alt fisier decat documentul")));
   }
   if (s == "new") return ComandaNoua(linie);
   if (s == "alloc") return ComandaAloca(linie);
@@ -54,5 +57,6 @@ CRezultatComanda ExecutaComandaConsola(const CArgumenteConsola& linie) {
   if (s == "compare") return ComandaComparaStrategiile(linie);
   if (s == "exercise") return ComandaExercitiu(linie);
   if (s == "grade") return ComandaCorecteaza(linie);
-  return CRezultat::Greseala(s.empty() ? "lipseste comanda" : "comanda necunoscuta \"" + s + "\"");
+  if (s.empty()) return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "lipseste comanda")));
+  return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "comanda necunoscuta \"%1\""), {s}));
 }

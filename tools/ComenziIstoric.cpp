@@ -9,6 +9,7 @@
 #include "IstoricConsola.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Memorie.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ using CRezultat = CRezultatComanda;
 std::optional<int> PasulDin(const std::string& sPas, int iUltimul, CRezultat& rGreseala) {
   const std::optional<int> iPas = NumarStrict(sPas);
   if (!iPas) {
-    rGreseala = CRezultat::Greseala("PAS trebuie sa fie un numar intreg, nu \"" + sPas + "\"");
+    rGreseala = CRezultat::Greseala(
+        Tradu(SABLON_TRADUS("Consola", "%1 trebuie sa fie un numar intreg, nu \"%2\""), {"PAS", sPas}));
   } else if (*iPas < 0 || *iPas > iUltimul) {
-    rGreseala = CRezultat::Greseala("PAS trebuie sa fie intre 0 si " + std::to_string(iUltimul) + ", nu " + sPas);
+    rGreseala = CRezultat::Greseala(
+        Tradu(SABLON_TRADUS("Consola", "PAS trebuie sa fie intre 0 si %1, nu %2"), {std::to_string(iUltimul), sPas}));
     return std::nullopt;
   }
   return iPas;
@@ -32,17 +35,18 @@ std::optional<int> PasulDin(const std::string& sPas, int iUltimul, CRezultat& rG
 // unless given) written as a document, as new writes one.
 CRezultat ComandaReia(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 2 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala("replay cere ISTORIC FISIER");
+  if (a.size() != 2 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "replay cere ISTORIC FISIER")));
   if (linie.m_sPana && !NumarStrict(*linie.m_sPana))
-    return CRezultat::Greseala("PAS trebuie sa fie un numar intreg, nu \"" + *linie.m_sPana + "\"");
+    return CRezultat::Greseala(
+        Tradu(SABLON_TRADUS("Consola", "%1 trebuie sa fie un numar intreg, nu \"%2\""), {"PAS", *linie.m_sPana}));
   CRezultatCitireIstoric citit;
   CRezultat refuz;
   if (!CitesteIstoricul(a[0], citit, refuz)) return refuz;
   const int iUltimul = citit.m_istoric.NumarPasi() - 1;
   const std::optional<int> iPas = PasulDin(linie.m_sPana.value_or(std::to_string(iUltimul)), iUltimul, refuz);
   if (!iPas) return refuz;
-  if (!linie.m_bForta && NumeleExista(a[1]))
-    return CRezultat::Refuz(a[1] + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
+  if (!linie.m_bForta && NumeleExista(a[1])) return CRezultat::Refuz(MesajFisierulExista(a[1]));
 
   const std::unique_ptr<CMemorie> pMemorie =
       *iPas == iUltimul ? std::move(citit.m_pMemorie) : citit.m_istoric.Memoria(*iPas);
@@ -55,9 +59,11 @@ CRezultat ComandaReia(const CArgumenteConsola& linie) {
 // indented; a blank line between steps.
 CRezultat ComandaExplica(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.empty() || a.size() > 2 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala("explain cere ISTORIC [PAS]");
+  if (a.empty() || a.size() > 2 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "explain cere ISTORIC [PAS]")));
   if (a.size() == 2 && !NumarStrict(a[1]))
-    return CRezultat::Greseala("PAS trebuie sa fie un numar intreg, nu \"" + a[1] + "\"");
+    return CRezultat::Greseala(
+        Tradu(SABLON_TRADUS("Consola", "%1 trebuie sa fie un numar intreg, nu \"%2\""), {"PAS", a[1]}));
   CRezultatCitireIstoric citit;
   CRezultat refuz;
   if (!CitesteIstoricul(a[0], citit, refuz)) return refuz;

@@ -18,6 +18,7 @@
 #include "model/memorie/UsaMemorie.h"
 #include "model/text/Intrare.h"
 #include "model/text/Mesaje.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -28,12 +29,15 @@ using CRezultat = CRezultatComanda;
 CObiect* ObiectulDinDocument(CDocumentConsola& document, const std::string& sIndex, CRezultat& rRefuz) {
   const std::optional<int> iIndex = NumarStrict(sIndex);
   if (!iIndex) {
-    rRefuz = CRezultat::Greseala("INDEX trebuie sa fie un numar intreg, nu \"" + sIndex + "\"");
+    rRefuz = CRezultat::Greseala(
+        Tradu(SABLON_TRADUS("Consola", "%1 trebuie sa fie un numar intreg, nu \"%2\""), {"INDEX", sIndex}));
     return nullptr;
   }
   if (!document.Deschide(rRefuz)) return nullptr;
   CObiect* pObj = document.m_memorie.ObiectulDeLa(*iIndex);
-  if (!pObj) rRefuz = CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnObiectSelectat));
+  if (!pObj)
+    rRefuz = CRezultat::Refuz(
+        MesajArgument(TEXT_DE_TRADUS("Consola", "INDEX"), sIndex, Tradu("Mesaje", g_sMesajNiciUnObiectSelectat)));
   return pObj;
 }
 
@@ -74,8 +78,10 @@ CRezultat Salveaza(CDocumentConsola& document, std::optional<CIstoricConsola>& i
   if (!istoric || rezultat.m_eCod != CRezultat::Reusit) return rezultat;
   std::string sMesaj;
   if (!istoric->Scrie(sMesaj))
-    return CRezultat::Refuz(sMesaj + "\n" + document.Cale() +
-                            ": documentul a fost scris, dar pasul lui lipseste din istoric");
+    return CRezultat::Refuz(
+        sMesaj + "\n" +
+        Tradu(SABLON_TRADUS("Consola", "%1: documentul a fost scris, dar pasul lui lipseste din istoric"),
+              {document.Cale()}));
   return rezultat;
 }
 
@@ -83,17 +89,20 @@ CRezultat Salveaza(CDocumentConsola& document, std::optional<CIstoricConsola>& i
 // element made with its value.
 CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (TipDinNume(a[1]) != ETip::Lista) return CRezultat::Greseala("--before si --after sunt doar pentru Lista");
+  if (TipDinNume(a[1]) != ETip::Lista)
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--before si --after sunt doar pentru Lista")));
   if ((linie.m_sInainte && linie.m_sDupa) || linie.m_sLa)
-    return CRezultat::Greseala("--before, --after si --at nu merg impreuna");
-  if (a.size() > 3) return CRezultat::Greseala("un element de lista primeste o singura valoare");
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--before, --after si --at nu merg impreuna")));
+  if (a.size() > 3)
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "un element de lista primeste o singura valoare")));
   CDocumentConsola document(a[0]);
   CRezultat refuz;
   const std::string& sIndex = linie.m_sInainte ? *linie.m_sInainte : *linie.m_sDupa;
   CObiect* pObj = ObiectulDinDocument(document, sIndex, refuz);
   if (!pObj) return refuz;
   if (pObj->m_eTip != ETip::Lista)
-    return CRezultat::Refuz(MesajArgument("INDEX", sIndex, g_sMesajNiciUnElementSelectat));
+    return CRezultat::Refuz(
+        MesajArgument(TEXT_DE_TRADUS("Consola", "INDEX"), sIndex, Tradu("Mesaje", g_sMesajNiciUnElementSelectat)));
 
   CEditorLista editor(document.m_memorie, static_cast<CLista*>(pObj));
   const int iRand = editor.RandulElementului(static_cast<CLista*>(pObj));
@@ -103,19 +112,20 @@ CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
   };
   std::optional<int> iValoare;
   std::string sMesaj;
-  if (a.size() == 3 && !(iValoare = Intreg("VALOARE", a[2], sMesaj))) {
+  if (a.size() == 3 && !(iValoare = Intreg(TEXT_DE_TRADUS("Consola", "VALOARE"), a[2], sMesaj))) {
     // The list dialog asks for the value once the element is in: a memory
     // with no room says so before a value the dialog would refuse. Nothing
     // is written either way.
     CUsaMemorie incercare(&document.m_memorie);
-    return CRezultat::Refuz(Adauga(incercare, std::nullopt).Reusit() ? sMesaj : g_sMesajMemorieInsuficienta);
+    return CRezultat::Refuz(Adauga(incercare, std::nullopt).Reusit() ? sMesaj
+                                                                     : Tradu("Mesaje", g_sMesajMemorieInsuficienta));
   }
 
   std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
   CUsaMemorie usa(&document.m_memorie);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = Adauga(usa, iValoare);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
   return Salveaza(document, istoric, document.Locul(*editor.ElementulDinRand(iRandNou)));
 }
 
@@ -128,7 +138,8 @@ bool SugestiaDin(const CArgumenteConsola& linie, std::optional<CAdresa>& sugesti
   const std::optional<int> iPozitie =
       iVirgula == std::string::npos ? std::nullopt : NumarStrict(linie.m_sLa->substr(iVirgula + 1));
   if (!iPagina || !iPozitie) {
-    rGreseala = CRezultat::Greseala("--at cere PAGINA,POZITIE, nu \"" + *linie.m_sLa + "\"");
+    rGreseala =
+        CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--at cere PAGINA,POZITIE, nu \"%1\""), {*linie.m_sLa}));
     return false;
   }
   sugestie = CAdresa(*iPagina, *iPozitie);
@@ -158,7 +169,7 @@ std::unique_ptr<CObiect> ObiectulCerut(ETip eTip, const std::vector<std::string>
   }
   if (valori.empty()) return CreazaObiectDeTipul(eTip);
   if (eTip == ETip::SirDeCaractere) {
-    const std::optional<std::string> octeti = TextAcceptat("VALOARE", valori[0], sMesaj);
+    const std::optional<std::string> octeti = TextAcceptat(TEXT_DE_TRADUS("Consola", "VALOARE"), valori[0], sMesaj);
     if (!octeti) {
       rRefuz = CRezultat::Refuz(sMesaj);
       return nullptr;
@@ -172,7 +183,7 @@ std::unique_ptr<CObiect> ObiectulCerut(ETip eTip, const std::vector<std::string>
     CUsaMemorie incercare(&memorie);
     rRefuz = CRezultat::Refuz(incercare.Plaseaza(CreazaObiectDeTipul(eTip), pSugestie).Reusit()
                                   ? sMesaj
-                                  : g_sMesajMemorieInsuficienta);
+                                  : Tradu("Mesaje", g_sMesajMemorieInsuficienta));
     return nullptr;
   }
   return ObiectCuValoarea(eTip, *valoare);
@@ -182,17 +193,19 @@ std::unique_ptr<CObiect> ObiectulCerut(ETip eTip, const std::vector<std::string>
 
 CRezultat ComandaNoua(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 3 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala("new cere FISIER PAGINI CASUTE");
+  if (a.size() != 3 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "new cere FISIER PAGINI CASUTE")));
   // The new-memory dialog checks the cells before the pages.
   std::string sMesaj;
-  const std::optional<int> iCasute = IntregIntre("CASUTE", a[2], g_iMinimCasute, g_iMaximCasute, sMesaj);
+  const std::optional<int> iCasute =
+      IntregIntre(TEXT_DE_TRADUS("Consola", "CASUTE"), a[2], g_iMinimCasute, g_iMaximCasute, sMesaj);
   if (!iCasute) return CRezultat::Refuz(sMesaj);
-  const std::optional<int> iPagini = IntregIntre("PAGINI", a[1], g_iMinimPagini, g_iMaximPagini, sMesaj);
+  const std::optional<int> iPagini =
+      IntregIntre(TEXT_DE_TRADUS("Consola", "PAGINI"), a[1], g_iMinimPagini, g_iMaximPagini, sMesaj);
   if (!iPagini) return CRezultat::Refuz(sMesaj);
   // Anything already under the name is someone's: a document, or a link or
   // pipe the writer would refuse anyway. Only --force replaces it.
-  if (!linie.m_bForta && NumeleExista(a[0]))
-    return CRezultat::Refuz(a[0] + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
+  if (!linie.m_bForta && NumeleExista(a[0])) return CRezultat::Refuz(MesajFisierulExista(a[0]));
 
   std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
   CRezultat refuz;
@@ -207,14 +220,15 @@ CRezultat ComandaNoua(const CArgumenteConsola& linie) {
 
 CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() < 2) return CRezultat::Greseala("alloc cere FISIER TIP");
+  if (a.size() < 2) return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "alloc cere FISIER TIP")));
   if (linie.m_sInainte || linie.m_sDupa) return ComandaInsereaza(linie);
   const std::optional<ETip> eTip = TipDinNume(a[1]);
-  if (!eTip) return CRezultat::Greseala("tip necunoscut \"" + a[1] + "\"");
+  if (!eTip) return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "tip necunoscut \"%1\""), {a[1]}));
   const std::vector<std::string> valori(a.begin() + 2, a.end());
   if (*eTip == ETip::Tablou ? valori.empty() : valori.size() > 1)
-    return CRezultat::Greseala(*eTip == ETip::Tablou ? "un Tablou cere dimensiunea"
-                                                     : "un obiect de acest tip primeste o singura valoare");
+    return CRezultat::Greseala(
+        *eTip == ETip::Tablou ? Tradu(SABLON_TRADUS("Consola", "un Tablou cere dimensiunea"))
+                              : Tradu(SABLON_TRADUS("Consola", "un obiect de acest tip primeste o singura valoare")));
   CRezultat refuz;
   std::optional<CAdresa> sugestie;
   if (!SugestiaDin(linie, sugestie, refuz)) return refuz;
@@ -224,10 +238,12 @@ CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   std::string sMesajDimensiune;
   std::optional<int> iDimensiune;
   if (*eTip == ETip::Tablou) {
-    iDimensiune = IntregIntre("DIMENSIUNE", valori[0], g_iMinimDimensiune, g_iMaximDimensiune, sMesajDimensiune);
+    iDimensiune = IntregIntre(TEXT_DE_TRADUS("Consola", "DIMENSIUNE"), valori[0], g_iMinimDimensiune,
+                              g_iMaximDimensiune, sMesajDimensiune);
     if (iDimensiune && static_cast<int>(valori.size()) - 1 > *iDimensiune)
-      return CRezultat::Greseala("un Tablou de dimensiunea " + std::to_string(*iDimensiune) +
-                                 " are cel mult atatea componente");
+      return CRezultat::Greseala(
+          Tradu(SABLON_TRADUS("Consola", "un Tablou de dimensiunea %1 are cel mult atatea componente"),
+                {std::to_string(*iDimensiune)}));
   }
 
   CDocumentConsola document(a[0]);
@@ -241,13 +257,14 @@ CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   CUsaMemorie usa(&document.m_memorie);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.Plaseaza(std::move(pObj), pSugestie);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
   return Salveaza(document, istoric, document.Locul(*rezultat.m_pObiect));
 }
 
 CRezultat ComandaModifica(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() < 3 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala("set cere FISIER INDEX VALOARE");
+  if (a.size() < 3 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "set cere FISIER INDEX VALOARE")));
 
   CDocumentConsola document(a[0]);
   CRezultat refuz;
@@ -256,18 +273,22 @@ CRezultat ComandaModifica(const CArgumenteConsola& linie) {
 
   const std::size_t iValori = pObj->m_eTip == ETip::Tablou ? 2 : 1;
   if (a.size() - 2 != iValori)
-    return CRezultat::Greseala(iValori == 2 ? "pentru un Tablou, set cere FISIER INDEX K VALOARE"
-                                            : "set cere o singura valoare pentru acest obiect");
+    return CRezultat::Greseala(
+        iValori == 2 ? Tradu(SABLON_TRADUS("Consola", "pentru un Tablou, set cere FISIER INDEX K VALOARE"))
+                     : Tradu(SABLON_TRADUS("Consola", "set cere o singura valoare pentru acest obiect")));
   const std::string& sValoare = a.back();
   const int iObiect = document.m_memorie.IndexObiect(pObj);
   std::optional<CIstoricConsola> istoric = IstoriculComenzii(linie);
   CUsaMemorie usa(&document.m_memorie);
   if (pObj->m_eTip == ETip::Tablou) {
     const std::optional<int> iComponenta = NumarStrict(a[2]);
-    if (!iComponenta) return CRezultat::Greseala("K trebuie sa fie un numar intreg, nu \"" + a[2] + "\"");
+    if (!iComponenta)
+      return CRezultat::Greseala(
+          Tradu(SABLON_TRADUS("Consola", "%1 trebuie sa fie un numar intreg, nu \"%2\""), {"K", a[2]}));
     if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
     const CRezultatUsa rezultat = usa.SchimbaComponenta(iObiect, *iComponenta, Atoi(sValoare));
-    if (!rezultat.Reusit()) return CRezultat::Refuz(MesajArgument("K", a[2], rezultat.Mesaj()));
+    if (!rezultat.Reusit())
+      return CRezultat::Refuz(MesajArgument(TEXT_DE_TRADUS("Consola", "K"), a[2], Tradu("Mesaje", rezultat.Mesaj())));
     return Salveaza(document, istoric);
   }
   std::string sMesaj;
@@ -275,13 +296,14 @@ CRezultat ComandaModifica(const CArgumenteConsola& linie) {
   if (!valoare) return CRezultat::Refuz(sMesaj);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.SchimbaValoarea(iObiect, *valoare);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
   return Salveaza(document, istoric);
 }
 
 CRezultat ComandaElibereaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 2 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala("free cere FISIER INDEX");
+  if (a.size() != 2 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "free cere FISIER INDEX")));
 
   CDocumentConsola document(a[0]);
   CRezultat refuz;
@@ -294,6 +316,6 @@ CRezultat ComandaElibereaza(const CArgumenteConsola& linie) {
   CUsaMemorie usa(&document.m_memorie);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.Elibereaza(iObiect);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
+  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
   return Salveaza(document, istoric);
 }

@@ -4,6 +4,7 @@
 #include "Afisare.h"
 #include "Comparatie.h"
 #include "DocumentConsola.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ using CRezultat = CRezultatComanda;
 // list, map, check and json: read the file and print.
 CRezultat ComandaAfiseaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 1 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala(linie.m_sComanda + " cere doar FISIER");
+  if (a.size() != 1 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "%1 cere doar FISIER"), {linie.m_sComanda}));
   const bool bVerificare = linie.m_sComanda == "check";
   CDocumentConsola document(a[0]);
   CRezultat refuz;
@@ -36,7 +38,8 @@ CRezultat ComandaAfiseaza(const CArgumenteConsola& linie) {
 // diff A B: 0 when the documents are the same, 1 with the differences.
 CRezultat ComandaCompara(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
-  if (a.size() != 2 || AreOptiuniDeLoc(linie)) return CRezultat::Greseala("diff cere FISIER_A FISIER_B");
+  if (a.size() != 2 || AreOptiuniDeLoc(linie))
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "diff cere FISIER_A FISIER_B")));
   CDocumentConsola documentA(a[0]);
   CDocumentConsola documentB(a[1]);
   CRezultat refuz;

@@ -2,11 +2,13 @@
 #include "ValoriConsola.h"
 
 #include "Afisare.h"
+#include "MotiveModel.h"
 #include "model/text/CodareCp1250.h"
 #include "model/text/Intrare.h"
+#include "model/text/Traducere.h"
 
 std::string MesajArgument(const char* sNume, const std::string& sText, const std::string& sMesaj) {
-  return std::string(sNume) + " '" + ArgumentPeUnRand(sText) + "': " + sMesaj;
+  return Tradu("Consola", sNume) + " '" + ArgumentPeUnRand(sText) + "': " + sMesaj;
 }
 
 std::optional<int> Intreg(const char* sNume, const std::string& sText, std::string& sMesaj) {
@@ -41,7 +43,7 @@ std::optional<std::string> TextAcceptat(const char* sNume, const std::string& sT
       const auto c = static_cast<unsigned char>(sCaracter[0]);
       sCaracter = std::string("\\x") + s_cifre[c >> 4] + s_cifre[c & 15];
     }
-    sMesaj = MesajArgument(sNume, sText, MesajCaracterFaraOctet(sCaracter));
+    sMesaj = MesajArgument(sNume, sText, TraduMotivul(MesajCaracterFaraOctet(sCaracter)));
     return std::nullopt;
   }
   if (octeti->size() > static_cast<std::size_t>(g_iMaximCaractereSir)) {
@@ -52,7 +54,8 @@ std::optional<std::string> TextAcceptat(const char* sNume, const std::string& sT
 }
 
 std::optional<CValoare> CitesteValoarea(ETip eTip, const std::string& sText, std::string& sMesaj) {
-  if (eTip == ETip::Real) return Real("VALOARE", sText, sMesaj);
-  if (eTip == ETip::SirDeCaractere) return TextAcceptat("VALOARE", sText, sMesaj);
-  return Intreg("VALOARE", sText, sMesaj);
+  const char* sNume = TEXT_DE_TRADUS("Consola", "VALOARE");
+  if (eTip == ETip::Real) return Real(sNume, sText, sMesaj);
+  if (eTip == ETip::SirDeCaractere) return TextAcceptat(sNume, sText, sMesaj);
+  return Intreg(sNume, sText, sMesaj);
 }

@@ -8,10 +8,11 @@
 #include "model/memorie/UsaMemorie.h"
 
 // The values of the command line read by the entry rules of the dialogs.
-// Each takes the argument's name in the usage (sNume: "VALOARE", "CASUTE")
-// and gives the value, or leaves in sMesaj the dialog's own sentence after
-// "NAME 'argument': ", so that a script with several values learns which one
-// was refused.
+// Each takes the argument's name in the usage (sNume: "VALOARE", "CASUTE",
+// marked with TEXT_DE_TRADUS in the context "Consola") and gives the value,
+// or leaves in sMesaj the dialog's own sentence after "NAME 'argument': ", in
+// the language in force, so that a script with several values learns which
+// one was refused.
 
 std::string MesajArgument(const char* sNume, const std::string& sText, const std::string& sMesaj);
 
