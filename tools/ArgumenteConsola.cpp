@@ -2,8 +2,40 @@
 #include "ArgumenteConsola.h"
 
 #include <climits>
+#include <utility>
 
 #include "model/text/Traducere.h"
+
+namespace {
+
+// Where an option word keeps its value, or null for a word that is no such
+// option.
+std::optional<std::string>* OptiuneCuValoare(const std::string& sArgument, CArgumenteConsola& linie) {
+  using CMembru = std::optional<std::string> CArgumenteConsola::*;
+  static constexpr std::pair<const char*, CMembru> s_optiuni[] = {
+      {"--strategies", &CArgumenteConsola::m_sStrategii}, {"--at", &CArgumenteConsola::m_sLa},
+      {"--before", &CArgumenteConsola::m_sInainte},       {"--after", &CArgumenteConsola::m_sDupa},
+      {"--until", &CArgumenteConsola::m_sPana},           {"--history", &CArgumenteConsola::m_sIstoric},
+      {"--seed", &CArgumenteConsola::m_sSamanta},         {"--pages", &CArgumenteConsola::m_sPagini},
+      {"--cells", &CArgumenteConsola::m_sCasute},         {"--steps", &CArgumenteConsola::m_sPasi},
+      {"--types", &CArgumenteConsola::m_sTipuri},         {"--mix", &CArgumenteConsola::m_sAmestec},
+      {"--key", &CArgumenteConsola::m_sCheie},            {"--lang", &CArgumenteConsola::m_sLimba},
+  };
+  for (const auto& [sNume, pMembru] : s_optiuni)
+    if (sArgument == sNume) return &(linie.*pMembru);
+  return nullptr;
+}
+
+// The flag an option word without a value sets, or null.
+bool* OptiuneFaraValoare(const std::string& sArgument, CArgumenteConsola& linie) {
+  if (sArgument == "--help" || sArgument == "-h") return &linie.m_bAjutor;
+  if (sArgument == "--version") return &linie.m_bVersiune;
+  if (sArgument == "--force") return &linie.m_bForta;
+  if (sArgument == "--json") return &linie.m_bJson;
+  return nullptr;
+}
+
+}  // namespace
 
 bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie, std::string& sEroare) {
   bool bDoarValori = false;
@@ -16,36 +48,11 @@ bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie
         bDoarValori = true;
         continue;
       }
-      if (sArgument == "--help" || sArgument == "-h") {
-        linie.m_bAjutor = true;
+      if (bool* pSemn = OptiuneFaraValoare(sArgument, linie)) {
+        *pSemn = true;
         continue;
       }
-      if (sArgument == "--version") {
-        linie.m_bVersiune = true;
-        continue;
-      }
-      if (sArgument == "--force") {
-        linie.m_bForta = true;
-        continue;
-      }
-      if (sArgument == "--json") {
-        linie.m_bJson = true;
-        continue;
-      }
-      if (sArgument == "--strategies") pOptiune = &linie.m_sStrategii;
-      if (sArgument == "--at") pOptiune = &linie.m_sLa;
-      if (sArgument == "--before") pOptiune = &linie.m_sInainte;
-      if (sArgument == "--after") pOptiune = &linie.m_sDupa;
-      if (sArgument == "--until") pOptiune = &linie.m_sPana;
-      if (sArgument == "--history") pOptiune = &linie.m_sIstoric;
-      if (sArgument == "--seed") pOptiune = &linie.m_sSamanta;
-      if (sArgument == "--pages") pOptiune = &linie.m_sPagini;
-      if (sArgument == "--cells") pOptiune = &linie.m_sCasute;
-      if (sArgument == "--steps") pOptiune = &linie.m_sPasi;
-      if (sArgument == "--types") pOptiune = &linie.m_sTipuri;
-      if (sArgument == "--mix") pOptiune = &linie.m_sAmestec;
-      if (sArgument == "--key") pOptiune = &linie.m_sCheie;
-      if (sArgument == "--lang") pOptiune = &linie.m_sLimba;
+      pOptiune = OptiuneCuValoare(sArgument, linie);
       if (!pOptiune && sArgument.starts_with("--")) {
         sEroare = Tradu(SABLON_TRADUS("Consola", "optiune necunoscuta %1"), {sArgument});
         return false;
