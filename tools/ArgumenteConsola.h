@@ -37,16 +37,22 @@ struct CArgumenteConsola {
   bool m_bVersiune = false;               // --version
 };
 
-// False, with the reason in sEroare, for an unknown option (a word starting
+// Whether --at, --before or --after is given: the options only alloc takes.
+inline bool AreOptiuniDeLoc(const CArgumenteConsola& linie) {
+  return linie.m_sLa || linie.m_sInainte || linie.m_sDupa;
+}
+
+// False, with the reason (in the language in force) in sEroare, for an unknown option (a word starting
 // with "--"), an option with a value given twice, or an option without its
 // value.
 bool AnalizeazaLinia(int argc, const char* const* argv, CArgumenteConsola& linie, std::string& sEroare);
 
 // The short usage, one line per command form, ending in a newline; and what
-// --help adds after it. The upper-case words are the names a refused
-// argument is given by.
-const char* TextFolosire();
-const char* TextAjutor();
+// --help adds after it; in the language in force. The upper-case words are
+// the names a refused argument is given by. The manual page's synopsis is
+// checked against the Romanian usage (tests/tools/).
+std::string TextFolosire();
+std::string TextAjutor();
 
 // What --version prints: "tarvonix-cli VERSION" and a newline.
 std::string TextVersiune();

@@ -7,6 +7,7 @@
 
 #include "IstoricConsola.h"
 #include "model/strategii/ComparatieStrategii.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ std::string Json(const CComparatieStrategii& c, const CIstoric& istoric) {
 CRezultatComanda ComandaComparaStrategiile(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 1 || linie.m_sLa || linie.m_sInainte || linie.m_sDupa)
-    return CRezultatComanda::Greseala("compare cere ISTORIC");
+    return CRezultatComanda::Greseala(Tradu(SABLON_TRADUS("Consola", "compare cere ISTORIC")));
   std::vector<EStrategie> strategii;
   if (!linie.m_sStrategii) {
     strategii = {EStrategie::PrimaPotrivire, EStrategie::UrmatoareaPotrivire, EStrategie::CeaMaiBuna,
@@ -115,7 +116,9 @@ CRezultatComanda ComandaComparaStrategiile(const CArgumenteConsola& linie) {
       const std::size_t iVirgula = sLista.find(',', iDe);
       const std::string sNume = sLista.substr(iDe, iVirgula == std::string::npos ? std::string::npos : iVirgula - iDe);
       const std::optional<EStrategie> e = StrategieDinNume(sNume);
-      if (!e) return CRezultatComanda::Greseala("strategie necunoscuta \"" + sNume + "\" (first, next, best, worst)");
+      if (!e)
+        return CRezultatComanda::Greseala(
+            Tradu(SABLON_TRADUS("Consola", "strategie necunoscuta \"%1\" (first, next, best, worst)"), {sNume}));
       strategii.push_back(*e);
       if (iVirgula == std::string::npos) break;
       iDe = iVirgula + 1;

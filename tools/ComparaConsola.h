@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ComenziConsola.h"
+#include "ArgumenteConsola.h"
+#include "RezultatComanda.h"
 
 // compare HISTORY [--strategies first,next,best,worst] [--json]: the history
 // carried out again under each placement rule (see ComparaStrategiile).

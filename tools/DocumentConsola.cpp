@@ -3,6 +3,7 @@
 
 #include "FisierPeDisc.h"
 #include "model/memorie/Obiect.h"
+#include "model/text/Traducere.h"
 
 bool CDocumentConsola::Deschide(CRezultatComanda& rRefuz) {
   std::string sOcteti;
@@ -14,7 +15,8 @@ bool CDocumentConsola::Deschide(CRezultatComanda& rRefuz) {
   // The application takes an empty file for a new document it has yet to
   // ask the shape of; here there is nothing to show or change.
   if (sOcteti.empty()) {
-    rRefuz = CRezultatComanda::Refuz(m_sCale + ": fisierul este gol si nu contine nici un document");
+    rRefuz = CRezultatComanda::Refuz(
+        Tradu(SABLON_TRADUS("Consola", "%1: fisierul este gol si nu contine nici un document"), {m_sCale}));
     return false;
   }
   m_rezultat = CitesteDocument(sOcteti, m_memorie);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ComenziConsola.h"
+#include "RezultatComanda.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Memorie.h"
 

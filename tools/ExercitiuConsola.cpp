@@ -10,25 +10,32 @@
 #include "Afisare.h"
 #include "FisierPeDisc.h"
 #include "IstoricConsola.h"
+#include "MotiveModel.h"
 #include "model/exercitii/Corectare.h"
 #include "model/exercitii/Exercitiu.h"
 #include "model/istoric/FisierIstoric.h"
 #include "model/memorie/Memorie.h"
 #include "model/text/CodareCp1250.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
 using CRezultat = CRezultatComanda;
 
+// An option's value out of its range, or no number at all.
+std::string MesajIntregIntre(const char* sOptiune, const std::string& sMinim, const std::string& sMaxim,
+                             const std::string& sText) {
+  return Tradu(SABLON_TRADUS("Consola", "%1 trebuie sa fie un numar intreg intre %2 si %3, nu \"%4\""),
+               {sOptiune, sMinim, sMaxim, ArgumentPeUnRand(sText)});
+}
+
 std::optional<int> IntregIntre(const char* sOptiune, const std::optional<std::string>& sText, int iMinim, int iMaxim,
                                CRezultat& rGreseala) {
   const std::optional<int> iValoare = sText ? NumarStrict(*sText) : std::nullopt;
   if (!sText) {
-    rGreseala = CRezultat::Greseala(std::string("exercise cere ") + sOptiune);
+    rGreseala = CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "exercise cere %1"), {sOptiune}));
   } else if (!iValoare || *iValoare < iMinim || *iValoare > iMaxim) {
-    rGreseala = CRezultat::Greseala(std::string(sOptiune) + " trebuie sa fie un numar intreg intre " +
-                                    std::to_string(iMinim) + " si " + std::to_string(iMaxim) + ", nu \"" +
-                                    ArgumentPeUnRand(*sText) + "\"");
+    rGreseala = CRezultat::Greseala(MesajIntregIntre(sOptiune, std::to_string(iMinim), std::to_string(iMaxim), *sText));
     return std::nullopt;
   }
   return iValoare;
@@ -36,15 +43,14 @@ std::optional<int> IntregIntre(const char* sOptiune, const std::optional<std::st
 
 bool SamantaDin(const std::optional<std::string>& sText, std::uint64_t& iSamanta, CRezultat& rGreseala) {
   if (!sText) {
-    rGreseala = CRezultat::Greseala("exercise cere --seed");
+    rGreseala = CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "exercise cere %1"), {"--seed"}));
     return false;
   }
   const char* pCapat = sText->data() + sText->size();
   const bool bCifre = !sText->empty() && std::ranges::all_of(*sText, [](char c) { return c >= '0' && c <= '9'; });
   const auto [p, eroare] = std::from_chars(sText->data(), pCapat, iSamanta);
   if (!bCifre || eroare != std::errc() || p != pCapat) {
-    rGreseala = CRezultat::Greseala("--seed trebuie sa fie un numar intreg intre 0 si 18446744073709551615, nu \"" +
-                                    ArgumentPeUnRand(*sText) + "\"");
+    rGreseala = CRezultat::Greseala(MesajIntregIntre("--seed", "0", "18446744073709551615", *sText));
     return false;
   }
   return true;
@@ -129,10 +135,80 @@ std::string TextCheie(const std::vector<CIntrebare>& intrebari, const std::strin
   return s;
 }
 
+// The files exercise writes keep the words every copy of the program reads,
+// whatever the language of the messages: the translator is out for as long
+// as this lives.
+class CInRomana {
+public:
+  CInRomana() : m_fTraducator(InstaleazaTraducator({})) {}
+  ~CInRomana() { InstaleazaTraducator(std::move(m_fTraducator)); }
+  CInRomana(const CInRomana&) = delete;
+  CInRomana& operator=(const CInRomana&) = delete;
+
+private:
+  FunctieTraducere m_fTraducator;
+};
+
+// The model's own check, in Romanian: the type it names keeps its name in
+// English too, as in the usage.
+bool FormaPoatePrimiTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv) {
+  const CInRomana romana;
+  return FormaPrimesteTipurile(optiuni, sMotiv);
+}
+
+// The exercise's text and, with a key file, the key's. False, with the
+// reader's reason, when the exercise would not read back.
+bool TexteleExercitiului(const COptiuniExercitiu& optiuni, const std::string& sCale,
+                         const std::optional<std::string>& sCaleCheie, std::string& sExercitiu, std::string& sCheie,
+                         std::string& sMotiv) {
+  const CInRomana romana;
+  // The options written back in full, so that the header remakes the exercise.
+  const std::string sComanda = "tarvonix-cli exercise --seed " + std::to_string(optiuni.m_iSamanta) + " --pages " +
+                               std::to_string(optiuni.m_iPagini) + " --cells " + std::to_string(optiuni.m_iCasute) +
+                               " --steps " + std::to_string(optiuni.m_iPasi) + " --types " +
+                               TextTipuri(optiuni.m_tipuri) + " --mix " + TextAmestec(optiuni.m_amestec);
+  const CIstoric istoric = GenereazaExercitiu(optiuni);
+  sExercitiu = TextExercitiu(
+      istoric, "Exercitiu Tarvonix: unde ajunge fiecare alocare?\n" + sComanda +
+                   "\nRaspunsurile: cate o linie pentru fiecare alloc si pentru fiecare set al unui sir,\n"
+                   "PAGINA,POZITIE sau nu incape.");
+  if (!sCaleCheie) return true;
+  // The key is made from the file as it will be written, read back as grade
+  // reads it, before anything is written.
+  const CRezultatCitireIstoric citit = CitesteIstoric(sExercitiu);
+  if (!citit.m_bCitit) {
+    sMotiv = MesajPeUnRand(citit.Mesaj());
+    return false;
+  }
+  const std::string sTitlu =
+      "Cheia exercitiului " + std::filesystem::path(sCale).filename().string() + " (" + sComanda + ")";
+  sCheie = TextCheie(Intrebarile(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*sCaleCheie));
+  return true;
+}
+
 bool PoateScrie(const std::string& sCale, bool bForta, CRezultat& rRefuz) {
   if (bForta || !NumeleExista(sCale)) return true;
-  rRefuz = CRezultat::Refuz(sCale + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
+  rRefuz = CRezultat::Refuz(MesajFisierulExista(sCale));
   return false;
+}
+
+// One question of a grade's report, for the student: its number (from 1),
+// the verdict, and the right answer.
+std::string TextVerdict(const CVerdict& verdict, std::size_t iNumar) {
+  const std::string sNumar = std::to_string(iNumar);
+  const std::string sCorect = TraduMotivul(Raspuns(*verdict.m_pIntrebare));
+  if (!verdict.m_pRaspuns)
+    return Tradu(SABLON_TRADUS("Consola", "intrebarea %1: fara raspuns; corect: %2"), {sNumar, sCorect});
+  if (verdict.m_bCorect) return Tradu(SABLON_TRADUS("Consola", "intrebarea %1: corect: %2"), {sNumar, sCorect});
+  const CRaspuns& r = *verdict.m_pRaspuns;
+  const std::string sRaspuns = ArgumentPeUnRand(InceputCitat(r.m_sText));
+  if (!r.m_loc)
+    return Tradu(SABLON_TRADUS("Consola",
+                               "intrebarea %1: gresit: ai raspuns \"%2\" (linia %3), care nu este "
+                               "PAGINA,POZITIE sau nu incape; corect: %4"),
+                 {sNumar, sRaspuns, std::to_string(r.m_iLinie), sCorect});
+  return Tradu(SABLON_TRADUS("Consola", "intrebarea %1: gresit: ai raspuns \"%2\" (linia %3); corect: %4"),
+               {sNumar, sRaspuns, std::to_string(r.m_iLinie), sCorect});
 }
 
 // A file grade reads: the reason on standard error and status 2, as check
@@ -152,7 +228,8 @@ bool AreOptiuniExercitiu(const CArgumenteConsola& linie) {
 CRezultatComanda ComandaExercitiu(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 1 || linie.m_sLa || linie.m_sInainte || linie.m_sDupa)
-    return CRezultat::Greseala("exercise cere --seed N --pages P --cells C --steps K FISIER");
+    return CRezultat::Greseala(
+        Tradu(SABLON_TRADUS("Consola", "exercise cere --seed N --pages P --cells C --steps K FISIER")));
   COptiuniExercitiu optiuni;
   CRezultat greseala;
   if (!SamantaDin(linie.m_sSamanta, optiuni.m_iSamanta, greseala)) return greseala;
@@ -168,47 +245,32 @@ CRezultatComanda ComandaExercitiu(const CArgumenteConsola& linie) {
   optiuni.m_iPasi = *iPasi;
   std::string sMesaj;
   if (linie.m_sTipuri && !CitesteTipurile(*linie.m_sTipuri, optiuni.m_tipuri, sMesaj))
-    return CRezultat::Greseala(ArgumentPeUnRand(sMesaj));
+    return CRezultat::Greseala(TraduMotivul(ArgumentPeUnRand(sMesaj)));
   if (linie.m_sAmestec && !CitesteAmestecul(*linie.m_sAmestec, optiuni.m_amestec, sMesaj))
-    return CRezultat::Greseala(ArgumentPeUnRand(sMesaj));
-  if (!FormaPrimesteTipurile(optiuni, sMesaj)) return CRezultat::Greseala(sMesaj);
+    return CRezultat::Greseala(TraduMotivul(ArgumentPeUnRand(sMesaj)));
+  if (!FormaPoatePrimiTipurile(optiuni, sMesaj)) return CRezultat::Greseala(TraduMotivul(sMesaj));
   if (linie.m_sCheie && AcelasiFisier(a[0], *linie.m_sCheie))
-    return CRezultat::Greseala("--key cere alt fisier decat exercitiul");
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--key cere alt fisier decat exercitiul")));
 
   CRezultat refuz;
   if (!PoateScrie(a[0], linie.m_bForta, refuz)) return refuz;
   if (linie.m_sCheie && !PoateScrie(*linie.m_sCheie, linie.m_bForta, refuz)) return refuz;
 
-  // The options written back in full, so that the header remakes the exercise.
-  const std::string sComanda = "tarvonix-cli exercise --seed " + std::to_string(optiuni.m_iSamanta) + " --pages " +
-                               std::to_string(optiuni.m_iPagini) + " --cells " + std::to_string(optiuni.m_iCasute) +
-                               " --steps " + std::to_string(optiuni.m_iPasi) + " --types " +
-                               TextTipuri(optiuni.m_tipuri) + " --mix " + TextAmestec(optiuni.m_amestec);
-  const CIstoric istoric = GenereazaExercitiu(optiuni);
-  const std::string sExercitiu = TextExercitiu(
-      istoric, "Exercitiu Tarvonix: unde ajunge fiecare alocare?\n" + sComanda +
-                   "\nRaspunsurile: cate o linie pentru fiecare alloc si pentru fiecare set al unui sir,\n"
-                   "PAGINA,POZITIE sau nu incape.");
-  // The key is made from the file as it will be written, read back as grade
-  // reads it, before anything is written.
+  std::string sExercitiu;
   std::string sCheie;
-  if (linie.m_sCheie) {
-    const CRezultatCitireIstoric citit = CitesteIstoric(sExercitiu);
-    if (!citit.m_bCitit) return CRezultat::Refuz(a[0] + ": " + MesajPeUnRand(citit.Mesaj()));
-    const std::string sTitlu = "Cheia exercitiului " + std::filesystem::path(a[0]).filename().string() + " (" +
-                               sComanda + ")";
-    sCheie = TextCheie(Intrebarile(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*linie.m_sCheie));
-  }
+  if (!TexteleExercitiului(optiuni, a[0], linie.m_sCheie, sExercitiu, sCheie, sMesaj))
+    return CRezultat::Refuz(a[0] + ": " + TraduMotivul(sMesaj));
   if (!ScrieFisierAtomic(a[0], sExercitiu, sMesaj)) return CRezultat::Refuz(sMesaj);
   if (linie.m_sCheie && !ScrieFisierAtomic(*linie.m_sCheie, sCheie, sMesaj))
-    return CRezultat::Refuz(sMesaj + "\n" + a[0] + ": exercitiul a fost scris, dar cheia lui nu");
+    return CRezultat::Refuz(sMesaj + "\n" +
+                            Tradu(SABLON_TRADUS("Consola", "%1: exercitiul a fost scris, dar cheia lui nu"), {a[0]}));
   return CRezultat::Succes();
 }
 
 CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
   const auto& a = linie.m_argumente;
   if (a.size() != 2 || linie.m_sLa || linie.m_sInainte || linie.m_sDupa)
-    return CRezultat::Greseala("grade cere EXERCITIU RASPUNSURI");
+    return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "grade cere EXERCITIU RASPUNSURI")));
   CRezultatCitireIstoric citit;
   CRezultat refuz;
   if (!CitesteIstoricul(a[0], citit, refuz)) return Problema(refuz);
@@ -217,7 +279,7 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
   // One byte past the most a file may hold tells a file cut from one too big.
   if (!CitesteFisier(a[1], sRaspunsuri, sMesaj, g_iMarimeMaximaCitita + 1)) return Problema(CRezultat::Refuz(sMesaj));
   const CRaspunsuriCitite citite = CitesteRaspunsurile(sRaspunsuri);
-  if (!citite.m_bCitite) return Problema(CRezultat::Refuz(a[1] + ": " + citite.m_sMotiv));
+  if (!citite.m_bCitite) return Problema(CRezultat::Refuz(a[1] + ": " + TraduMotivul(citite.m_sMotiv)));
 
   const CIstoric& istoric = citit.m_istoric;
   const std::vector<std::string> cereri = CererileIstoricului(istoric);
@@ -231,22 +293,15 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
     s += std::to_string(i) + ". " + MesajPeUnRand(cereri[static_cast<std::size_t>(i)]) + "\n";
     if (iVerdict == corectare.m_verdicte.size() || corectare.m_verdicte[iVerdict].m_pIntrebare->m_iPas != i) continue;
     const CVerdict& verdict = corectare.m_verdicte[iVerdict++];
-    const std::string sCorect = Raspuns(*verdict.m_pIntrebare);
-    s += "   intrebarea " + std::to_string(iVerdict) + ": ";
-    if (!verdict.m_pRaspuns) {
-      s += "fara raspuns; corect: " + sCorect + "\n";
-    } else if (verdict.m_bCorect) {
-      s += "corect: " + sCorect + "\n";
-    } else {
-      const CRaspuns& r = *verdict.m_pRaspuns;
-      s += "gresit: ai raspuns \"" + ArgumentPeUnRand(InceputCitat(r.m_sText)) + "\" (linia " + std::to_string(r.m_iLinie) + ")" +
-           (r.m_bInteles ? "" : ", care nu este PAGINA,POZITIE sau nu incape") + "; corect: " + sCorect + "\n";
-    }
+    s += "   " + TextVerdict(verdict, iVerdict) + "\n";
   }
   if (corectare.m_iInPlus > 0)
-    s += "Raspunsuri in plus: " + std::to_string(corectare.m_iInPlus) + ", de la linia " +
-         std::to_string(raspunsuri[intrebari.size()].m_iLinie) + "\n";
-  s += "Corect " + std::to_string(corectare.m_iCorecte) + " din " + std::to_string(intrebari.size()) + "\n";
+    s += Tradu(SABLON_TRADUS("Consola", "Raspunsuri in plus: %1, de la linia %2"),
+               {std::to_string(corectare.m_iInPlus), std::to_string(raspunsuri[intrebari.size()].m_iLinie)}) +
+         "\n";
+  s += Tradu(SABLON_TRADUS("Consola", "Corect %1 din %2"),
+             {std::to_string(corectare.m_iCorecte), std::to_string(intrebari.size())}) +
+       "\n";
   if (corectare.TotulCorect()) return CRezultat::Succes(std::move(s));
   return {CRezultat::Diferit, {}, std::move(s)};
 }

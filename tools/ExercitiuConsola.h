@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ComenziConsola.h"
+#include "ArgumenteConsola.h"
+#include "RezultatComanda.h"
 
 // exercise --seed N --pages P --cells C --steps K [--types T,...] [--mix ...]
 // OUT [--key KEY] [--force]: writes an exercise made from the seed (a

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include "model/memorie/FisierDocument.h"
+#include "model/text/Traducere.h"
 #include "platform/ScriereFisier.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& 
   // once when nobody writes into it.
   CDescriptor fisier(::open(sCale.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fisier.Fd() < 0 || ::fcntl(fisier.Fd(), F_SETFL, ::fcntl(fisier.Fd(), F_GETFL) & ~O_NONBLOCK) != 0) {
-    sMesaj = Eroare(sCale, "fisierul nu poate fi deschis", errno);
+    sMesaj = Eroare(sCale, Tradu(SABLON_TRADUS("Consola", "fisierul nu poate fi deschis")), errno);
     return false;
   }
   // In pieces, up to the most the caller reads: a pipe or a device tells no
@@ -56,13 +57,18 @@ bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& 
     const ssize_t iCitite = ::read(fisier.Fd(), sBucata, std::min(sizeof sBucata, iMaxim - sOcteti.size()));
     if (iCitite < 0) {
       if (errno == EINTR) continue;
-      sMesaj = Eroare(sCale, "fisierul nu poate fi citit", errno);
+      sMesaj = Eroare(sCale, Tradu(SABLON_TRADUS("Consola", "fisierul nu poate fi citit")), errno);
       return false;
     }
     if (iCitite == 0) break;
     sOcteti.append(sBucata, static_cast<std::size_t>(iCitite));
   }
   return true;
+}
+
+std::string MesajFisierulExista(const std::string& sCale) {
+  return Tradu(SABLON_TRADUS("Consola", "%1: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste"),
+               {sCale});
 }
 
 bool NumeleExista(const std::string& sCale) {
@@ -76,12 +82,13 @@ bool ScrieFisierAtomic(const std::string& sCale, std::string_view octeti, std::s
   // to another.
   const QString sNume = QFile::decodeName(QByteArray::fromStdString(sCale));
   if (QFile::encodeName(sNume).toStdString() != sCale) {
-    sMesaj = sCale + ": numele fisierului nu este UTF-8; fisierul nu a fost scris";
+    sMesaj = Tradu(SABLON_TRADUS("Consola", "%1: numele fisierului nu este UTF-8; fisierul nu a fost scris"), {sCale});
     return false;
   }
   QString sMotiv;
   if (!ScrieFisierIntreg(sNume, QByteArrayView(octeti.data(), static_cast<qsizetype>(octeti.size())), sMotiv)) {
-    sMesaj = sCale + ": fisierul nu poate fi scris; a ramas cum era (" + sMotiv.toStdString() + ")";
+    sMesaj = Tradu(SABLON_TRADUS("Consola", "%1: fisierul nu poate fi scris; a ramas cum era (%2)"),
+                   {sCale, sMotiv.toStdString()});
     return false;
   }
   return true;

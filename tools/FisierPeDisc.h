@@ -21,6 +21,9 @@ bool CitesteFisier(const std::string& sCale, std::string& sOcteti, std::string& 
 // gives its reason).
 bool NumeleExista(const std::string& sCale);
 
+// The refusal of a command that would replace a file without --force.
+std::string MesajFisierulExista(const std::string& sCale);
+
 // Replaces the file at sCale with octeti, or creates it, exactly as the
 // application saves (ScrieFisierIntreg): through a link to its target, a
 // file the user may not write or anything that is not a regular file

@@ -3,11 +3,12 @@
 
 #include "Afisare.h"
 #include "FisierPeDisc.h"
+#include "MotiveModel.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/UsaMemorie.h"
+#include "model/text/Traducere.h"
 
 namespace {
-
 
 bool Citeste(const std::string& sCale, CRezultatCitireIstoric& rCitit, std::string* pText, CRezultatComanda& rRefuz) {
   std::string sText;
@@ -18,7 +19,7 @@ bool Citeste(const std::string& sCale, CRezultatCitireIstoric& rCitit, std::stri
   }
   rCitit = CitesteIstoric(sText);
   if (!rCitit.m_bCitit) {
-    rRefuz = CRezultatComanda::Refuz(sCale + ": " + MesajPeUnRand(rCitit.Mesaj()));
+    rRefuz = CRezultatComanda::Refuz(sCale + ": " + TraduMotivul(MesajPeUnRand(rCitit.Mesaj())));
     return false;
   }
   if (pText) *pText = std::move(sText);
@@ -33,7 +34,7 @@ bool CitesteIstoricul(const std::string& sCale, CRezultatCitireIstoric& rCitit, 
 
 bool CIstoricConsola::PoateIncepe(bool bForta, CRezultatComanda& rRefuz) const {
   if (bForta || !NumeleExista(m_sCale)) return true;
-  rRefuz = CRezultatComanda::Refuz(m_sCale + ": fisierul exista deja si nu a fost inlocuit; --force il inlocuieste");
+  rRefuz = CRezultatComanda::Refuz(MesajFisierulExista(m_sCale));
   return false;
 }
 
@@ -45,8 +46,9 @@ bool CIstoricConsola::Deschide(CMemorie& memorie, const std::string& sDocument, 
   // Compared as the document would be written: a history that leads to the
   // same memory leads to the same bytes.
   if (ScrieDocument(*citit.m_pMemorie) != ScrieDocument(memorie)) {
-    rRefuz = CRezultatComanda::Refuz(m_sCale + ": istoricul nu duce la documentul " + sDocument +
-                                     " asa cum este acum; nu s-a scris nimic");
+    rRefuz = CRezultatComanda::Refuz(
+        Tradu(SABLON_TRADUS("Consola", "%1: istoricul nu duce la documentul %2 asa cum este acum; nu s-a scris nimic"),
+              {m_sCale, sDocument}));
     return false;
   }
   m_sCitit = std::move(sText);
@@ -74,8 +76,9 @@ bool CIstoricConsola::Pregateste(CMemorie& memorie, CRezultatComanda& rRefuz) {
   const CRezultatCitireIstoric citit = CitesteIstoric(m_sText);
   if (!citit.m_bCitit || ScrieDocument(*citit.m_pMemorie) != ScrieDocument(memorie)) {
     rRefuz = CRezultatComanda::Refuz(
-        m_sCale + ": pasul nu poate fi adaugat" +
-        (citit.m_bCitit ? std::string() : " (" + MesajPeUnRand(citit.Mesaj()) + ")") + "; nu s-a scris nimic");
+        citit.m_bCitit ? Tradu(SABLON_TRADUS("Consola", "%1: pasul nu poate fi adaugat; nu s-a scris nimic"), {m_sCale})
+                       : Tradu(SABLON_TRADUS("Consola", "%1: pasul nu poate fi adaugat (%2); nu s-a scris nimic"),
+                               {m_sCale, TraduMotivul(MesajPeUnRand(citit.Mesaj()))}));
     return false;
   }
   return true;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ComenziConsola.h"
+#include "RezultatComanda.h"
 #include "model/istoric/FisierIstoric.h"
 #include "model/istoric/InregistratorIstoric.h"
 #include "model/istoric/Istoric.h"

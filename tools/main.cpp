@@ -9,7 +9,7 @@
 
 #include "ArgumenteConsola.h"
 #include "ComenziConsola.h"
-#include "MesajeEngleza.h"
+#include "MotiveModel.h"
 #include "model/memorie/Aleator.h"
 #include "model/text/Raportare.h"
 #include "model/text/Traducere.h"
@@ -24,13 +24,10 @@ bool Scrie(std::FILE* pFlux, const std::string& s) {
   return std::fwrite(s.data(), 1, s.size(), pFlux) == s.size() && std::fflush(pFlux) == 0;
 }
 
-// --lang en: the messages for a person; scripts read the Romanian ones.
-bool g_bEngleza = false;
-
-std::string Mesaj(const std::string& sText) { return g_bEngleza ? InEngleza(sText) : sText; }
-
-// The model's own sentences in English, from the window's translation.
-void TraduceModelul() {
+// --lang en: the messages, the usage and the help for a person, from the
+// same translation as the window's; scripts read the Romanian ones, which
+// are the texts themselves.
+void InstaleazaEngleza() {
 #ifdef TARVONIX_CLI_ARE_TRADUCERE
   static QTranslator s_traducator;
   if (!s_traducator.load(QStringLiteral(":/tarvonix-cli/tarvonix_en.qm"))) return;
@@ -42,7 +39,7 @@ void TraduceModelul() {
 }
 
 int Folosire(const std::string& sMotiv) {
-  Scrie(stderr, "tarvonix-cli: " + Mesaj(sMotiv) + "\n" + (g_bEngleza ? TextFolosireEngleza() : TextFolosire()));
+  Scrie(stderr, "tarvonix-cli: " + sMotiv + "\n" + TextFolosire());
   return CRezultatComanda::Folosire;
 }
 
@@ -50,24 +47,25 @@ int Folosire(const std::string& sMotiv) {
 
 int main(int argc, char** argv) {
   // The model's messages are the ones the application shows in a box.
-  InstaleazaRaportor([](const std::string& sText, ETitluMesaj) { Scrie(stderr, Mesaj(sText) + "\n"); });
+  InstaleazaRaportor([](const std::string& sText, ETitluMesaj) { Scrie(stderr, TraduMotivul(sText) + "\n"); });
   // New objects draw their first values as in the application.
   InitializeazaAleator(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
   CArgumenteConsola linie;
   std::string sEroare;
-  const bool bAnalizata = AnalizeazaLinia(argc, argv, linie, sEroare);
-  g_bEngleza = linie.m_sLimba == "en";
-  // The files written keep the words every copy of the program reads.
-  if (g_bEngleza && linie.m_sComanda != "exercise") TraduceModelul();
-  if (!bAnalizata) return Folosire(sEroare);
-  if (linie.m_sLimba && *linie.m_sLimba != "en" && *linie.m_sLimba != "ro")
-    return Folosire("--lang cere ro sau en, nu \"" + *linie.m_sLimba + "\"");
-  if (linie.m_bAjutor) {
-    const std::string sAjutor = g_bEngleza ? std::string(TextFolosireEngleza()) + TextAjutorEngleza()
-                                           : std::string(TextFolosire()) + TextAjutor();
-    return Scrie(stdout, sAjutor) ? 0 : 1;
+  if (!AnalizeazaLinia(argc, argv, linie, sEroare)) {
+    // The error is told in the language the line asks for, as far as it
+    // was read: read again once the translator is in.
+    if (linie.m_sLimba != "en") return Folosire(sEroare);
+    InstaleazaEngleza();
+    CArgumenteConsola inca;
+    AnalizeazaLinia(argc, argv, inca, sEroare);
+    return Folosire(sEroare);
   }
+  if (linie.m_sLimba == "en") InstaleazaEngleza();
+  if (linie.m_sLimba && *linie.m_sLimba != "en" && *linie.m_sLimba != "ro")
+    return Folosire(Tradu(SABLON_TRADUS("Consola", "--lang cere ro sau en, nu \"%1\""), {*linie.m_sLimba}));
+  if (linie.m_bAjutor) return Scrie(stdout, TextFolosire() + TextAjutor()) ? 0 : 1;
   if (linie.m_bVersiune) return Scrie(stdout, TextVersiune()) ? 0 : 1;
 
   const CRezultatComanda rezultat = ExecutaComandaConsola(linie);
@@ -76,15 +74,13 @@ int main(int argc, char** argv) {
     case CRezultatComanda::Folosire: return Folosire(rezultat.m_sMesaj);
     case CRezultatComanda::Refuzat:
     case CRezultatComanda::Problema:
-      if (!rezultat.m_sMesaj.empty()) Scrie(stderr, Mesaj(rezultat.m_sMesaj) + "\n");
+      if (!rezultat.m_sMesaj.empty()) Scrie(stderr, rezultat.m_sMesaj + "\n");
       return iCod;
     case CRezultatComanda::Reusit:
     case CRezultatComanda::Diferit: break;
   }
-  // A grade's report is written for the student.
-  const std::string sIesire = linie.m_sComanda == "grade" ? Mesaj(rezultat.m_sIesire) : rezultat.m_sIesire;
-  if (!Scrie(stdout, sIesire)) {
-    Scrie(stderr, Mesaj("tarvonix-cli: iesirea nu poate fi scrisa") + "\n");
+  if (!Scrie(stdout, rezultat.m_sIesire)) {
+    Scrie(stderr, "tarvonix-cli: " + Tradu(SABLON_TRADUS("Consola", "iesirea nu poate fi scrisa")) + "\n");
     return CodDeIesire(CRezultatComanda::Refuzat);
   }
   return iCod;

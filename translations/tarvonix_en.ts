@@ -1362,6 +1362,393 @@ Exercise</translation>
     </message>
 </context>
 <context>
+    <name>Consola</name>
+    <message>
+        <source>optiune necunoscuta %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>optiunea %1 este data de doua ori</source>
+        <translation>the option %1 is given twice</translation>
+    </message>
+    <message>
+        <source>optiunea %1 cere o valoare</source>
+        <translation>the option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>Folosire:
+  tarvonix-cli new FISIER PAGINI CASUTE [--force]
+  tarvonix-cli alloc FISIER TIP [VALOARE] [--at PAGINA,POZITIE]
+  tarvonix-cli alloc FISIER Tablou DIMENSIUNE [COMPONENTA...] [--at PAGINA,POZITIE]
+  tarvonix-cli alloc FISIER Lista [VALOARE] (--before INDEX | --after INDEX)
+  tarvonix-cli set FISIER INDEX VALOARE
+  tarvonix-cli set FISIER INDEX K VALOARE
+  tarvonix-cli free FISIER INDEX
+  tarvonix-cli (new | alloc | set | free) ... --history ISTORIC
+  tarvonix-cli list FISIER
+  tarvonix-cli map FISIER
+  tarvonix-cli check FISIER
+  tarvonix-cli json FISIER
+  tarvonix-cli diff FISIER_A FISIER_B
+  tarvonix-cli replay ISTORIC FISIER [--until PAS] [--force]
+  tarvonix-cli explain ISTORIC [PAS]
+  tarvonix-cli compare ISTORIC [--strategies STRATEGII] [--json]
+  tarvonix-cli exercise --seed N --pages PAGINI --cells CASUTE --steps PASI
+               [--types TIP,...] [--mix FEL=PONDERE,...] EXERCITIU [--key CHEIE] [--force]
+  tarvonix-cli grade EXERCITIU RASPUNSURI
+  tarvonix-cli --help | -h
+  tarvonix-cli --version
+</source>
+        <translation>Usage:
+  tarvonix-cli new FILE PAGES CELLS [--force]
+  tarvonix-cli alloc FILE TYPE [VALUE] [--at PAGE,POSITION]
+  tarvonix-cli alloc FILE Tablou DIMENSION [COMPONENT...] [--at PAGE,POSITION]
+  tarvonix-cli alloc FILE Lista [VALUE] (--before INDEX | --after INDEX)
+  tarvonix-cli set FILE INDEX VALUE
+  tarvonix-cli set FILE INDEX K VALUE
+  tarvonix-cli free FILE INDEX
+  tarvonix-cli (new | alloc | set | free) ... --history HISTORY
+  tarvonix-cli list FILE
+  tarvonix-cli map FILE
+  tarvonix-cli check FILE
+  tarvonix-cli json FILE
+  tarvonix-cli diff FILE_A FILE_B
+  tarvonix-cli replay HISTORY FILE [--until STEP] [--force]
+  tarvonix-cli explain HISTORY [STEP]
+  tarvonix-cli compare HISTORY [--strategies STRATEGIES] [--json]
+  tarvonix-cli exercise --seed N --pages PAGES --cells CELLS --steps STEPS
+               [--types TYPE,...] [--mix KIND=WEIGHT,...] EXERCISE [--key KEY] [--force]
+  tarvonix-cli grade EXERCISE ANSWERS
+  tarvonix-cli --help | -h
+  tarvonix-cli --version
+Any of them with --lang en: messages and help in English (scripts read the
+Romanian ones, the default).
+</translation>
+    </message>
+    <message>
+        <source>TIP: Intreg, Real, SirDeCaractere, Tablou sau Lista, cu litere mari sau mici.
+INDEX: randul obiectului in lista obiectelor, de la 0.
+DIMENSIUNE: 1..32; un Tablou primeste cel mult atatea componente.
+K: componenta (1..dimensiune) a unui Tablou pe care o schimba set.
+Numerele negative sunt valori; dupa &quot;--&quot; orice argument este o valoare.
+ISTORIC: un fisier de istoric, text cu cate un pas pe linie (tarvonix-cli(1)).
+PAS: un pas al istoricului, de la 0 (inceputul).
+new si replay nu inlocuiesc un fisier care exista decat cu --force.
+--history ISTORIC: schimbarea devine un pas adaugat la ISTORIC; new il incepe,
+celelalte il citesc si cer ca el sa duca exact la FISIER, sau il incep de la
+FISIER daca nu exista. Se scrie intai FISIER, apoi ISTORIC.
+replay scrie in FISIER memoria de dupa pasul PAS (implicit ultimul);
+explain scrie fiecare pas (sau doar pasul PAS) si explicatia lui.
+compare reia ISTORIC cu fiecare strategie de plasare (STRATEGII: first, next,
+best, worst, despartite prin virgula; implicit toate) si scrie unde a plasat
+fiecare obiectul (PAGINA,POZITIE sau - daca l-a refuzat), apoi cifrele finale.
+alloc scrie &quot;INDEX PAGINA POZITIE&quot; al obiectului nou; list, map, check si json
+descriu fisierul, explain istoricul; celelalte comenzi nu scriu nimic daca reusesc.
+In list, map, diff si explain un sir are \\, \t, \n, \r si \xHH in locul lui \,
+al caracterelor tab, linie noua, retur de car si al celorlalte coduri de control.
+Cod de iesire: 0 reusit, 1 refuzat (mesajul pe stderr, fisierul neschimbat),
+2 linie de comanda gresita (si un PAS in afara istoricului).
+check: 0 documentul se citeste exact, 1 cu abateri (pe stdout, dupa &quot;ok:&quot;),
+2 un fisier care nu poate fi citit (mesajul pe stderr).
+diff compara doua documente obiect cu obiect si casuta cu casuta: 0 la fel,
+1 diferite (diferentele pe stdout, A | B), 2 un fisier care nu poate fi citit.
+exercise scrie in EXERCITIU un istoric fara rezultatele alocarilor, acelasi
+pentru aceeasi samanta N (0..18446744073709551615); PASI: 2..200;
+TIP,...: tipurile permise (implicit toate); FEL=PONDERE: alloc, at, free, text
+cu ponderi 0..100 (implicit alloc=5,at=2,free=2,text=1); --key CHEIE scrie si
+raspunsurile: text, Markdown (.md) sau HTML (.html, .htm).
+exercise nu inlocuieste fisiere fara --force.
+RASPUNSURI: cate o linie pentru fiecare alocare, PAGINA,POZITIE sau nu incape
+(si nu încape); blancurile, literele mari, liniile goale si comentariile # nu
+conteaza. Se citesc UTF-8, UTF-16 si codarile Windows-1250 si Latin-1.
+grade: 0 toate corecte, 1 cel putin una gresita (raportul pe stdout),
+2 un fisier care nu poate fi citit (mesajul pe stderr).
+</source>
+        <translation>TYPE: Intreg, Real, SirDeCaractere, Tablou or Lista (integer, real, string,
+array, list element), in upper or lower case.
+INDEX: the object&apos;s row in the object list, from 0.
+DIMENSION: 1..32; a Tablou takes at most that many components.
+K: the component (1..dimension) of a Tablou that set changes.
+Negative numbers are values; after &quot;--&quot; every argument is a value.
+HISTORY: a history file, text with one step a line (tarvonix-cli(1)).
+STEP: a step of the history, from 0 (the start).
+new and replay replace a file that exists only with --force.
+--history HISTORY: the change becomes a step added to HISTORY; new starts it,
+the others read it and ask that it lead exactly to FILE, or start it from
+FILE if it does not exist. FILE is written first, then HISTORY.
+replay writes into FILE the memory after step STEP (the last by default);
+explain writes every step (or only step STEP) and its explanation.
+compare replays HISTORY with each placement strategy (STRATEGIES: first, next,
+best, worst, separated by commas; all by default) and writes where each
+placed the object (PAGE,POSITION or - if it refused it), then the final figures.
+alloc writes &quot;INDEX PAGE POSITION&quot; of the new object; list, map, check and json
+describe the file, explain the history; the other commands write nothing when
+they succeed.
+In list, map, diff and explain a string has \\, \t, \n, \r and \xHH in place of \,
+the tab, new line, carriage return and the other control characters.
+Exit status: 0 success, 1 refused (the message on stderr, the file unchanged),
+2 a wrong command line (and a STEP outside the history).
+check: 0 the document reads exactly, 1 with deviations (on stdout, after &quot;ok:&quot;),
+2 a file that cannot be read (the message on stderr).
+diff compares two documents object by object and cell by cell: 0 the same,
+1 different (the differences on stdout, A | B), 2 a file that cannot be read.
+exercise writes into EXERCISE a history without the allocations&apos; results, the
+same for the same seed N (0..18446744073709551615); STEPS: 2..200;
+TYPE,...: the types allowed (all by default); KIND=WEIGHT: alloc, at, free, text
+with weights 0..100 (alloc=5,at=2,free=2,text=1 by default); --key KEY also
+writes the answers: text, Markdown (.md) or HTML (.html, .htm).
+exercise does not replace files without --force.
+ANSWERS: one line for each allocation, PAGE,POSITION or does not fit (nu incape,
+with or without its i&apos;s hat); blanks, capitals, empty lines and # comments do
+not matter. UTF-8, UTF-16 and the Windows-1250 and Latin-1 code pages are read.
+grade: 0 all right, 1 at least one wrong (the report on stdout),
+2 a file that cannot be read (the message on stderr).
+explain tells the steps in English too; the files written (documents,
+histories, exercises and their keys) keep their Romanian words.
+</translation>
+    </message>
+    <message>
+        <source>--force este doar pentru new, replay si exercise</source>
+        <translation>--force is for new, replay and exercise only</translation>
+    </message>
+    <message>
+        <source>--seed, --pages, --cells, --steps, --types, --mix si --key sunt doar pentru exercise</source>
+        <translation>--seed, --pages, --cells, --steps, --types, --mix and --key are for exercise only</translation>
+    </message>
+    <message>
+        <source>--until este doar pentru replay</source>
+        <translation>--until is for replay only</translation>
+    </message>
+    <message>
+        <source>--strategies si --json sunt doar pentru compare</source>
+        <translation>--strategies and --json are for compare only</translation>
+    </message>
+    <message>
+        <source>--history este doar pentru new, alloc, set si free</source>
+        <translation>--history is for new, alloc, set and free only</translation>
+    </message>
+    <message>
+        <source>--history cere alt fisier decat documentul</source>
+        <translation>--history takes a file other than the document</translation>
+    </message>
+    <message>
+        <source>lipseste comanda</source>
+        <translation>the command is missing</translation>
+    </message>
+    <message>
+        <source>comanda necunoscuta &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 trebuie sa fie un numar intreg, nu &quot;%2&quot;</source>
+        <translation>%1 must be an integer, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>PAS trebuie sa fie intre 0 si %1, nu %2</source>
+        <translation>STEP must be from 0 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>replay cere ISTORIC FISIER</source>
+        <translation>replay takes HISTORY FILE</translation>
+    </message>
+    <message>
+        <source>explain cere ISTORIC [PAS]</source>
+        <translation>explain takes HISTORY [STEP]</translation>
+    </message>
+    <message>
+        <source>INDEX</source>
+        <translation>INDEX</translation>
+    </message>
+    <message>
+        <source>%1: documentul a fost scris, dar pasul lui lipseste din istoric</source>
+        <translation>%1: the document was written, but its step is missing from the history</translation>
+    </message>
+    <message>
+        <source>--before si --after sunt doar pentru Lista</source>
+        <translation>--before and --after are for Lista only</translation>
+    </message>
+    <message>
+        <source>--before, --after si --at nu merg impreuna</source>
+        <translation>--before, --after and --at do not go together</translation>
+    </message>
+    <message>
+        <source>un element de lista primeste o singura valoare</source>
+        <translation>a list element takes a single value</translation>
+    </message>
+    <message>
+        <source>VALOARE</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>--at cere PAGINA,POZITIE, nu &quot;%1&quot;</source>
+        <translation>--at takes PAGE,POSITION, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>new cere FISIER PAGINI CASUTE</source>
+        <translation>new takes FILE PAGES CELLS</translation>
+    </message>
+    <message>
+        <source>CASUTE</source>
+        <translation>CELLS</translation>
+    </message>
+    <message>
+        <source>PAGINI</source>
+        <translation>PAGES</translation>
+    </message>
+    <message>
+        <source>alloc cere FISIER TIP</source>
+        <translation>alloc takes FILE TYPE</translation>
+    </message>
+    <message>
+        <source>tip necunoscut &quot;%1&quot;</source>
+        <translation>unknown type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un Tablou cere dimensiunea</source>
+        <translation>a Tablou needs its dimension</translation>
+    </message>
+    <message>
+        <source>un obiect de acest tip primeste o singura valoare</source>
+        <translation>an object of this type takes a single value</translation>
+    </message>
+    <message>
+        <source>DIMENSIUNE</source>
+        <translation>DIMENSION</translation>
+    </message>
+    <message>
+        <source>un Tablou de dimensiunea %1 are cel mult atatea componente</source>
+        <translation>a Tablou of dimension %1 has at most that many components</translation>
+    </message>
+    <message>
+        <source>set cere FISIER INDEX VALOARE</source>
+        <translation>set takes FILE INDEX VALUE</translation>
+    </message>
+    <message>
+        <source>pentru un Tablou, set cere FISIER INDEX K VALOARE</source>
+        <translation>for a Tablou, set takes FILE INDEX K VALUE</translation>
+    </message>
+    <message>
+        <source>set cere o singura valoare pentru acest obiect</source>
+        <translation>set takes a single value for this object</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>free cere FISIER INDEX</source>
+        <translation>free takes FILE INDEX</translation>
+    </message>
+    <message>
+        <source>%1 cere doar FISIER</source>
+        <translation>%1 takes only FILE</translation>
+    </message>
+    <message>
+        <source>diff cere FISIER_A FISIER_B</source>
+        <translation>diff takes FILE_A FILE_B</translation>
+    </message>
+    <message>
+        <source>compare cere ISTORIC</source>
+        <translation>compare takes HISTORY</translation>
+    </message>
+    <message>
+        <source>strategie necunoscuta &quot;%1&quot; (first, next, best, worst)</source>
+        <translation>unknown strategy &quot;%1&quot; (first, next, best, worst)</translation>
+    </message>
+    <message>
+        <source>%1: fisierul este gol si nu contine nici un document</source>
+        <translation>%1: the file is empty and holds no document</translation>
+    </message>
+    <message>
+        <source>%1 trebuie sa fie un numar intreg intre %2 si %3, nu &quot;%4&quot;</source>
+        <translation>%1 must be an integer from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>exercise cere %1</source>
+        <translation>exercise takes %1</translation>
+    </message>
+    <message>
+        <source>intrebarea %1: fara raspuns; corect: %2</source>
+        <translation>question %1: no answer; right: %2</translation>
+    </message>
+    <message>
+        <source>intrebarea %1: corect: %2</source>
+        <translation>question %1: right: %2</translation>
+    </message>
+    <message>
+        <source>intrebarea %1: gresit: ai raspuns &quot;%2&quot; (linia %3), care nu este PAGINA,POZITIE sau nu incape; corect: %4</source>
+        <translation>question %1: wrong: you answered &quot;%2&quot; (line %3), which is neither PAGE,POSITION nor &quot;does not fit&quot;; right: %4</translation>
+    </message>
+    <message>
+        <source>intrebarea %1: gresit: ai raspuns &quot;%2&quot; (linia %3); corect: %4</source>
+        <translation>question %1: wrong: you answered &quot;%2&quot; (line %3); right: %4</translation>
+    </message>
+    <message>
+        <source>exercise cere --seed N --pages P --cells C --steps K FISIER</source>
+        <translation>exercise takes --seed N --pages P --cells C --steps K FILE</translation>
+    </message>
+    <message>
+        <source>--key cere alt fisier decat exercitiul</source>
+        <translation>--key takes a file other than the exercise</translation>
+    </message>
+    <message>
+        <source>%1: exercitiul a fost scris, dar cheia lui nu</source>
+        <translation>%1: the exercise was written, but its key was not</translation>
+    </message>
+    <message>
+        <source>grade cere EXERCITIU RASPUNSURI</source>
+        <translation>grade takes EXERCISE ANSWERS</translation>
+    </message>
+    <message>
+        <source>Raspunsuri in plus: %1, de la linia %2</source>
+        <translation>Answers too many: %1, from line %2</translation>
+    </message>
+    <message>
+        <source>Corect %1 din %2</source>
+        <translation>Right %1 of %2</translation>
+    </message>
+    <message>
+        <source>fisierul nu poate fi deschis</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>fisierul nu poate fi citit</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: fisierul exista deja si nu a fost inlocuit; --force il inlocuieste</source>
+        <translation>%1: the file exists already and was not replaced; --force replaces it</translation>
+    </message>
+    <message>
+        <source>%1: numele fisierului nu este UTF-8; fisierul nu a fost scris</source>
+        <translation>%1: the file&apos;s name is not UTF-8; the file was not written</translation>
+    </message>
+    <message>
+        <source>%1: fisierul nu poate fi scris; a ramas cum era (%2)</source>
+        <translation>%1: the file cannot be written; it was left as it was (%2)</translation>
+    </message>
+    <message>
+        <source>%1: istoricul nu duce la documentul %2 asa cum este acum; nu s-a scris nimic</source>
+        <translation>%1: the history does not lead to the document %2 as it is now; nothing was written</translation>
+    </message>
+    <message>
+        <source>%1: pasul nu poate fi adaugat; nu s-a scris nimic</source>
+        <translation>%1: the step cannot be added; nothing was written</translation>
+    </message>
+    <message>
+        <source>%1: pasul nu poate fi adaugat (%2); nu s-a scris nimic</source>
+        <translation>%1: the step cannot be added (%2); nothing was written</translation>
+    </message>
+    <message>
+        <source>--lang cere ro sau en, nu &quot;%1&quot;</source>
+        <translation>--lang takes ro or en, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>iesirea nu poate fi scrisa</source>
+        <translation>the output cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>Exercitiu</name>
     <message>
         <source>pagina %1, pozitia %2</source>
@@ -1747,6 +2134,189 @@ Exercise</translation>
     <message>
         <source>Nu este nici un element selectat!</source>
         <translation>No element is selected!</translation>
+    </message>
+</context>
+<context>
+    <name>MotiveModel</name>
+    <message>
+        <source>Caracterul &quot;%1&quot; nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. Folositi literele alfabetului romanesc, cifre si semnele obisnuite.</source>
+        <translation>The character &quot;%1&quot; cannot be kept in one byte, so it cannot take a single cell. Use the letters of the Romanian alphabet, digits and the usual signs.</translation>
+    </message>
+    <message>
+        <source>optiune necunoscuta %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>comanda necunoscuta &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 trebuie sa fie un numar intreg, nu &quot;%2&quot;</source>
+        <translation>%1 must be an integer, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--before si --after sunt doar pentru Lista</source>
+        <translation>--before and --after are for Lista only</translation>
+    </message>
+    <message>
+        <source>tip necunoscut &quot;%1&quot;</source>
+        <translation>unknown type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un Tablou cere dimensiunea</source>
+        <translation>a Tablou needs its dimension</translation>
+    </message>
+    <message>
+        <source>un obiect de acest tip primeste o singura valoare</source>
+        <translation>an object of this type takes a single value</translation>
+    </message>
+    <message>
+        <source>--at cere PAGINA,POZITIE, nu &quot;%1&quot;</source>
+        <translation>--at takes PAGE,POSITION, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un Tablou de dimensiunea %1 are cel mult atatea componente</source>
+        <translation>a Tablou of dimension %1 has at most that many components</translation>
+    </message>
+    <message>
+        <source>linia %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>fisierul are mai mult de %1 MiB; un istoric nu este atat de mare</source>
+        <translation>the file is larger than %1 MiB; a history is not that large</translation>
+    </message>
+    <message>
+        <source>fisierul este gol: nu este un istoric Tarvonix</source>
+        <translation>the file is empty: it is not a Tarvonix history</translation>
+    </message>
+    <message>
+        <source>pasul nu se poate face: %1</source>
+        <translation>the step cannot be done: %1</translation>
+    </message>
+    <message>
+        <source>%1 trebuie sa fie intre %2 si %3, nu %4</source>
+        <translation>%1 must be from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>valoarea trebuie sa fie un numar real, nu %1</source>
+        <translation>the value must be a real number, not %1</translation>
+    </message>
+    <message>
+        <source>un sir are cel mult %1 de caractere</source>
+        <translation>a string has at most %1 characters</translation>
+    </message>
+    <message>
+        <source>nu exista obiectul %1 (sunt %2)</source>
+        <translation>there is no object %1 (there are %2)</translation>
+    </message>
+    <message>
+        <source>obiectul %1 nu este un element de lista</source>
+        <translation>object %1 is not a list element</translation>
+    </message>
+    <message>
+        <source>obiectul %1 este un tablou: set cere INDEX K VALOARE</source>
+        <translation>object %1 is an array: set takes INDEX K VALUE</translation>
+    </message>
+    <message>
+        <source>%1 cere o valoare</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 apare de doua ori</source>
+        <translation>%1 appears twice</translation>
+    </message>
+    <message>
+        <source>alloc cere TIP</source>
+        <translation>alloc takes TYPE</translation>
+    </message>
+    <message>
+        <source>set cere INDEX VALOARE</source>
+        <translation>set takes INDEX VALUE</translation>
+    </message>
+    <message>
+        <source>free cere INDEX</source>
+        <translation>free takes INDEX</translation>
+    </message>
+    <message>
+        <source>revert cere PAS</source>
+        <translation>revert takes STEP</translation>
+    </message>
+    <message>
+        <source>optiunile sunt doar pentru alloc</source>
+        <translation>the options are for alloc only</translation>
+    </message>
+    <message>
+        <source>--before, --after, --at si --random nu merg impreuna</source>
+        <translation>--before, --after, --at and --random do not go together</translation>
+    </message>
+    <message>
+        <source>pasul %1 a dat %2, dar fisierul spune %3</source>
+        <translation>step %1 gave %2, but the file says %3</translation>
+    </message>
+    <message>
+        <source>ghilimelele nu se inchid</source>
+        <translation>the quotes do not close</translation>
+    </message>
+    <message>
+        <source>linia are un octet 0; nu este text</source>
+        <translation>the line has a 0 byte; it is not text</translation>
+    </message>
+    <message>
+        <source>linia are mai mult de %1 de octeti</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>linia are mai mult de %1 de cuvinte</source>
+        <translation>the line has more than %1 words</translation>
+    </message>
+    <message>
+        <source>documentul din istoric nu se poate citi: %1</source>
+        <translation>the document in the history cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>documentul din istoric nu se poate citi</source>
+        <translation>the document in the history cannot be read</translation>
+    </message>
+    <message>
+        <source>nu este un istoric Tarvonix: prima linie trebuie sa fie &quot;%1&quot;</source>
+        <translation>not a Tarvonix history: the first line must be &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>versiunea istoricului (%1) nu este cunoscuta; se citeste versiunea %2</source>
+        <translation>the history&apos;s version (%1) is not known; version %2 is read</translation>
+    </message>
+    <message>
+        <source>nu incape</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>linia are caracterul de control %1; nu este text</source>
+        <translation>the line has the control character %1; it is not text</translation>
+    </message>
+    <message>
+        <source>fisierul are mai mult de %1 MiB; raspunsurile nu sunt atat de multe</source>
+        <translation>the file is larger than %1 MiB; answers are not that many</translation>
+    </message>
+    <message>
+        <source>fisierul incepe ca un text UTF-16, dar nu este unul</source>
+        <translation>the file starts as UTF-16 text, but is not one</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 de casute</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1 casute</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>%1 casuta</source>
+        <translation>%1 cell</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 #include "model/exercitii/Corectare.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "model/memorie/FisierDocument.h"
 #include "model/text/CodareCp1250.h"
@@ -10,62 +9,6 @@
 namespace {
 
 bool EsteBlanc(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// The answer's letters as compared: lower case, and the Romanian letters
-// without their marks, so that "Nu Încape" reads as "nu incape".
-std::string Pliat(std::string_view sUtf8) {
-  std::string s;
-  for (std::size_t i = 0; i < sUtf8.size();) {
-    const auto [cod, n] = CaracterUtf8(sUtf8, i);
-    i += n ? n : 1;
-    // A mark an editor wrote after its letter rather than with it.
-    if (cod >= 0x300 && cod <= 0x36F) continue;
-    switch (cod) {
-      case U'\u00A0': s += ' '; break;  // a word processor's fixed blank
-      case U'\u00EE': case U'\u00CE': s += 'i'; break;  // î Î
-      case U'\u00E2': case U'\u00C2': case U'\u0103': case U'\u0102': s += 'a'; break;  // â Â ă Ă
-      default:
-        s += cod < 0x80 && n ? static_cast<char>(std::tolower(static_cast<int>(cod))) : '?';
-    }
-  }
-  return s;
-}
-
-// A number of at most 3 digits: no page or position has more.
-bool Numar(std::string_view s, int& iNumar) {
-  if (s.empty() || s.size() > 3 || !std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; })) return false;
-  iNumar = 0;
-  for (char c : s) iNumar = iNumar * 10 + (c - '0');
-  return true;
-}
-
-void Intelege(CRaspuns& raspuns) {
-  std::vector<std::string> cuvinte;
-  std::string sLipit;
-  for (char c : Pliat(raspuns.m_sText)) {
-    if (EsteBlanc(c)) {
-      if (!cuvinte.empty() && !cuvinte.back().empty()) cuvinte.emplace_back();
-      continue;
-    }
-    if (cuvinte.empty()) cuvinte.emplace_back();
-    cuvinte.back() += c;
-    sLipit += c;
-  }
-  if (!cuvinte.empty() && cuvinte.back().empty()) cuvinte.pop_back();
-  if (cuvinte == std::vector<std::string>{"nu", "incape"} ||
-      cuvinte == std::vector<std::string>{"does", "not", "fit"}) {
-    raspuns.m_bInteles = true;
-    return;
-  }
-  const std::size_t iVirgula = sLipit.find(',');
-  int iPagina = 0;
-  int iPozitie = 0;
-  if (iVirgula != std::string::npos && Numar(std::string_view(sLipit).substr(0, iVirgula), iPagina) &&
-      Numar(std::string_view(sLipit).substr(iVirgula + 1), iPozitie)) {
-    raspuns.m_bInteles = raspuns.m_bPlasat = true;
-    raspuns.m_adresa = CAdresa(iPagina, iPozitie);
-  }
-}
 
 }  // namespace
 
@@ -116,7 +59,7 @@ CRaspunsuriCitite CitesteRaspunsurile(std::string_view sOcteti) {
     CRaspuns raspuns;
     raspuns.m_iLinie = iLinie;
     raspuns.m_sText = sLinie;
-    Intelege(raspuns);
+    raspuns.m_loc = CitesteRaspunsul(sLinie);
     citite.m_raspunsuri.push_back(std::move(raspuns));
   }
   citite.m_bCitite = true;
@@ -131,9 +74,7 @@ CCorectare Corecteaza(const std::vector<CIntrebare>& intrebari, const std::vecto
     if (i < raspunsuri.size()) {
       const CRaspuns& raspuns = raspunsuri[i];
       verdict.m_pRaspuns = &raspuns;
-      verdict.m_bCorect = raspuns.m_bInteles && raspuns.m_bPlasat == intrebari[i].m_bPlasat &&
-                          (!raspuns.m_bPlasat || (raspuns.m_adresa.m_iPagina == intrebari[i].m_adresa.m_iPagina &&
-                                                  raspuns.m_adresa.m_iPozitie == intrebari[i].m_adresa.m_iPozitie));
+      verdict.m_bCorect = RaspunsCorect(raspuns.m_loc, {intrebari[i].m_bPlasat, intrebari[i].m_adresa});
     }
     corectare.m_iCorecte += verdict.m_bCorect ? 1 : 0;
     corectare.m_verdicte.push_back(verdict);

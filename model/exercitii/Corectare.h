@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/exercitii/Exercitiu.h"
-#include "model/memorie/Adresa.h"
+#include "model/exercitii/RegulaRaspuns.h"
 
 // A student's answers to an exercise: a text with one line per question, in
-// order, "PAGE,POS" or "nu incape". Blanks anywhere, letter case, blank
-// lines and "#" comments do not matter, nor whether "incape" has its "î";
-// "does not fit" says the same in English (docs/exercises.md).
+// order, each read by the answer rule (RegulaRaspuns.h); blank lines and "#"
+// comments do not matter (docs/exercises.md).
 struct CRaspuns {
-  int m_iLinie = 0;       // its line in the file, from 1
-  std::string m_sText;    // the line as written, in UTF-8, without comment and outer blanks
-  bool m_bInteles = false;  // one of the two forms
-  bool m_bPlasat = false;
-  CAdresa m_adresa;
+  int m_iLinie = 0;     // its line in the file, from 1
+  std::string m_sText;  // the line as written, in UTF-8, without comment and outer blanks
+  std::optional<CLocRaspuns> m_loc;  // what it says, when it is an answer at all
 };
 
 // What an answer file came to: its answers, or why it is not one.
@@ -35,7 +33,8 @@ struct CRaspunsuriCitite {
 // character than a tab or a line end, is refused as no text.
 CRaspunsuriCitite CitesteRaspunsurile(std::string_view sOcteti);
 
-// Each question with the answer given to it, when there was one.
+// Each question with the answer given to it, when there was one, and the
+// answer rule's verdict.
 struct CVerdict {
   const CIntrebare* m_pIntrebare = nullptr;
   const CRaspuns* m_pRaspuns = nullptr;  // null: no answer left for it

@@ -2,6 +2,7 @@
 #include "model/exercitii/SesiuneExercitiu.h"
 
 #include "model/exercitii/Exercitiu.h"
+#include "model/exercitii/RegulaRaspuns.h"
 #include "model/istoric/FisierIstoric.h"
 #include "model/memorie/Memorie.h"
 #include "model/memorie/Obiect.h"
@@ -176,7 +177,7 @@ bool CSesiuneExercitiu::Raspunde(CUsaMemorie& usa, bool bPlasat, CAdresa adresa)
   CIncercare incercare;
   incercare.m_bPlasat = bPlasat;
   incercare.m_adresa = bPlasat ? adresa : CAdresa();
-  incercare.m_bCorecta = bPlasat == cerere.m_bPlasat && (!bPlasat || adresa == cerere.m_adresa);
+  incercare.m_bCorecta = RaspunsCorect(CLocRaspuns{bPlasat, incercare.m_adresa}, {cerere.m_bPlasat, cerere.m_adresa});
   cerere.m_incercari.push_back(incercare);
   if (!incercare.m_bCorecta && m_bADouaIncercare && cerere.m_incercari.size() == 1) {
     m_eStare = EStareExercitiu::Gresit;

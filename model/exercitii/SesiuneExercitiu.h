@@ -96,7 +96,8 @@ public:
   int Curenta() const { return m_iCurenta; }
 
   // The student's answer to the placement at hand (while AsteaptaRaspuns(),
-  // and in Gresit, where it is the second try). A right answer, or a wrong
+  // and in Gresit, where it is the second try), judged by the answer rule
+  // (RegulaRaspuns.h). A right answer, or a wrong
   // one with no try left, carries the request out; a first wrong one, when a
   // second try is allowed, waits in Gresit. False when no answer was awaited.
   bool Raspunde(CUsaMemorie& usa, bool bPlasat, CAdresa adresa);

@@ -512,6 +512,7 @@ TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
   Scrie("ex.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nalloc Real 2.5\n");
   Scrie("r.txt", "0,1\n");
   Scrie("stricat.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nfly\n");
+  Scrie("departe.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nrevert 9\n");
 
   struct Caz {
     std::vector<std::string> argumente;
@@ -537,6 +538,10 @@ TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
       {{"explain", "stricat.trvxh"},
        "stricat.trvxh: linia 3: comanda necunoscuta \"fly\"\n",
        "stricat.trvxh: line 3: unknown command \"fly\"\n"},
+      // The line is named in English whatever the reason after it.
+      {{"explain", "departe.trvxh"},
+       "departe.trvxh: linia 3: PAS trebuie sa fie intre 0 si 0, nu 9\n",
+       "departe.trvxh: line 3: PAS must be from 0 to 0, not 9\n"},
       {{"grade", "ex.trvxh", "r.txt"},
        "0. memorie 1 8\n1. alloc Intreg 1\n   intrebarea 1: gresit: ai raspuns \"0,1\" (linia 1); corect: 0,0\n"
        "2. alloc Real 2.5\n   intrebarea 2: fara raspuns; corect: nu incape\nCorect 0 din 2\n",

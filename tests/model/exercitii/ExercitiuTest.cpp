@@ -233,7 +233,7 @@ TEST(Corectare, AnswersAreReadForgivingly) {
   const std::vector<std::string> asteptat{"1,4", "nu incape", "0,3", "?", "?", "?"};
   for (std::size_t i = 0; i < raspunsuri.size(); ++i) {
     const CRaspuns& r = raspunsuri[i];
-    EXPECT_EQ(r.m_bInteles ? TextRaspuns(r.m_bPlasat, r.m_adresa) : "?", asteptat[i]) << r.m_sText;
+    EXPECT_EQ(r.m_loc ? TextRaspuns(r.m_loc->m_bPlasat, r.m_loc->m_adresa) : "?", asteptat[i]) << r.m_sText;
   }
   EXPECT_EQ(raspunsuri[0].m_iLinie, 3);
   EXPECT_EQ(raspunsuri[2].m_sText, "0,3");
@@ -270,9 +270,9 @@ TEST(Corectare, AnswersAreReadInTheEncodingsEditorsWrite) {
     const CRaspunsuriCitite citite = CitesteRaspunsurile(caz.sOcteti);
     ASSERT_TRUE(citite.m_bCitite) << caz.sNume << ": " << citite.m_sMotiv;
     ASSERT_EQ(citite.m_raspunsuri.size(), 2u) << caz.sNume;
-    EXPECT_TRUE(citite.m_raspunsuri[0].m_bInteles && citite.m_raspunsuri[0].m_bPlasat) << caz.sNume;
+    EXPECT_TRUE(citite.m_raspunsuri[0].m_loc && citite.m_raspunsuri[0].m_loc->m_bPlasat) << caz.sNume;
     EXPECT_EQ(citite.m_raspunsuri[0].m_sText.front(), '0') << caz.sNume;
-    EXPECT_TRUE(citite.m_raspunsuri[1].m_bInteles && !citite.m_raspunsuri[1].m_bPlasat) << caz.sNume;
+    EXPECT_TRUE(citite.m_raspunsuri[1].m_loc && !citite.m_raspunsuri[1].m_loc->m_bPlasat) << caz.sNume;
   }
   // A code page's letter is kept as the student wrote it, in UTF-8.
   EXPECT_EQ(CitesteRaspunsurile("\xBAi\n").m_raspunsuri.at(0).m_sText, "\xC8\x99i");
