@@ -182,7 +182,7 @@ bool TexteleExercitiului(const COptiuniExercitiu& optiuni, const std::string& sC
   }
   const std::string sTitlu =
       "Cheia exercitiului " + std::filesystem::path(sCale).filename().string() + " (" + sComanda + ")";
-  sCheie = TextCheie(Intrebarile(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*sCaleCheie));
+  sCheie = TextCheie(IntrebarileExplicate(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*sCaleCheie));
   return true;
 }
 
@@ -283,7 +283,7 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
 
   const CIstoric& istoric = citit.m_istoric;
   const std::vector<std::string> cereri = CererileIstoricului(istoric);
-  const std::vector<CIntrebare> intrebari = Intrebarile(istoric);
+  const std::vector<CIntrebare> intrebari = Intrebarile(istoric, cereri);
   const std::vector<CRaspuns>& raspunsuri = citite.m_raspunsuri;
   const CCorectare corectare = Corecteaza(intrebari, raspunsuri);
 

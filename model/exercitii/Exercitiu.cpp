@@ -300,9 +300,10 @@ std::string TextExercitiu(const CIstoric& istoric, std::string_view sAntet) {
   return s;
 }
 
-std::vector<CIntrebare> Intrebarile(const CIstoric& istoric) {
+std::vector<CIntrebare> Intrebarile(const CIstoric& istoric) { return Intrebarile(istoric, CererileIstoricului(istoric)); }
+
+std::vector<CIntrebare> Intrebarile(const CIstoric& istoric, const std::vector<std::string>& cereri) {
   std::vector<CIntrebare> intrebari;
-  const std::vector<std::string> cereri = CererileIstoricului(istoric);
   for (int i = 1; i < istoric.NumarPasi(); ++i) {
     const CPasIstoric& pas = istoric.Pas(i);
     if (!pas.Plaseaza() || !pas.m_rezultat.m_bCunoscut) continue;
@@ -311,9 +312,14 @@ std::vector<CIntrebare> Intrebarile(const CIstoric& istoric) {
     intrebare.m_sCerere = cereri[static_cast<std::size_t>(i)];
     intrebare.m_bPlasat = pas.m_rezultat.m_bPlasat;
     intrebare.m_adresa = pas.m_rezultat.m_adresa;
-    intrebare.m_explicatie = istoric.Detalii(i).m_explicatie;
     intrebari.push_back(std::move(intrebare));
   }
+  return intrebari;
+}
+
+std::vector<CIntrebare> IntrebarileExplicate(const CIstoric& istoric) {
+  std::vector<CIntrebare> intrebari = Intrebarile(istoric);
+  for (CIntrebare& intrebare : intrebari) intrebare.m_explicatie = istoric.Detalii(intrebare.m_iPas).m_explicatie;
   return intrebari;
 }
 

@@ -79,12 +79,18 @@ struct CIntrebare {
   std::string m_sCerere;  // the step's line without its outcome
   bool m_bPlasat = false;
   CAdresa m_adresa;  // where it landed, when it did
-  std::vector<std::string> m_explicatie;
+  std::vector<std::string> m_explicatie;  // only from IntrebarileExplicate
 };
 
 // The questions of a history that has been carried out (one generated, or
-// read back): every step that places an object, in order.
+// read back): every step that places an object, in order. Grading needs no
+// more; telling a step costs replaying it.
 std::vector<CIntrebare> Intrebarile(const CIstoric& istoric);
+// The same from the history's request lines (CererileIstoricului), for a
+// caller that shows them too.
+std::vector<CIntrebare> Intrebarile(const CIstoric& istoric, const std::vector<std::string>& cereri);
+// The same, each with its step told (CIstoric::Detalii), as a key shows them.
+std::vector<CIntrebare> IntrebarileExplicate(const CIstoric& istoric);
 
 // "1,4" or "nu incape": an answer as the student writes it.
 std::string TextRaspuns(bool bPlasat, CAdresa adresa);

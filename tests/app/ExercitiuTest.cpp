@@ -121,7 +121,7 @@ TEST_F(ExercitiuInFereastra, ASeedGivesTheCommandLinesExerciseAndEachAnswerIsMar
   IncepeExercitiul(false);
   const CIstoric asteptat = GenereazaExercitiu(Optiunile());
   const std::vector<std::string> cereri = CererileIstoricului(asteptat);
-  const std::vector<CIntrebare> intrebari = Intrebarile(asteptat);
+  const std::vector<CIntrebare> intrebari = IntrebarileExplicate(asteptat);
   ASSERT_EQ(Exercitiu()->NumarCereri(), asteptat.NumarPasi() - 1);
   for (int i = 0; i < Exercitiu()->NumarCereri(); ++i)
     EXPECT_EQ(Exercitiu()->Cerere(i).m_sCerere, cereri[static_cast<std::size_t>(i + 1)]);

@@ -108,7 +108,7 @@ TEST_P(ExercitiuGenerat, HasTheOddCasesAndTheKeyAgreesWithFirstFit) {
   ASSERT_TRUE(citit.m_bCitit) << citit.Mesaj();
   const CIstoric& istoric = citit.m_istoric;
   ASSERT_EQ(istoric.NumarPasi(), o.m_iPasi + 1);
-  const std::vector<CIntrebare> intrebari = Intrebarile(istoric);
+  const std::vector<CIntrebare> intrebari = IntrebarileExplicate(istoric);
 
   CModelSimplu model(o.m_iPagini, o.m_iCasute);
   bool bRefuz = false;
