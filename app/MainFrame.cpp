@@ -15,10 +15,10 @@
 #include <QUrl>
 
 #include "app/ResurseCadru.h"
-#include "app/TarvonixApp.h"
 #include "doc/ComenziTarvonix.h"
 #include "doc/TarvonixDoc.h"
 #include "model/memorie/StatisticiMemorie.h"
+#include "platform/Aplicatie.h"
 #include "platform/Document.h"
 #include "platform/Setari.h"
 #include "platform/UnitatiDialog.h"
@@ -31,9 +31,19 @@
 #include "views/istoric/PanouIstoric.h"
 #include "views/strategii/FereastraComparatie.h"
 
-CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraCadru(aplicatie, document) {
+CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document, const std::vector<QIcon>& iconiteTipuri)
+    : CFereastraCadru(aplicatie, document), m_program(aplicatie), m_pIconiteTipuri(&iconiteTipuri) {
   setObjectName(QStringLiteral("cadruPrincipal"));
   TrateazaComanda(Comanda::AjutorIndex, [this] { OnAjutorIndex(); });
+  TrateazaComenzileHartii();
+  TrateazaComenzileIstoricului();
+  TrateazaComanda(Comanda::ComparaStrategiile, [this] { ArataComparatia(); });
+  DecideStarea(Comanda::ComparaStrategiile,
+               [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
+  TrateazaComenzileExercitiului();
+}
+
+void CMainFrame::TrateazaComenzileHartii() {
   // From either pane, while there is a map to show.
   TrateazaComanda(Comanda::ExportaHarta, [this] {
     if (m_pVedereGrafica) CExportHarta(*m_pVedereGrafica).Executa(this);
@@ -41,7 +51,19 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
   DecideStarea(Comanda::ExportaHarta, [this](CStareComanda& stare) {
     stare.m_bActivata = m_pVedereGrafica && !m_pVedereGrafica->Butoane().empty();
   });
+  const std::pair<int, EPaleta> palete[] = {{Comanda::PaletaStandard, EPaleta::Standard},
+                                            {Comanda::PaletaDaltonism, EPaleta::Daltonism},
+                                            {Comanda::PaletaContrastMare, EPaleta::ContrastMare}};
+  for (const auto& [iComanda, ePaleta] : palete) {
+    TrateazaComanda(iComanda, [this, ePaleta] { AlegePaleta(ePaleta); });
+    DecideStarea(iComanda, [ePaleta](CStareComanda& stare) {
+      stare.m_bActivata = true;
+      stare.m_bBifata = CButonCasuta::Paleta() == ePaleta;
+    });
+  }
+}
 
+void CMainFrame::TrateazaComenzileIstoricului() {
   TrateazaComanda(Comanda::SalveazaIstoricul, [this] {
     if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->SalveazaIstoricul();
   });
@@ -54,42 +76,6 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
     stare.m_bActivata = DocumentTarvonix() != nullptr;
     stare.m_bBifata = m_pPanouIstoric && !m_pPanouIstoric->isHidden();
   });
-  TrateazaComanda(Comanda::ComparaStrategiile, [this] { ArataComparatia(); });
-  DecideStarea(Comanda::ComparaStrategiile,
-               [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
-  TrateazaComanda(Comanda::ExercitiuNou, [this] { OnExercitiuNou(); });
-  DecideStarea(Comanda::ExercitiuNou, [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
-  TrateazaComanda(Comanda::OpresteExercitiul, [this] {
-    if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->OpresteExercitiul();
-  });
-  // While the exercise runs its pane stays; once it is over the summary can
-  // be closed and brought back, until the memory is replaced.
-  TrateazaComanda(Comanda::VedereExercitiu, [this] {
-    if (m_pPanouExercitiu && !m_pPanouExercitiu->isHidden()) {
-      m_pPanouExercitiu->hide();
-    } else {
-      ArataExercitiul();
-    }
-  });
-  DecideStarea(Comanda::VedereExercitiu, [this](CStareComanda& stare) {
-    const CTarvonixDoc* pDocument = DocumentTarvonix();
-    stare.m_bActivata = pDocument && pDocument->Exercitiul() && !pDocument->InExercitiu();
-    stare.m_bBifata = m_pPanouExercitiu && !m_pPanouExercitiu->isHidden();
-  });
-  DecideStarea(Comanda::OpresteExercitiul, [this](CStareComanda& stare) {
-    const CTarvonixDoc* pDocument = DocumentTarvonix();
-    stare.m_bActivata = pDocument && pDocument->InExercitiu();
-  });
-  const std::pair<int, EPaleta> palete[] = {{Comanda::PaletaStandard, EPaleta::Standard},
-                                            {Comanda::PaletaDaltonism, EPaleta::Daltonism},
-                                            {Comanda::PaletaContrastMare, EPaleta::ContrastMare}};
-  for (const auto& [iComanda, ePaleta] : palete) {
-    TrateazaComanda(iComanda, [this, ePaleta] { AlegePaleta(ePaleta); });
-    DecideStarea(iComanda, [ePaleta](CStareComanda& stare) {
-      stare.m_bActivata = true;
-      stare.m_bBifata = CButonCasuta::Paleta() == ePaleta;
-    });
-  }
   // The steps a key leads to, from the step shown; none where it leads nowhere.
   const std::pair<int, std::function<int(const CTarvonixDoc&)>> pasi[] = {
       {Comanda::IstoricInapoi, [](const CTarvonixDoc& d) { return d.PasulAratat() - 1; }},
@@ -106,6 +92,32 @@ CMainFrame::CMainFrame(CAplicatie& aplicatie, CDocument& document) : CFereastraC
       stare.m_bActivata = pDocument && pDocument->PoateArataPasul(fPas(*pDocument));
     });
   }
+}
+
+void CMainFrame::TrateazaComenzileExercitiului() {
+  TrateazaComanda(Comanda::ExercitiuNou, [this] { OnExercitiuNou(); });
+  DecideStarea(Comanda::ExercitiuNou, [this](CStareComanda& stare) { stare.m_bActivata = DocumentTarvonix() != nullptr; });
+  TrateazaComanda(Comanda::OpresteExercitiul, [this] {
+    if (CTarvonixDoc* pDocument = DocumentTarvonix()) pDocument->OpresteExercitiul();
+  });
+  DecideStarea(Comanda::OpresteExercitiul, [this](CStareComanda& stare) {
+    const CTarvonixDoc* pDocument = DocumentTarvonix();
+    stare.m_bActivata = pDocument && pDocument->InExercitiu();
+  });
+  // While the exercise runs its pane stays; once it is over the summary can
+  // be closed and brought back, until the memory is replaced.
+  TrateazaComanda(Comanda::VedereExercitiu, [this] {
+    if (m_pPanouExercitiu && !m_pPanouExercitiu->isHidden()) {
+      m_pPanouExercitiu->hide();
+    } else {
+      ArataExercitiul();
+    }
+  });
+  DecideStarea(Comanda::VedereExercitiu, [this](CStareComanda& stare) {
+    const CTarvonixDoc* pDocument = DocumentTarvonix();
+    stare.m_bActivata = pDocument && pDocument->Exercitiul() && !pDocument->InExercitiu();
+    stare.m_bBifata = m_pPanouExercitiu && !m_pPanouExercitiu->isHidden();
+  });
 }
 
 const QString CMainFrame::s_sCheieIstoric = QStringLiteral("Panouri/Istoric");
@@ -248,7 +260,7 @@ bool CMainFrame::OnCreateClient() {
   m_pVedereGrafica->AtaseazaDocument(&Document());
   m_pVedereLista = new CTarvonixView;
   m_pVedereLista->AtaseazaDocument(&Document());
-  if (CTarvonixApp* pAplicatie = CTarvonixApp::Aplicatia()) m_pVedereLista->SeteazaIconiteTipuri(&pAplicatie->m_imgTipuri);
+  m_pVedereLista->SeteazaIconiteTipuri(m_pIconiteTipuri);
 
   m_pSeparator->addWidget(m_pVedereLista);
   m_pSeparator->addWidget(m_pVedereGrafica);
@@ -268,12 +280,10 @@ std::vector<CView*> CMainFrame::Panouri() const {
 }
 
 void CMainFrame::OnAjutorIndex() {
-  const CTarvonixApp* pAplicatie = CTarvonixApp::Aplicatia();
-  if (!pAplicatie) return;
   // The desktop's opener is not even asked when the page is missing: it
   // might answer with a window of its own, and Help stays silent.
   const QString sPagina =
-      CAplicatie::CautaPaginaAjutorTradusa(pAplicatie->m_strDirectorProgram, QStringLiteral("documentatie/index.htm"));
+      CAplicatie::CautaPaginaAjutorTradusa(m_program.DirectorProgram(), QStringLiteral("documentatie/index.htm"));
   if (!sPagina.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(sPagina));
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
+#include <QIcon>
+
 #include "platform/FereastraCadru.h"
 #include "views/Paleta.h"
 
@@ -32,9 +36,13 @@ class QToolBar;
 // cannot show the past.
 // View > Paleta chooses the colours of the map and legend (EPaleta), which
 // export and print use too; the choice is remembered from run to run.
+//
+// The application outlives the frame; so does iconiteTipuri, the
+// application's type icons (index = ETip), which the object list shows and
+// which may still be empty when the frame is made.
 class CMainFrame : public CFereastraCadru {
 public:
-  CMainFrame(CAplicatie& aplicatie, CDocument& document);
+  CMainFrame(CAplicatie& aplicatie, CDocument& document, const std::vector<QIcon>& iconiteTipuri);
 
   std::vector<CView*> Panouri() const override;
   CTarvonixView* VedereaLista() const { return m_pVedereLista; }
@@ -70,6 +78,11 @@ protected:
   bool OnCreateClient() override;
 
 private:
+  // The commands of the map (export, palettes), of the history's pane and
+  // steps, and of the exercise.
+  void TrateazaComenzileHartii();
+  void TrateazaComenzileIstoricului();
+  void TrateazaComenzileExercitiului();
   void OnAjutorIndex();
   CTarvonixDoc* DocumentTarvonix() const;
   // Shows or hides the history's pane, making it first, and remembers it.
@@ -84,6 +97,8 @@ private:
   // Draws the map and legend in ePaleta from now on, and remembers it.
   void AlegePaleta(EPaleta ePaleta);
 
+  CAplicatie& m_program;
+  const std::vector<QIcon>* m_pIconiteTipuri;
   QSplitter* m_pSeparator = nullptr;
   CTarvonixView* m_pVedereLista = nullptr;
   CVedereGrafica* m_pVedereGrafica = nullptr;

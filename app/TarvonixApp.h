@@ -37,8 +37,6 @@ public:
   CTarvonixApp(const QStringList& argumente, CPornire pornire);
   ~CTarvonixApp() override;
 
-  static CTarvonixApp* Aplicatia() { return static_cast<CTarvonixApp*>(CAplicatie::Aplicatia()); }
-
   // The program's folder, without a trailing "/": the first argument cut
   // before its last "/", or, when it has none (started through PATH), the
   // folder of the running executable.
@@ -55,19 +53,24 @@ public:
 
 private:
   void CreeazaIconitele();
-  bool ProceseazaLiniaDeComanda(const CLinieComanda& linie);
-  bool DeschideSiArata(const QString& sCale);
-  void InregistreazaDupaPrimaPictura();
   void AfiseazaFereastra(const CActivareDesktop& activare = {});
   void AsiguraIconitele();
+  // View > Limba: puts the language in force at once and remembers it.
+  void AlegeLimba(ELimba eLimba);
+  void OnAppAbout();
+
+  // The start the command line asks for, and the desktop's later requests
+  // (TarvonixAppLinieComanda.cpp).
+  bool ProceseazaLiniaDeComanda(const CLinieComanda& linie);
+  // Hands the file to the copy already running, or opens it here.
+  bool DeschideSauPreda(const CLinieComanda& linie);
+  bool DeschideSiArata(const QString& sCale);
+  void InregistreazaDupaPrimaPictura();
   bool ImprimaDinLinie(const CLinieComanda& linie);
   bool AsteaptaCereri(bool bServer);
   void DeschideLaCerere(const QString& sCale, const CActivareDesktop& activare);
   void ActiveazaLaCerere(const CActivareDesktop& activare);
   void TerminaDacaNuAreFereastra(int iCod);
-  // View > Limba: puts the language in force at once and remembers it.
-  void AlegeLimba(ELimba eLimba);
-  void OnAppAbout();
 
   QStringList m_argumente;
   CPornire m_pornire;

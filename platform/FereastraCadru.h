@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include "platform/MeniuriCadru.h"
 #include "platform/RandComanda.h"
 #include "platform/TintaComenzi.h"
 #include "platform/View.h"
@@ -14,9 +14,7 @@
 class CDocument;
 class CListaFisiereRecente;
 class QAction;
-class QLabel;
 class QMenu;
-class QShortcut;
 class QToolBar;
 
 // What a frame needs of the program it belongs to: the program's title, its
@@ -41,8 +39,9 @@ public:
 // pane is the one the user last clicked or tabbed into, or reached by F6.
 //
 // A program's frame builds its commands from its table
-// (ConstruiesteComenzile) and its panes in OnCreateClient. The template makes
-// the frame and destroys it; Qt's parent owns every bar and pane.
+// (ConstruiesteComenzile; CMeniuriCadru makes the menus, keys and bars) and
+// its panes in OnCreateClient. The template makes the frame and destroys it;
+// Qt's parent owns every bar and pane.
 class CFereastraCadru : public QMainWindow, public CTintaComenzi {
 public:
   CFereastraCadru(CGazdaCadru& aplicatie, CDocument& document);
@@ -64,10 +63,10 @@ public:
   // The document's title, flag or file changed: title and commands follow.
   virtual void DocumentSchimbat();
   // Asks every command's state now and shows it on menu items, buttons and keys.
-  void ActualizeazaComenzile();
+  void ActualizeazaComenzile() { m_meniuri.ActualizeazaComenzile(); }
 
-  QAction* Actiune(int iComanda) const;
-  QToolBar* BaraUnelte() const { return m_pBaraUnelte; }
+  QAction* Actiune(int iComanda) const { return m_meniuri.Actiune(iComanda); }
+  QToolBar* BaraUnelte() const { return m_meniuri.BaraUnelte(); }
 
   std::vector<CTintaComenzi*> Lant() override;
 
@@ -77,13 +76,13 @@ protected:
 
   // The menu, keys and prompts of every command in tabel, in its order, in
   // the language in force; they follow a change of language.
-  void ConstruiesteComenzile(const std::vector<CRandComanda>& tabel);
+  void ConstruiesteComenzile(const std::vector<CRandComanda>& tabel) { m_meniuri.ConstruiesteComenzile(tabel); }
   // A tool bar of the table's commands (0: a separator); it is the one that
   // "Toolbar" in the View menu shows and hides.
-  QToolBar* CreeazaBaraUnelte(const std::vector<int>& butoane);
+  QToolBar* CreeazaBaraUnelte(const std::vector<int>& butoane) { return m_meniuri.CreeazaBaraUnelte(butoane); }
   // The status bar: the message pane, then the given key indicators
   // ("CAP", "NUM", "SCRL").
-  void CreeazaBaraStare(const QStringList& indicatori);
+  void CreeazaBaraStare(const QStringList& indicatori) { m_meniuri.CreeazaBaraStare(indicatori); }
 
   void changeEvent(QEvent* pEveniment) override;
   void closeEvent(QCloseEvent* pEveniment) override;
@@ -93,35 +92,17 @@ protected:
   QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-  void PuneTextele(QAction* pActiune, const CRandComanda& rand);
-  void TraduceComenzile();
-  void ProgrameazaActualizarea();
   void ActualizeazaTitlul();
-  void ActualizeazaIndicatorii();
   void ActualizeazaFisiereRecente();
   void TrecePanoul(int iPas);
   void LaSchimbareaFocusului(QWidget* pNou);
-  void Executa(int iComanda);
-  QMenu* Meniu(const QString& sCale);
 
   CGazdaCadru& m_aplicatie;
   CDocument& m_document;
   int m_iAbonament = 0;
   QPointer<CView> m_pVedereActiva;
-  std::map<int, QAction*> m_actiuni;
-  std::multimap<int, QShortcut*> m_taste;
-  std::vector<CRandComanda> m_tabel;
-  std::map<QString, QMenu*> m_meniuri;
-  QMenu* m_pMeniuRecente = nullptr;
-  QAction* m_pLocRecente = nullptr;  // "Recent File", stands in for an empty list
-  // Runs a menu item's key told to the item ambiguously (see ConstruiesteComenzile).
-  QObject* m_pTastaAmbigua = nullptr;
-  std::vector<QAction*> m_actiuniRecente;
-  QToolBar* m_pBaraUnelte = nullptr;
-  QLabel* m_pMesajInactiv = nullptr;
-  std::vector<std::pair<QLabel*, QString>> m_indicatori;
+  CMeniuriCadru m_meniuri;
   // Cut in the destructor: QWidget's own destructor still moves the focus,
   // when this is no longer a frame.
   QMetaObject::Connection m_legaturaFocus;
-  bool m_bActualizareProgramata = false;
 };

@@ -7,7 +7,7 @@
 #include <QKeySequence>
 
 // One line of a program's command table, from which the main frame builds its
-// menu, its keys and its tool bar (CFereastraCadru::ConstruiesteComenzile).
+// menu, its keys and its tool bar (CMeniuriCadru::ConstruiesteComenzile).
 // Lines are in menu order; a line with command 0 is a separator in its menu.
 // The menu, text and prompt are translated in the context g_sContextComenzi
 // (QT_TRANSLATE_NOOP("Comenzi", ...) in the table); a text the translation

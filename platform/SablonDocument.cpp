@@ -58,58 +58,66 @@ CDocument* CSablonDocument::OpenDocumentFile(const QString& sCale, bool* pAnulat
       return nullptr;
     }
   } else {
-    m_pDocument = m_fDocument();
-    CServiciiDocument servicii;
-    servicii.m_sExtensie = Extensie();
-    servicii.m_filtre = Filtre();
-    servicii.m_fAdaugaFisierRecent = [this](const QString& sCale) {
-      if (m_fAdaugaFisierRecent) m_fAdaugaFisierRecent(sCale);
-    };
-    servicii.m_fFereastraPrincipala = [this]() -> QWidget* { return m_pCadru.data(); };
-    m_pDocument->SeteazaServicii(std::move(servicii));
+    CreeazaDocumentul();
     bCreat = true;
   }
-  if (!m_pCadru) {
-    m_pCadru = m_fCadru(*m_pDocument);
-    if (!m_pCadru) {
-      AfiseazaMesajAplicatie(nullptr, QStringLiteral("Failed to create empty document."));
-      if (bCreat) m_pDocument.reset();
-      return nullptr;
-    }
-  }
-
-  CDocument* pDocument = m_pDocument.get();
-  const auto AbandoneazaCreat = [&] {
-    DistrugeCadrul();
-    m_pDocument.reset();
-  };
-
-  if (sCale.isEmpty()) {
-    pDocument->SetTitle(TitluImplicit());
-    if (!pDocument->OnNewDocument()) {
-      if (bCreat) AbandoneazaCreat();
-      return nullptr;
-    }
-  } else {
-    const bool bEraModificat = pDocument->IsModified();
-    pDocument->SetModifiedFlag(false);
-    if (!pDocument->OnOpenDocument(sCale)) {
-      if (bCreat) {
-        AbandoneazaCreat();
-      } else if (!pDocument->IsModified()) {
-        // Nothing was read: the document is as it was.
-        pDocument->SetModifiedFlag(bEraModificat);
-      } else {
-        // The old contents were discarded before the failure: start afresh.
-        pDocument->SetTitle(TitluImplicit());
-        pDocument->OnNewDocument();
-      }
-      return nullptr;
-    }
-    pDocument->SetPathName(sCale);
-  }
+  if (!m_pCadru && !CreeazaCadrul(bCreat)) return nullptr;
+  if (!(sCale.isEmpty() ? IncepeDocumentNou(bCreat) : CitesteDocumentul(sCale, bCreat))) return nullptr;
   ActualizareInitiala();
-  return pDocument;
+  return m_pDocument.get();
+}
+
+void CSablonDocument::CreeazaDocumentul() {
+  m_pDocument = m_fDocument();
+  CServiciiDocument servicii;
+  servicii.m_sExtensie = Extensie();
+  servicii.m_filtre = Filtre();
+  servicii.m_fAdaugaFisierRecent = [this](const QString& sCale) {
+    if (m_fAdaugaFisierRecent) m_fAdaugaFisierRecent(sCale);
+  };
+  servicii.m_fFereastraPrincipala = [this]() -> QWidget* { return m_pCadru.data(); };
+  m_pDocument->SeteazaServicii(std::move(servicii));
+}
+
+bool CSablonDocument::CreeazaCadrul(bool bDocumentNou) {
+  m_pCadru = m_fCadru(*m_pDocument);
+  if (m_pCadru) return true;
+  AfiseazaMesajAplicatie(nullptr, QStringLiteral("Failed to create empty document."));
+  if (bDocumentNou) m_pDocument.reset();
+  return false;
+}
+
+void CSablonDocument::Abandoneaza() {
+  DistrugeCadrul();
+  m_pDocument.reset();
+}
+
+bool CSablonDocument::IncepeDocumentNou(bool bDocumentNou) {
+  m_pDocument->SetTitle(TitluImplicit());
+  if (m_pDocument->OnNewDocument()) return true;
+  if (bDocumentNou) Abandoneaza();
+  return false;
+}
+
+bool CSablonDocument::CitesteDocumentul(const QString& sCale, bool bDocumentNou) {
+  CDocument* pDocument = m_pDocument.get();
+  const bool bEraModificat = pDocument->IsModified();
+  pDocument->SetModifiedFlag(false);
+  if (pDocument->OnOpenDocument(sCale)) {
+    pDocument->SetPathName(sCale);
+    return true;
+  }
+  if (bDocumentNou) {
+    Abandoneaza();
+  } else if (!pDocument->IsModified()) {
+    // Nothing was read: the document is as it was.
+    pDocument->SetModifiedFlag(bEraModificat);
+  } else {
+    // The old contents were discarded before the failure: start afresh.
+    pDocument->SetTitle(TitluImplicit());
+    pDocument->OnNewDocument();
+  }
+  return false;
 }
 
 void CSablonDocument::InchideDocumentul() {

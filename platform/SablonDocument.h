@@ -58,6 +58,13 @@ public:
 
 private:
   QString Text(int iCamp) const { return m_texte.value(iCamp); }
+  // The steps of New and Open. bDocumentNou: the document was made by this
+  // New or Open, and goes again, with its frame, when the step fails.
+  void CreeazaDocumentul();
+  bool CreeazaCadrul(bool bDocumentNou);
+  bool IncepeDocumentNou(bool bDocumentNou);
+  bool CitesteDocumentul(const QString& sCale, bool bDocumentNou);
+  void Abandoneaza();
   void DistrugeCadrul();
   void ActualizareInitiala();
 

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -34,7 +33,7 @@
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
-#include "platform/ImprimareSigura.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/Limba.h"
 #include "platform/UnitatiDialog.h"
 #include "views/Legenda.h"
@@ -139,9 +138,9 @@ CTarvonixView::CTarvonixView(QWidget* pParinte) : CView(QSize(371, 111), pParint
       stare.m_bActivata = !pDocument || !pDocument->MemoriaBlocata();
     });
   }
-  TrateazaComanda(FisierImprima, [this] { OnImprima(true); });
-  TrateazaComanda(FisierImprimaDirect, [this] { OnImprima(false); });
-  TrateazaComanda(FisierPrevizualizare, [this] { OnPrevizualizare(); });
+  TrateazaComanda(FisierImprima, [this] { Imprimarea().Imprima(true); });
+  TrateazaComanda(FisierImprimaDirect, [this] { Imprimarea().Imprima(false); });
+  TrateazaComanda(FisierPrevizualizare, [this] { Imprimarea().Previzualizeaza(); });
 }
 
 CTarvonixView::~CTarvonixView() = default;
@@ -479,29 +478,10 @@ void CTarvonixView::OnAlocaInCasutaAleasa() {
   if (!m_bAlocaInCasutaAleasa) UitaCasutaAleasa();
 }
 
-void CTarvonixView::OnImprima(bool bCuDialog) {
-  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, bCuDialog) : nullptr;
-  if (pImprimanta) ImprimaPaginaGoala(*pImprimanta);
-}
-
-void CTarvonixView::OnPrevizualizare() {
-  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  if (!pAplicatie) return;
-  QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
-  PazestePrevizualizarea(dialog);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* pImprimanta) { ImprimaPaginaGoala(*pImprimanta); });
-  dialog.exec();
-}
-
-void CTarvonixView::ImprimaPaginaGoala(QPrinter& imprimanta) {
+CImprimarePanou CTarvonixView::Imprimarea() {
   // The view draws nothing on its page.
-  ImprimaSiSpune(
-      imprimanta,
-      [](QPrinter& p) {
-        QPainter pictor;
-        return pictor.begin(&p) && pictor.end();
-      },
-      this, tr("Lista obiectelor"));
+  return {this, tr("Lista obiectelor"), [](QPrinter& imprimanta) {
+            QPainter pictor;
+            return pictor.begin(&imprimanta) && pictor.end();
+          }};
 }

@@ -11,6 +11,7 @@
 #include "model/memorie/Adresa.h"
 #include "model/memorie/Tip.h"
 #include "model/memorie/UsaMemorie.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/View.h"
 
 class CButonCasuta;
@@ -121,10 +122,8 @@ private:
   void OnActualizare();
   void OnDealoca();
   void OnAlocaInCasutaAleasa();
-  void OnImprima(bool bCuDialog);
-  void OnPrevizualizare();
-  // Prints the pane's page on imprimanta; a failure is told in a box.
-  void ImprimaPaginaGoala(QPrinter& imprimanta);
+  // Print, Quick Print and Print Preview of the pane's page.
+  CImprimarePanou Imprimarea();
 
   QTreeWidget* m_ctrlLista = nullptr;  // 1007
   std::vector<QPushButton*> m_butoane;

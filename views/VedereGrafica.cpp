@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QToolTip>
@@ -27,7 +26,7 @@
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
 #include "platform/Comenzi.h"
-#include "platform/ImprimareSigura.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
@@ -101,9 +100,9 @@ CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pPar
   for (QWidget* pStrat : {static_cast<QWidget*>(this), viewport(), Formular()})
     pStrat->setAttribute(Qt::WA_StaticContents);
   // While the map is active, Print prints the map.
-  TrateazaComanda(Comanda::FisierImprima, [this] { OnImprima(true); });
-  TrateazaComanda(Comanda::FisierImprimaDirect, [this] { OnImprima(false); });
-  TrateazaComanda(Comanda::FisierPrevizualizare, [this] { OnPrevizualizare(); });
+  TrateazaComanda(Comanda::FisierImprima, [this] { Imprimarea().Imprima(true); });
+  TrateazaComanda(Comanda::FisierImprimaDirect, [this] { Imprimarea().Imprima(false); });
+  TrateazaComanda(Comanda::FisierPrevizualizare, [this] { Imprimarea().Previzualizeaza(); });
 }
 
 CVedereGrafica::~CVedereGrafica() { DistrugeFerestrele(); }
@@ -729,26 +728,8 @@ void CVedereGrafica::focusInEvent(QFocusEvent* pEveniment) {
   CView::focusInEvent(pEveniment);
 }
 
-void CVedereGrafica::OnImprima(bool bCuDialog) {
-  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, bCuDialog) : nullptr;
-  if (pImprimanta) ImprimaHarta(*pImprimanta);
-}
-
-void CVedereGrafica::OnPrevizualizare() {
-  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  if (!pAplicatie) return;
-  QPrintPreviewDialog dialog(&pAplicatie->Imprimanta(), this);
-  PazestePrevizualizarea(dialog);
-  // The preview's Print comes here too, then with the real printer.
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* pImprimanta) { ImprimaHarta(*pImprimanta); });
-  dialog.exec();
-}
-
-void CVedereGrafica::ImprimaHarta(QPrinter& imprimanta) {
-  ImprimaSiSpune(
-      imprimanta, [this](QPrinter& p) { return ImprimaPagina(p); }, this, tr("Harta"));
+CImprimarePanou CVedereGrafica::Imprimarea() {
+  return {this, tr("Harta"), [this](QPrinter& imprimanta) { return ImprimaPagina(imprimanta); }};
 }
 
 bool CVedereGrafica::ImprimaPagina(QPrinter& imprimanta) const {

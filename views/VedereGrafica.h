@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include "model/memorie/Adresa.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/View.h"
 #include "views/AsezareHarta.h"
 #include "views/ImagineHarta.h"
@@ -155,10 +156,8 @@ private:
   // After a command run from the keyboard: the window active again and the
   // focus on the cell of the button nID, if it is still there.
   void RedaFocusul(int nID);
-  void OnImprima(bool bCuDialog);
-  void OnPrevizualizare();
-  // Prints the page on imprimanta; a failure is told in a box.
-  void ImprimaHarta(QPrinter& imprimanta);
+  // Print, Quick Print and Print Preview of the map's page (ImprimaPagina).
+  CImprimarePanou Imprimarea();
 
   int m_iLatime = 0;
   int m_iInaltime = 0;

@@ -39,7 +39,7 @@ std::optional<CAdresa> CStrategiePlasare::Alege(const CMemorie& memorie, int iMa
   if (iMarime < 1 || memorie.m_iNumarPagini < 1 || iMarime > memorie.m_pPagini[0].m_iNumarCasute)
     return std::nullopt;
   switch (m_eStrategie) {
-    case EStrategie::PrimaPotrivire: return PrimaPotrivire(memorie, iMarime, pSugestie);
+    case EStrategie::PrimaPotrivire: return PrimaPotrivireaMemoriei(memorie, iMarime, pSugestie);
     case EStrategie::UrmatoareaPotrivire: return UrmatoareaPotrivire(memorie, iMarime);
     case EStrategie::CeaMaiBuna: return DupaLungime(memorie, iMarime, true);
     case EStrategie::CeaMaiRea: return DupaLungime(memorie, iMarime, false);
@@ -47,7 +47,7 @@ std::optional<CAdresa> CStrategiePlasare::Alege(const CMemorie& memorie, int iMa
   return std::nullopt;
 }
 
-std::optional<CAdresa> CStrategiePlasare::PrimaPotrivire(const CMemorie& memorie, int n, const CAdresa* pSugestie) {
+std::optional<CAdresa> CStrategiePlasare::PrimaPotrivireaMemoriei(const CMemorie& memorie, int n, const CAdresa* pSugestie) {
   const std::optional<CAdresa> loc = memorie.PrimaPotrivire(n, pSugestie);
   // First fit reads each page it searches from the start position on: to the
   // end of the run it takes, or to the end of the page it passes.

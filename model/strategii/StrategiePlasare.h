@@ -51,7 +51,8 @@ public:
   long long CasuteExaminate() const { return m_iCasuteExaminate; }
 
 private:
-  std::optional<CAdresa> PrimaPotrivire(const CMemorie& memorie, int n, const CAdresa* pSugestie);
+  // The memory's own first fit, with the cells it read counted.
+  std::optional<CAdresa> PrimaPotrivireaMemoriei(const CMemorie& memorie, int n, const CAdresa* pSugestie);
   std::optional<CAdresa> UrmatoareaPotrivire(const CMemorie& memorie, int n);
   std::optional<CAdresa> DupaLungime(const CMemorie& memorie, int n, bool bCeaMaiScurta);
 

@@ -472,7 +472,7 @@ TEST_F(ExercitiuInFereastra, TheSummaryIsSavedAndAFailedSaveKeepsTheOldFile) {
   QPrinter imprimanta(QPrinter::HighResolution);
   imprimanta.setOutputFormat(QPrinter::PdfFormat);
   imprimanta.setOutputFileName(m_dosar.filePath("rezumat.pdf"));
-  Panou().ImprimaRezumatul(imprimanta);
+  Panou().Imprimarea().ImprimaPe(imprimanta);
   QFile pdf(m_dosar.filePath("rezumat.pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));

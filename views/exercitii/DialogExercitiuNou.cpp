@@ -77,7 +77,29 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
   m_pGenerat->setChecked(true);
   pGrup->addButton(m_pGenerat);
   pAsezare->addWidget(m_pGenerat);
+  QGroupBox* pGenerat = CreeazaOptiunileGenerarii();
+  pAsezare->addWidget(pGenerat);
 
+  m_pDinFisier = new QRadioButton(tr("Dintr-un &fisier de exercitiu sau istoric (.trvxh)"), this);
+  m_pDinFisier->setObjectName(QStringLiteral("dinFisier"));
+  pGrup->addButton(m_pDinFisier);
+  pAsezare->addWidget(m_pDinFisier);
+  pAsezare->addLayout(CreeazaRandulFisierului());
+
+  m_pADouaIncercare = new QCheckBox(tr("Un raspuns gresit se poate &incerca inca o data"), this);
+  m_pADouaIncercare->setObjectName(QStringLiteral("aDouaIncercare"));
+  m_pADouaIncercare->setChecked(true);
+  pAsezare->addWidget(m_pADouaIncercare);
+  pAsezare->addWidget(CreeazaButoanele());
+
+  connect(m_pGenerat, &QRadioButton::toggled, this, [this, pGenerat] {
+    pGenerat->setEnabled(m_pGenerat->isChecked());
+    ActualizeazaCampurile();
+  });
+  ActualizeazaCampurile();
+}
+
+QGroupBox* CDialogExercitiuNou::CreeazaOptiunileGenerarii() {
   auto* pGenerat = new QGroupBox(this);
   auto* pFormular = new QFormLayout(pGenerat);
   const COptiuniExercitiu implicite;
@@ -98,28 +120,30 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
   pFormular->addRow(tr("&Casute pe pagina:"), m_pCasute);
   m_pPasi = Numar("pasi", g_iMinimPasiExercitiu, g_iMaximPasiExercitiu, implicite.m_iPasi);
   pFormular->addRow(tr("&Numar de pasi:"), m_pPasi);
-  auto* pTipuri = new QHBoxLayout;
-  for (int iTip = static_cast<int>(ETip::Intreg); iTip < g_iNumarTipuri; ++iTip) {
-    auto* pTip = new QCheckBox(
-        QCoreApplication::translate("Tipuri", std::string(NumeTip(static_cast<ETip>(iTip))).c_str()), pGenerat);
-    pTip->setObjectName(QStringLiteral("tip%1").arg(iTip));
-    pTip->setChecked(true);
-    pTipuri->addWidget(pTip);
-    m_tipuri.push_back(pTip);
-  }
-  pFormular->addRow(tr("Tipuri:"), pTipuri);
+  pFormular->addRow(tr("Tipuri:"), CreeazaTipurile(pGenerat));
   m_pAmestec = new QLineEdit(QString::fromStdString(TextAmestec(g_amestecImplicit)), pGenerat);
   m_pAmestec->setObjectName(QStringLiteral("amestec"));
   m_pAmestec->setToolTip(
       tr("Ponderile cererilor, ca la --mix: alloc (de la inceput), at (de la o casuta aleasa), "
          "free (elibereaza), text (un sir primeste alt text)"));
   pFormular->addRow(tr("&Amestec:"), m_pAmestec);
-  pAsezare->addWidget(pGenerat);
+  return pGenerat;
+}
 
-  m_pDinFisier = new QRadioButton(tr("Dintr-un &fisier de exercitiu sau istoric (.trvxh)"), this);
-  m_pDinFisier->setObjectName(QStringLiteral("dinFisier"));
-  pGrup->addButton(m_pDinFisier);
-  pAsezare->addWidget(m_pDinFisier);
+QHBoxLayout* CDialogExercitiuNou::CreeazaTipurile(QWidget* pParinte) {
+  auto* pTipuri = new QHBoxLayout;
+  for (int iTip = static_cast<int>(ETip::Intreg); iTip < g_iNumarTipuri; ++iTip) {
+    auto* pTip = new QCheckBox(
+        QCoreApplication::translate("Tipuri", std::string(NumeTip(static_cast<ETip>(iTip))).c_str()), pParinte);
+    pTip->setObjectName(QStringLiteral("tip%1").arg(iTip));
+    pTip->setChecked(true);
+    pTipuri->addWidget(pTip);
+    m_tipuri.push_back(pTip);
+  }
+  return pTipuri;
+}
+
+QHBoxLayout* CDialogExercitiuNou::CreeazaRandulFisierului() {
   auto* pRandFisier = new QHBoxLayout;
   m_pFisier = new QLineEdit(this);
   m_pFisier->setObjectName(QStringLiteral("fisier"));
@@ -128,13 +152,10 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
   m_pAlege->setObjectName(QStringLiteral("alege"));
   connect(m_pAlege, &QPushButton::clicked, this, [this] { AlegeFisierul(); });
   pRandFisier->addWidget(m_pAlege);
-  pAsezare->addLayout(pRandFisier);
+  return pRandFisier;
+}
 
-  m_pADouaIncercare = new QCheckBox(tr("Un raspuns gresit se poate &incerca inca o data"), this);
-  m_pADouaIncercare->setObjectName(QStringLiteral("aDouaIncercare"));
-  m_pADouaIncercare->setChecked(true);
-  pAsezare->addWidget(m_pADouaIncercare);
-
+QDialogButtonBox* CDialogExercitiuNou::CreeazaButoanele() {
   auto* pButoane = new QDialogButtonBox(this);
   m_pIncepe = pButoane->addButton(tr("Incepe"), QDialogButtonBox::AcceptRole);
   m_pIncepe->setObjectName(QStringLiteral("incepe"));
@@ -146,13 +167,7 @@ CDialogExercitiuNou::CDialogExercitiuNou(QWidget* pParinte) : QDialog(pParinte) 
   connect(pButoane, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(pButoane, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(m_pFisa, &QPushButton::clicked, this, [this] { ScrieFisa(); });
-  pAsezare->addWidget(pButoane);
-
-  connect(m_pGenerat, &QRadioButton::toggled, this, [this, pGenerat] {
-    pGenerat->setEnabled(m_pGenerat->isChecked());
-    ActualizeazaCampurile();
-  });
-  ActualizeazaCampurile();
+  return pButoane;
 }
 
 CDialogExercitiuNou::~CDialogExercitiuNou() = default;

@@ -12,6 +12,9 @@ class CIstoric;
 class CSesiuneExercitiu;
 class QButtonGroup;
 class QCheckBox;
+class QDialogButtonBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -56,6 +59,12 @@ public:
   void accept() override;
 
 private:
+  // The dialog's parts, in the order Tab visits them: the generator's
+  // options with the types' row, the file's row, the buttons.
+  QGroupBox* CreeazaOptiunileGenerarii();
+  QHBoxLayout* CreeazaTipurile(QWidget* pParinte);
+  QHBoxLayout* CreeazaRandulFisierului();
+  QDialogButtonBox* CreeazaButoanele();
   void AlegeFisierul();
   void ScrieFisa();
   void ActualizeazaCampurile();

@@ -2,6 +2,7 @@
 #include "views/exercitii/FisaExercitiu.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include <QCoreApplication>
@@ -149,6 +150,80 @@ bool DeseneazaFisaExercitiu(QPrinter& imprimanta, const CSesiuneExercitiu& exerc
   return pictor.end();
 }
 
+namespace {
+
+// The results' columns: number, request, the answers given, the right one,
+// the mark; the request takes what the other columns leave. Rows wrap in
+// their columns, a line under each, and a row that does not fit goes whole
+// to the next page.
+class CTabelRezultate {
+public:
+  CTabelRezultate(CScriitorPagini& pagini, QPainter& pictor, const QFontMetrics& metrici)
+      : m_pagini(pagini), m_pictor(pictor), m_iLinie(metrici.height()), m_iLatime(pagini.Pagina().width()) {
+    const int iNumar = metrici.horizontalAdvance(QStringLiteral("000."));
+    const int iRaspuns = metrici.horizontalAdvance(QStringLiteral("pagina 00, pozitia 00 "));
+    const int iSemn = metrici.horizontalAdvance(QStringLiteral("\u2717 "));
+    const int iCerere = std::max(m_iLatime - iNumar - 2 * iRaspuns - iSemn, iRaspuns);
+    m_latimi = {iNumar, iCerere, iRaspuns, iRaspuns, iSemn};
+    for (std::size_t k = 1; k < s_iColoane; ++k) m_x[k] = m_x[k - 1] + m_latimi[k - 1];
+  }
+
+  // False when the row needed a new page and none could be started.
+  bool Rand(const QStringList& coloane, bool bAntet) {
+    int iInaltime = m_iLinie;
+    for (std::size_t k = 0; k < s_iColoane; ++k)
+      iInaltime = std::max(iInaltime, m_pictor.boundingRect(QRect(0, 0, m_latimi[k] - 4, 10 * m_iLinie),
+                                                            Qt::TextWordWrap, coloane.value(static_cast<int>(k)))
+                                          .height());
+    if (!m_pagini.Loc(iInaltime + m_iLinie / 3)) return false;
+    QFont litera = m_pictor.font();
+    litera.setBold(bAntet);
+    m_pictor.setFont(litera);
+    for (std::size_t k = 0; k < s_iColoane; ++k)
+      m_pictor.drawText(QRect(m_x[k], m_pagini.Y(), m_latimi[k] - 4, iInaltime), Qt::TextWordWrap,
+                        coloane.value(static_cast<int>(k)));
+    litera.setBold(false);
+    m_pictor.setFont(litera);
+    m_pagini.Coboara(iInaltime + m_iLinie / 6);
+    m_pictor.drawLine(0, m_pagini.Y(), m_iLatime, m_pagini.Y());
+    m_pagini.Coboara(m_iLinie / 6);
+    return true;
+  }
+
+private:
+  static constexpr std::size_t s_iColoane = 5;
+  CScriitorPagini& m_pagini;
+  QPainter& m_pictor;
+  int m_iLinie;
+  int m_iLatime;
+  std::array<int, s_iColoane> m_x{};
+  std::array<int, s_iColoane> m_latimi{};
+};
+
+// A request's row: its number and words, then for a question the answers
+// given, the right one and the mark of the first try, the one the score counts.
+QStringList RandulCererii(int iCerere, const CCerereExercitiu& cerere) {
+  QString sDat;
+  QString sCorect;
+  QString sSemn;
+  if (cerere.m_bIntrebare) {
+    QStringList date;
+    for (const CIncercare& incercare : cerere.m_incercari) date << Raspuns(incercare);
+    sDat = date.isEmpty() ? QCoreApplication::translate("FisaExercitiu", "niciunul")
+                          : date.join(QCoreApplication::translate("FisaExercitiu", ", apoi "));
+    if (cerere.m_bDezvaluita) sDat += QCoreApplication::translate("FisaExercitiu", " (aratat)");
+    sCorect = QString::fromStdString(TextIncercare(cerere.m_bPlasat, cerere.m_adresa));
+    sSemn = cerere.m_incercari.empty() ? QString()
+            : cerere.Corecta()         ? QStringLiteral("\u2713")
+                                       : QStringLiteral("\u2717");
+  } else {
+    sDat = QStringLiteral("\u2014");
+  }
+  return {QStringLiteral("%1.").arg(iCerere + 1), QString::fromStdString(cerere.m_sDescriere), sDat, sCorect, sSemn};
+}
+
+}  // namespace
+
 bool DeseneazaRezultateleExercitiului(QPrinter& imprimanta, const CSesiuneExercitiu& exercitiu, const QString& sTitlu) {
   imprimanta.setDocName(sTitlu);
   QPainter pictor;
@@ -162,58 +237,14 @@ bool DeseneazaRezultateleExercitiului(QPrinter& imprimanta, const CSesiuneExerci
   pagini.Scrie(QCoreApplication::translate("FisaExercitiu", "Memoria de la inceput:"));
   DeseneazaHarta(pagini, pictor, *exercitiu.MemoriaDeInceput(), imprimanta.colorMode() == QPrinter::GrayScale);
 
-  // Number, request, the answers given, the right one, the mark: the
-  // request takes what the other columns leave.
-  const int iLatime = pagini.Pagina().width();
-  const int iNumar = metrici.horizontalAdvance(QStringLiteral("000."));
-  const int iRaspuns = metrici.horizontalAdvance(QStringLiteral("pagina 00, pozitia 00 "));
-  const int iSemn = metrici.horizontalAdvance(QStringLiteral("\u2717 "));
-  const int iCerere = std::max(iLatime - iNumar - 2 * iRaspuns - iSemn, iRaspuns);
-  const int xCerere = iNumar, xDat = xCerere + iCerere, xCorect = xDat + iRaspuns, xSemn = xCorect + iRaspuns;
-  const auto Rand = [&](const QStringList& coloane, bool bAntet) {
-    const int xi[] = {0, xCerere, xDat, xCorect, xSemn};
-    const int wi[] = {iNumar, iCerere, iRaspuns, iRaspuns, iSemn};
-    int iInaltime = iLinie;
-    for (int k = 0; k < 5; ++k)
-      iInaltime = std::max(iInaltime, pictor.boundingRect(QRect(0, 0, wi[k] - 4, 10 * iLinie), Qt::TextWordWrap,
-                                                          coloane.value(k)).height());
-    if (!pagini.Loc(iInaltime + iLinie / 3)) return false;
-    QFont litera = pictor.font();
-    litera.setBold(bAntet);
-    pictor.setFont(litera);
-    for (int k = 0; k < 5; ++k)
-      pictor.drawText(QRect(xi[k], pagini.Y(), wi[k] - 4, iInaltime), Qt::TextWordWrap, coloane.value(k));
-    litera.setBold(false);
-    pictor.setFont(litera);
-    pagini.Coboara(iInaltime + iLinie / 6);
-    pictor.drawLine(0, pagini.Y(), iLatime, pagini.Y());
-    pagini.Coboara(iLinie / 6);
-    return true;
-  };
+  CTabelRezultate tabel(pagini, pictor, metrici);
   pagini.Coboara(iLinie / 2);
-  Rand({QString(), QCoreApplication::translate("FisaExercitiu", "Cererea"),
-        QCoreApplication::translate("FisaExercitiu", "Raspunsul dat"),
-        QCoreApplication::translate("FisaExercitiu", "Raspunsul corect"), QString()},
-       true);
+  tabel.Rand({QString(), QCoreApplication::translate("FisaExercitiu", "Cererea"),
+              QCoreApplication::translate("FisaExercitiu", "Raspunsul dat"),
+              QCoreApplication::translate("FisaExercitiu", "Raspunsul corect"), QString()},
+             true);
   for (int i = 0; i < exercitiu.NumarCereri(); ++i) {
-    const CCerereExercitiu& cerere = exercitiu.Cerere(i);
-    QString sDat;
-    QString sCorect;
-    QString sSemn;
-    if (cerere.m_bIntrebare) {
-      QStringList date;
-      for (const CIncercare& incercare : cerere.m_incercari) date << Raspuns(incercare);
-      sDat = date.isEmpty() ? QCoreApplication::translate("FisaExercitiu", "niciunul") : date.join(QCoreApplication::translate("FisaExercitiu", ", apoi "));
-      if (cerere.m_bDezvaluita) sDat += QCoreApplication::translate("FisaExercitiu", " (aratat)");
-      sCorect = QString::fromStdString(TextIncercare(cerere.m_bPlasat, cerere.m_adresa));
-      // Only the first try counts, as in the score.
-      sSemn = cerere.m_incercari.empty() ? QString() : cerere.Corecta() ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
-    } else {
-      sDat = QStringLiteral("\u2014");
-    }
-    if (!Rand({QStringLiteral("%1.").arg(i + 1), QString::fromStdString(cerere.m_sDescriere), sDat, sCorect, sSemn},
-              false))
-      return false;
+    if (!tabel.Rand(RandulCererii(i, exercitiu.Cerere(i)), false)) return false;
   }
   return pictor.end();
 }

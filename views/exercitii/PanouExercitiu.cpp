@@ -17,7 +17,7 @@
 #include "platform/AlegereFisier.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/ImprimareSigura.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/ScriereFisier.h"
 #include "views/exercitii/FisaExercitiu.h"
 
@@ -43,6 +43,12 @@ QLabel* Eticheta(const char* sNume, QWidget* pParinte) {
   return pEticheta;
 }
 
+QPushButton* Buton(const char* sNume, QWidget* pParinte) {
+  auto* pButon = new QPushButton(pParinte);
+  pButon->setObjectName(QString::fromLatin1(sNume));
+  return pButon;
+}
+
 }  // namespace
 
 CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
@@ -52,21 +58,37 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
 
   auto* pContinut = new QWidget(this);
   auto* pAsezare = new QVBoxLayout(pContinut);
+  CreeazaTextele(pContinut, *pAsezare);
+  pAsezare->addLayout(CreeazaButoaneleCererii(pContinut));
+  m_pExplicatie = new QPlainTextEdit(pContinut);
+  m_pExplicatie->setObjectName(QStringLiteral("explicatieExercitiu"));
+  m_pExplicatie->setReadOnly(true);
+  pAsezare->addWidget(m_pExplicatie, 1);
+  pAsezare->addLayout(CreeazaButoaneleRezumatului(pContinut));
+  setWidget(pContinut);
+  Traduce();
+
+  LeagaButoanele();
+  m_iAbonament = m_document.AboneazaSchimbari([this] { Actualizeaza(); });
+  Actualizeaza();
+}
+
+void CPanouExercitiu::CreeazaTextele(QWidget* pContinut, QVBoxLayout& asezare) {
   m_pAntet = Eticheta("antetExercitiu", pContinut);
   QFont litera = m_pAntet->font();
   litera.setBold(true);
   m_pAntet->setFont(litera);
-  pAsezare->addWidget(m_pAntet);
+  asezare.addWidget(m_pAntet);
   m_pCerere = Eticheta("cerereExercitiu", pContinut);
   m_pCerere->setMargin(4);
   m_pCerere->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   m_pCerere->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  pAsezare->addWidget(m_pCerere);
+  asezare.addWidget(m_pCerere);
   m_pIndemn = Eticheta("indemnExercitiu", pContinut);
-  pAsezare->addWidget(m_pIndemn);
+  asezare.addWidget(m_pIndemn);
   m_pVerdict = Eticheta("verdictExercitiu", pContinut);
   m_pVerdict->setFont(litera);
-  pAsezare->addWidget(m_pVerdict);
+  asezare.addWidget(m_pVerdict);
 
   // The buttons keep their place from one request to the next: the texts
   // above them take as many lines as the longest usually needs.
@@ -74,49 +96,39 @@ CPanouExercitiu::CPanouExercitiu(CTarvonixDoc& document, QWidget* pParinte)
   m_pCerere->setMinimumHeight(3 * iLinie + 2 * m_pCerere->margin() + 2 * m_pCerere->frameWidth());
   m_pIndemn->setMinimumHeight(4 * iLinie);
   m_pVerdict->setMinimumHeight(2 * iLinie);
+}
 
+QGridLayout* CPanouExercitiu::CreeazaButoaneleCererii(QWidget* pContinut) {
   auto* pButoane = new QGridLayout;
-  const auto Buton = [pContinut](const char* sNume) {
-    auto* pButon = new QPushButton(pContinut);
-    pButon->setObjectName(QString::fromLatin1(sNume));
-    return pButon;
-  };
-  m_pNuIncape = Buton("butonNuIncape");
-  m_pIncearca = Buton("butonIncearca");
-  m_pArata = Buton("butonArata");
-  m_pUrmatoarea = Buton("butonUrmatoarea");
+  m_pNuIncape = Buton("butonNuIncape", pContinut);
+  m_pIncearca = Buton("butonIncearca", pContinut);
+  m_pArata = Buton("butonArata", pContinut);
+  m_pUrmatoarea = Buton("butonUrmatoarea", pContinut);
   pButoane->addWidget(m_pNuIncape, 0, 0);
   pButoane->addWidget(m_pUrmatoarea, 0, 1);
   pButoane->addWidget(m_pIncearca, 1, 0);
   pButoane->addWidget(m_pArata, 1, 1);
-  pAsezare->addLayout(pButoane);
+  return pButoane;
+}
 
-  m_pExplicatie = new QPlainTextEdit(pContinut);
-  m_pExplicatie->setObjectName(QStringLiteral("explicatieExercitiu"));
-  m_pExplicatie->setReadOnly(true);
-  pAsezare->addWidget(m_pExplicatie, 1);
-
+QHBoxLayout* CPanouExercitiu::CreeazaButoaneleRezumatului(QWidget* pContinut) {
   auto* pRezumat = new QHBoxLayout;
-  m_pSalveaza = Buton("butonSalveazaRezumat");
-  m_pImprima = Buton("butonImprimaRezumat");
+  m_pSalveaza = Buton("butonSalveazaRezumat", pContinut);
+  m_pImprima = Buton("butonImprimaRezumat", pContinut);
   pRezumat->addWidget(m_pSalveaza);
   pRezumat->addWidget(m_pImprima);
-  pAsezare->addLayout(pRezumat);
-  setWidget(pContinut);
-  Traduce();
+  return pRezumat;
+}
 
+void CPanouExercitiu::LeagaButoanele() {
   connect(m_pNuIncape, &QPushButton::clicked, this, [this] { m_document.RaspundeExercitiului(false, CAdresa()); });
   connect(m_pIncearca, &QPushButton::clicked, this, [this] { m_document.IncearcaDinNou(); });
   connect(m_pArata, &QPushButton::clicked, this, [this] { m_document.DezvaluieRaspunsul(); });
   connect(m_pUrmatoarea, &QPushButton::clicked, this, [this] { m_document.UrmatoareaCerere(); });
   connect(m_pSalveaza, &QPushButton::clicked, this, [this] { SalveazaRezumatul(); });
   connect(m_pImprima, &QPushButton::clicked, this, [this] {
-    CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-    if (QPrinter* pImprimanta = pAplicatie ? pAplicatie->ImprimantaPentruTiparire(this, true) : nullptr)
-      ImprimaRezumatul(*pImprimanta);
+    if (m_document.Exercitiul()) Imprimarea().Imprima(true);
   });
-  m_iAbonament = m_document.AboneazaSchimbari([this] { Actualizeaza(); });
-  Actualizeaza();
 }
 
 CPanouExercitiu::~CPanouExercitiu() { m_document.DezaboneazaSchimbari(m_iAbonament); }
@@ -152,15 +164,7 @@ int CPanouExercitiu::LatimePotrivita() const {
 void CPanouExercitiu::Actualizeaza() {
   const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
   const bool bIncheiat = !pExercitiu || pExercitiu->Incheiat();
-  // A pane that closed while a request waited would leave no way to answer "Nu incape".
-  const QDockWidget::DockWidgetFeatures trasaturi =
-      bIncheiat ? QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable : QDockWidget::DockWidgetMovable;
-  if (features() != trasaturi) setFeatures(trasaturi);
-  for (QPushButton* pButon : {m_pNuIncape, m_pIncearca, m_pArata, m_pUrmatoarea}) pButon->setVisible(!bIncheiat);
-  m_pSalveaza->setVisible(bIncheiat);
-  m_pImprima->setVisible(bIncheiat);
-  m_pSalveaza->setEnabled(pExercitiu != nullptr);
-  m_pImprima->setEnabled(pExercitiu != nullptr);
+  ArataButoanele(pExercitiu != nullptr, bIncheiat);
   if (!pExercitiu) {
     // The memory was replaced: nothing is left to show until the next exercise.
     for (QLabel* pEticheta : {m_pAntet, m_pCerere, m_pIndemn, m_pVerdict}) pEticheta->clear();
@@ -168,48 +172,77 @@ void CPanouExercitiu::Actualizeaza() {
     hide();
     return;
   }
-  const QString sScor = tr("Corect %1 din %2").arg(pExercitiu->Corecte()).arg(pExercitiu->Decise());
   if (bIncheiat) {
-    m_pAntet->setText(tr("Exercitiul s-a terminat. %1.").arg(sScor));
-    m_pCerere->hide();
-    m_pIndemn->setText(tr("Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia."));
-    m_pVerdict->clear();
-    m_pVerdict->hide();
-    const QString sRezumat = Rezumat();
-    if (m_pExplicatie->toPlainText() != sRezumat) m_pExplicatie->setPlainText(sRezumat);
-    return;
+    ArataSfarsitul(*pExercitiu);
+  } else {
+    ArataCererea(*pExercitiu);
   }
+}
 
-  const int iCurenta = pExercitiu->Curenta();
-  const CCerereExercitiu& cerere = pExercitiu->Cerere(iCurenta);
-  const EStareExercitiu eStare = pExercitiu->Stare();
-  m_pAntet->setText(tr("Cererea %1 din %2").arg(iCurenta + 1).arg(pExercitiu->NumarCereri()));
+void CPanouExercitiu::ArataButoanele(bool bExercitiu, bool bIncheiat) {
+  // A pane that closed while a request waited would leave no way to answer "Nu incape".
+  const QDockWidget::DockWidgetFeatures trasaturi =
+      bIncheiat ? QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable : QDockWidget::DockWidgetMovable;
+  if (features() != trasaturi) setFeatures(trasaturi);
+  for (QPushButton* pButon : {m_pNuIncape, m_pIncearca, m_pArata, m_pUrmatoarea}) pButon->setVisible(!bIncheiat);
+  m_pSalveaza->setVisible(bIncheiat);
+  m_pImprima->setVisible(bIncheiat);
+  m_pSalveaza->setEnabled(bExercitiu);
+  m_pImprima->setEnabled(bExercitiu);
+}
+
+void CPanouExercitiu::ArataSfarsitul(const CSesiuneExercitiu& exercitiu) {
+  const QString sScor = tr("Corect %1 din %2").arg(exercitiu.Corecte()).arg(exercitiu.Decise());
+  m_pAntet->setText(tr("Exercitiul s-a terminat. %1.").arg(sScor));
+  m_pCerere->hide();
+  m_pIndemn->setText(tr("Rezumatul arata fiecare cerere cu raspunsul dat, cel corect si explicatia."));
+  m_pVerdict->clear();
+  m_pVerdict->hide();
+  const QString sRezumat = Rezumat();
+  if (m_pExplicatie->toPlainText() != sRezumat) m_pExplicatie->setPlainText(sRezumat);
+}
+
+void CPanouExercitiu::ArataCererea(const CSesiuneExercitiu& exercitiu) {
+  const int iCurenta = exercitiu.Curenta();
+  const CCerereExercitiu& cerere = exercitiu.Cerere(iCurenta);
+  m_pAntet->setText(tr("Cererea %1 din %2").arg(iCurenta + 1).arg(exercitiu.NumarCereri()));
   m_pCerere->show();
   m_pVerdict->show();
   // The request in words; its line of the file is the teacher's, not the student's.
   m_pCerere->setText(Text(cerere.m_sDescriere));
+  m_pIndemn->setText(Indemn(exercitiu.Stare(), cerere));
+  ArataVerdictul(cerere);
 
-  QString sIndemn;
+  m_pNuIncape->setEnabled(exercitiu.PoateRaspunde());
+  m_pIncearca->setEnabled(exercitiu.PoateIncercaDinNou());
+  m_pArata->setEnabled(exercitiu.PoateDezvalui());
+  m_pIncearca->setVisible(exercitiu.PermiteADouaIncercare());
+  m_pArata->setVisible(exercitiu.PermiteADouaIncercare());
+  m_pUrmatoarea->setEnabled(exercitiu.PoateTrece());
+  m_pUrmatoarea->setText(iCurenta + 1 == exercitiu.NumarCereri() ? tr("&Termina") : tr("&Urmatoarea"));
+  const QString sExplicatie = cerere.m_bFacuta ? Linii(cerere.m_explicatie) : QString();
+  if (m_pExplicatie->toPlainText() != sExplicatie) m_pExplicatie->setPlainText(sExplicatie);
+}
+
+QString CPanouExercitiu::Indemn(EStareExercitiu eStare, const CCerereExercitiu& cerere) {
   switch (eStare) {
     case EStareExercitiu::Prezicere:
-      sIndemn = tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau ajungeti la ea cu "
-                   "sagetile si apasati Enter ori Spatiu; daca nu are loc, apasati Nu incape.");
-      break;
+      return tr("Unde va fi prima casuta a obiectului? Faceti clic pe ea in harta, sau ajungeti la ea cu "
+                "sagetile si apasati Enter ori Spatiu; daca nu are loc, apasati Nu incape.");
     case EStareExercitiu::Gresit:
-      sIndemn = tr("Incercati inca o data (o casuta cu clic, Enter ori Spatiu, sau Nu incape), sau cereti "
-                   "raspunsul.");
-      break;
+      return tr("Incercati inca o data (o casuta cu clic, Enter ori Spatiu, sau Nu incape), sau cereti "
+                "raspunsul.");
     case EStareExercitiu::ADouaIncercare:
-      sIndemn = tr("A doua incercare: alegeti casuta cu clic, Enter ori Spatiu, sau apasati Nu incape.");
-      break;
+      return tr("A doua incercare: alegeti casuta cu clic, Enter ori Spatiu, sau apasati Nu incape.");
     case EStareExercitiu::Aratat:
-      sIndemn = cerere.m_bIntrebare ? tr("Cererea s-a executat. Mergeti la urmatoarea.")
-                                    : tr("Aceasta cerere nu aloca nimic: s-a executat fara intrebare.");
-      break;
+      return cerere.m_bIntrebare ? tr("Cererea s-a executat. Mergeti la urmatoarea.")
+                                 : tr("Aceasta cerere nu aloca nimic: s-a executat fara intrebare.");
     case EStareExercitiu::Incheiat: break;
   }
-  m_pIndemn->setText(sIndemn);
+  return QString();
+}
 
+void CPanouExercitiu::ArataVerdictul(const CCerereExercitiu& cerere) {
   QString sVerdict;
   QColor culoare(Qt::black);
   if (cerere.m_bIntrebare && !cerere.m_incercari.empty()) {
@@ -230,16 +263,6 @@ void CPanouExercitiu::Actualizeaza() {
   QPalette paleta = m_pVerdict->palette();
   paleta.setColor(QPalette::WindowText, culoare);
   m_pVerdict->setPalette(paleta);
-
-  m_pNuIncape->setEnabled(pExercitiu->PoateRaspunde());
-  m_pIncearca->setEnabled(pExercitiu->PoateIncercaDinNou());
-  m_pArata->setEnabled(pExercitiu->PoateDezvalui());
-  m_pIncearca->setVisible(pExercitiu->PermiteADouaIncercare());
-  m_pArata->setVisible(pExercitiu->PermiteADouaIncercare());
-  m_pUrmatoarea->setEnabled(pExercitiu->PoateTrece());
-  m_pUrmatoarea->setText(iCurenta + 1 == pExercitiu->NumarCereri() ? tr("&Termina") : tr("&Urmatoarea"));
-  const QString sExplicatie = cerere.m_bFacuta ? Linii(cerere.m_explicatie) : QString();
-  if (m_pExplicatie->toPlainText() != sExplicatie) m_pExplicatie->setPlainText(sExplicatie);
 }
 
 QString CPanouExercitiu::Rezumat() const {
@@ -269,11 +292,9 @@ bool CPanouExercitiu::SalveazaRezumatul() {
   return true;
 }
 
-void CPanouExercitiu::ImprimaRezumatul(QPrinter& imprimanta) {
-  const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
-  if (!pExercitiu) return;
-  const QString sTitlu = m_document.GetTitle();
-  ImprimaSiSpune(
-      imprimanta, [&](QPrinter& p) { return DeseneazaRezultateleExercitiului(p, *pExercitiu, sTitlu); }, this,
-      tr("Rezumatul"));
+CImprimarePanou CPanouExercitiu::Imprimarea() {
+  return {this, tr("Rezumatul"), [this](QPrinter& imprimanta) {
+            const CSesiuneExercitiu* pExercitiu = m_document.Exercitiul();
+            return pExercitiu && DeseneazaRezultateleExercitiului(imprimanta, *pExercitiu, m_document.GetTitle());
+          }};
 }

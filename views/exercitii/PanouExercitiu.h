@@ -4,11 +4,19 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 
+#include "platform/ImprimarePanou.h"
+
+struct CCerereExercitiu;
+class CSesiuneExercitiu;
 class CTarvonixDoc;
+enum class EStareExercitiu;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QVBoxLayout;
 
 // The "Exercitiu" pane, a dock of the main window beside the map: the
 // request at hand and what to do about it, the answer's verdict, the step's
@@ -44,8 +52,8 @@ public:
   QString Rezumat() const;
   // Asks for a file and writes the summary there whole, or says why not.
   bool SalveazaRezumatul();
-  // Prints the summary on imprimanta; a failure is told in a box.
-  void ImprimaRezumatul(QPrinter& imprimanta);
+  // Print of the summary: the results and the start map, on paper or as PDF.
+  CImprimarePanou Imprimarea();
 
   // Brings texts and buttons up to the document.
   void Actualizeaza();
@@ -57,8 +65,23 @@ protected:
   void changeEvent(QEvent* pEveniment) override;
 
 private:
+  // The pane's parts, in the order Tab visits them: the request's texts, its
+  // buttons, the explanation, the summary's buttons.
+  void CreeazaTextele(QWidget* pContinut, QVBoxLayout& asezare);
+  QGridLayout* CreeazaButoaneleCererii(QWidget* pContinut);
+  QHBoxLayout* CreeazaButoaneleRezumatului(QWidget* pContinut);
+  void LeagaButoanele();
   // The fixed texts, in the language in force.
   void Traduce();
+
+  // Which buttons show: the request's while it runs, the summary's after.
+  void ArataButoanele(bool bExercitiu, bool bIncheiat);
+  void ArataSfarsitul(const CSesiuneExercitiu& exercitiu);
+  void ArataCererea(const CSesiuneExercitiu& exercitiu);
+  // What the student is to do now.
+  static QString Indemn(EStareExercitiu eStare, const CCerereExercitiu& cerere);
+  // How the last answer fared, in its colour.
+  void ArataVerdictul(const CCerereExercitiu& cerere);
 
   CTarvonixDoc& m_document;
   int m_iAbonament = 0;

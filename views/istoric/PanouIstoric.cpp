@@ -26,9 +26,31 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
+  // Tab visits the controls in the order they are made, which is why the
+  // speed, laid out under the step's words, is made with the play button.
   auto* pContinut = new QWidget(this);
   auto* pAsezare = new QVBoxLayout(pContinut);
+  pAsezare->addWidget(CreeazaLista(pContinut), 3);
+  pAsezare->addWidget(CreeazaSemnul(pContinut));
+  QHBoxLayout* pPasi = CreeazaButoanelePasilor(pContinut);
+  CreeazaRedarea(pContinut);
+  pPasi->addWidget(m_pReda);
+  pPasi->addStretch(1);
+  pAsezare->addLayout(pPasi);
+  m_pExplicatie = new QPlainTextEdit(pContinut);
+  m_pExplicatie->setObjectName(QStringLiteral("explicatiePas"));
+  m_pExplicatie->setReadOnly(true);
+  pAsezare->addWidget(m_pExplicatie, 2);
+  pAsezare->addLayout(CreeazaRandulReluarii(pContinut));
 
+  setWidget(pContinut);
+  Traduce();
+  connect(&m_ceas, &QTimer::timeout, this, [this] { PasRedare(); });
+  m_iAbonament = m_document.AboneazaSchimbari([this] { Actualizeaza(); });
+  Actualizeaza();
+}
+
+QListView* CPanouIstoric::CreeazaLista(QWidget* pContinut) {
   m_pLista = new QListView(pContinut);
   m_pLista->setObjectName(QStringLiteral("listaPasi"));
   // Every row is one line: the view measures one, not thousands.
@@ -43,8 +65,10 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   m_pLista->viewport()->installEventFilter(this);
   connect(m_pLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& curent) { LaRandulCurent(curent.row()); });
-  pAsezare->addWidget(m_pLista, 3);
+  return m_pLista;
+}
 
+QLabel* CPanouIstoric::CreeazaSemnul(QWidget* pContinut) {
   // Under the list, in room kept for it while the present is shown: the rows
   // stay where they are when the past comes and goes, so that a second click
   // lands on the row the first one did.
@@ -68,8 +92,10 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   paleta.setColor(QPalette::WindowText, QColor(120, 40, 0));
   m_pSemn->setPalette(paleta);
   m_pSemn->hide();
-  pAsezare->addWidget(m_pSemn);
+  return m_pSemn;
+}
 
+QHBoxLayout* CPanouIstoric::CreeazaButoanelePasilor(QWidget* pContinut) {
   // The controls step-through tools put under their picture: the first
   // step, the one before, the one after, the present, then play and pause.
   auto* pPasi = new QHBoxLayout;
@@ -89,24 +115,20 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
   m_pPrezent = ButonPas("butonPrezent", QStyle::SP_MediaSkipForward,
                         [this] { return m_document.Istoric().NumarPasi() - 1; });
   pPasi->addSpacing(8);
+  return pPasi;
+}
 
+void CPanouIstoric::CreeazaRedarea(QWidget* pContinut) {
   m_pReda = new QPushButton(pContinut);
   m_pReda->setObjectName(QStringLiteral("butonReda"));
   m_pReda->setCheckable(true);
   connect(m_pReda, &QPushButton::toggled, this, [this](bool bPornit) { LaReda(bPornit); });
-  pPasi->addWidget(m_pReda);
-
   m_pViteza = new QComboBox(pContinut);
   m_pViteza->setObjectName(QStringLiteral("vitezaRedare"));
   PregatesteVitezele(*m_pViteza, m_ceas, 2);
-  pPasi->addStretch(1);
-  pAsezare->addLayout(pPasi);
+}
 
-  m_pExplicatie = new QPlainTextEdit(pContinut);
-  m_pExplicatie->setObjectName(QStringLiteral("explicatiePas"));
-  m_pExplicatie->setReadOnly(true);
-  pAsezare->addWidget(m_pExplicatie, 2);
-
+QHBoxLayout* CPanouIstoric::CreeazaRandulReluarii(QWidget* pContinut) {
   // The replay's speed beside the step's words, which it sets the pace of.
   auto* pRand = new QHBoxLayout;
   pRand->addWidget(m_pViteza);
@@ -118,13 +140,7 @@ CPanouIstoric::CPanouIstoric(CTarvonixDoc& document, QWidget* pParinte) : QDockW
     m_document.ReiaDeAici();
   });
   pRand->addWidget(m_pReiaDeAici);
-  pAsezare->addLayout(pRand);
-
-  setWidget(pContinut);
-  Traduce();
-  connect(&m_ceas, &QTimer::timeout, this, [this] { PasRedare(); });
-  m_iAbonament = m_document.AboneazaSchimbari([this] { Actualizeaza(); });
-  Actualizeaza();
+  return pRand;
 }
 
 CPanouIstoric::~CPanouIstoric() { m_document.DezaboneazaSchimbari(m_iAbonament); }

@@ -14,6 +14,7 @@
 
 class CTarvonixDoc;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
@@ -73,6 +74,14 @@ protected:
   void hideEvent(QHideEvent* pEveniment) override;
 
 private:
+  // The parts of the pane, in the order Tab visits them: the list of steps,
+  // the past's banner, the step buttons, play with its speed, and the row of
+  // the speed and "Reia de aici".
+  QListView* CreeazaLista(QWidget* pContinut);
+  QLabel* CreeazaSemnul(QWidget* pContinut);
+  QHBoxLayout* CreeazaButoanelePasilor(QWidget* pContinut);
+  void CreeazaRedarea(QWidget* pContinut);
+  QHBoxLayout* CreeazaRandulReluarii(QWidget* pContinut);
   // The pane's own words, in the interface's language.
   void Traduce();
   void LaRandulCurent(int iRand);
