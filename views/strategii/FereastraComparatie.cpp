@@ -26,7 +26,7 @@
 #include "platform/AlegereFisier.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/ImprimareSigura.h"
+#include "platform/ImprimarePanou.h"
 #include "views/ExportHarta.h"
 #include "views/istoric/VitezaRedare.h"
 #include "views/strategii/CursorPasi.h"
@@ -418,6 +418,7 @@ bool CFereastraComparatie::ScrieImaginea(const QString& sCale, QString& sEroare)
 }
 
 bool CFereastraComparatie::ImprimaPagina(QPrinter& imprimanta) const {
+  imprimanta.setDocName(windowTitle() + QStringLiteral(" — ") + SursaPeScurt());
   return CImagineComparatie(DateImagine()).Imprima(imprimanta);
 }
 
@@ -445,9 +446,9 @@ void CFereastraComparatie::OnImprima() {
   const QSize marime = MarimeImagine();
   pAplicatie->Imprimanta().setPageOrientation(marime.width() > marime.height() ? QPageLayout::Landscape
                                                                               : QPageLayout::Portrait);
-  QPrinter* pImprimanta = pAplicatie->ImprimantaPentruTiparire(this, true);
-  if (!pImprimanta) return;
-  pImprimanta->setDocName(windowTitle() + QStringLiteral(" — ") + SursaPeScurt());
-  ImprimaSiSpune(
-      *pImprimanta, [this](QPrinter& imprimanta) { return ImprimaPagina(imprimanta); }, this, tr("Comparatia"));
+  Imprimarea().Imprima(true);
+}
+
+CImprimarePanou CFereastraComparatie::Imprimarea() {
+  return {this, tr("Comparatia"), [this](QPrinter& imprimanta) { return ImprimaPagina(imprimanta); }};
 }

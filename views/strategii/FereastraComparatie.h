@@ -14,6 +14,7 @@
 #include "views/strategii/ImagineComparatie.h"
 #include "views/strategii/PasiComparatie.h"
 
+struct CImprimarePanou;
 class CIstoric;
 class CTarvonixDoc;
 class QPainter;
@@ -91,9 +92,13 @@ public:
   void DeseneazaImaginea(QPainter& pictor, bool bTonuriDeGri, bool bXml) const;
   // Writes the picture into sCale (".png" or ".svg"); see CExportHarta.
   bool ScrieImaginea(const QString& sCale, QString& sEroare) const;
-  // One page: the picture as large as fits. False when the printer could
-  // not be started or finished.
+  // One page: the picture as large as fits, the printer named after the
+  // window and the history. False when the printer could not be started or
+  // finished.
   bool ImprimaPagina(QPrinter& imprimanta) const;
+  // How the window prints, as a pane does; "Imprima..." prints so after
+  // turning the page the picture's way.
+  CImprimarePanou Imprimarea();
 
 protected:
   void showEvent(QShowEvent* pEveniment) override;
