@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/AccesibilCasuta.h"
 
-#include "views/ButonCasuta.h"
+#include <utility>
 
-CAccesibilCasuta::CAccesibilCasuta(CButonCasuta* pButon) : QAccessibleWidget(pButon, QAccessible::Button) {}
+#include <QWidget>
 
-CButonCasuta* CAccesibilCasuta::Buton() const { return static_cast<CButonCasuta*>(widget()); }
+CAccesibilCasuta::CAccesibilCasuta(QWidget* pWidget, std::function<QString()> fNume,
+                                   std::function<QString()> fDescriere)
+    : QAccessibleWidget(pWidget, QAccessible::Button), m_fNume(std::move(fNume)), m_fDescriere(std::move(fDescriere)) {}
 
 QString CAccesibilCasuta::text(QAccessible::Text eText) const {
-  const CButonCasuta* pButon = Buton();
+  const QWidget* pWidget = widget();
   switch (eText) {
     case QAccessible::Name:
-      if (!pButon->accessibleName().isEmpty()) return pButon->accessibleName();
-      return pButon->m_fNumeAccesibil ? pButon->m_fNumeAccesibil() : QString();
+      if (!pWidget->accessibleName().isEmpty()) return pWidget->accessibleName();
+      return m_fNume ? m_fNume() : QString();
     case QAccessible::Description:
-      if (!pButon->accessibleDescription().isEmpty()) return pButon->accessibleDescription();
-      return pButon->m_fDescriereAccesibila ? pButon->m_fDescriereAccesibila() : QString();
+      if (!pWidget->accessibleDescription().isEmpty()) return pWidget->accessibleDescription();
+      return m_fDescriere ? m_fDescriere() : QString();
     default:
       return QAccessibleWidget::text(eText);
   }
@@ -25,11 +27,4 @@ QAccessible::State CAccesibilCasuta::state() const {
   QAccessible::State stare = QAccessibleWidget::state();
   stare.focusable = true;
   return stare;
-}
-
-QAccessibleInterface* CAccesibilCasuta::Fabrica(const QString&, QObject* pObiect) {
-  // The buttons declare no class of their own to Qt's meta-object system:
-  // they are known by their C++ type.
-  auto* pButon = dynamic_cast<CButonCasuta*>(pObiect);
-  return pButon ? new CAccesibilCasuta(pButon) : nullptr;
 }

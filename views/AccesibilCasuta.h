@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QAccessibleWidget>
 
-class CButonCasuta;
-class QObject;
-
-// What a screen reader learns of a cell button: a button whose name and
-// description its owner gives (CButonCasuta::m_fNumeAccesibil and
-// m_fDescriereAccesibila), asked each time they are read, so that they follow
-// the memory without being set on every change. Qt owns the interface.
+// What a screen reader learns of a cell button: a focusable button whose
+// name and description come from the two functions its maker gives, asked
+// each time they are read, so that they follow the memory without being set
+// on every change; a name or description set on the widget itself comes
+// first. The button's own file makes it (its accessible factory), so this
+// knows no button. Qt owns the interface and ends it with the widget; the
+// functions must stay valid while the widget lives.
 class CAccesibilCasuta : public QAccessibleWidget {
 public:
-  explicit CAccesibilCasuta(CButonCasuta* pButon);
+  CAccesibilCasuta(QWidget* pWidget, std::function<QString()> fNume, std::function<QString()> fDescriere);
 
   QString text(QAccessible::Text eText) const override;
   QAccessible::State state() const override;
 
-  // Qt's factory of accessible interfaces for the cell buttons; installed
-  // once, by the first button.
-  static QAccessibleInterface* Fabrica(const QString& sClasa, QObject* pObiect);
-
 private:
-  CButonCasuta* Buton() const;
+  std::function<QString()> m_fNume;
+  std::function<QString()> m_fDescriere;
 };

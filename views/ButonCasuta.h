@@ -12,7 +12,9 @@
 #include "model/exercitii/SesiuneExercitiu.h"
 #include "model/memorie/Culoare.h"
 #include "model/memorie/Tip.h"
+#include "views/DesenCasuta.h"
 #include "views/Paleta.h"
+#include "views/TextCasuta.h"
 
 class CCasuta;
 class QPainter;
@@ -26,34 +28,6 @@ class CEvenimentClicDreapta : public QEvent {
 public:
   explicit CEvenimentClicDreapta(int iId) : QEvent(WM_CASUTA_CLICDREAPTA), m_iId(iId) {}
   int m_iId;  // the control id of the button that was right-clicked
-};
-
-// How a cell is drawn off its button, on a picture of the map or a page.
-struct CStilCasuta {
-  bool m_bFocus = false;
-  // For printing without colour: every cell light, each type of object with
-  // its own hatch (none for a free cell), every text black, so that the types
-  // stay apart and the texts readable.
-  bool m_bTonuriDeGri = false;
-  // The outline's width in the map's pixels; 0 is one pixel of the device,
-  // as on the screen.
-  double m_dGrosimeLinie = 0;
-  // The font's point size is multiplied by this: the screen's resolution
-  // over the device's, so that a text keeps its size against the cell.
-  double m_dScaraFont = 1;
-  // For a picture written as XML: the texts hold only what XML can
-  // (TextPentruXml); the screen, a PNG and paper show the bytes as they are.
-  bool m_bCaractereXml = false;
-  // The mark of a cell a past step changed (CButonCasuta::MarcheazaSchimbarea),
-  // under the text, which stays readable in a small cell.
-  bool m_bSchimbata = false;
-  // An exercise's mark: the right first cell (a solid green ring) or a cell
-  // chosen wrongly (a dashed red ring and a cross), each over a white edge
-  // that keeps it apart from any type's colour.
-  EMarcaExercitiu m_eMarcaExercitiu = EMarcaExercitiu::Niciuna;
-  // The chosen cell the exercise's request searches from: a blue corner
-  // flag at the top right, beside any other mark.
-  bool m_bAleasa = false;
 };
 
 // One memory cell drawn as a small button: filled with the colour of the type
@@ -76,7 +50,9 @@ struct CStilCasuta {
 // called while a button exists; SchimbaCuloarea repaints nothing, its caller
 // tells the views (UPDATE_HINT_COLORS). The palette they come from
 // (SchimbaPaleta) is kept for the program's whole run; each palette keeps the
-// colours the user gave its types.
+// colours the user gave its types. The buttons share one painting of a cell
+// (CDesenCasuta) that holds those colours (CPaleteCasuta) and the texts'
+// font and caches (CTextCasuta).
 class CButonCasuta : public QAbstractButton {
 public:
   // iId: the control id the button reports itself by.
@@ -92,16 +68,16 @@ public:
   // changes; an unmarked button looks as it always did.
   void MarcheazaSchimbarea(bool bSchimbata);
   bool EsteMarcata() const { return m_bSchimbata; }
-  static QColor CuloareaSchimbarii();
+  static QColor CuloareaSchimbarii() { return CDesenCasuta::CuloareaSchimbarii(); }
 
   // The mark of the request an exercise is at (CStilCasuta); repaints when it changes.
   void MarcheazaExercitiul(EMarcaExercitiu eMarca);
   EMarcaExercitiu MarcaExercitiului() const { return m_eMarcaExercitiu; }
-  static QColor CuloareaMarcii(EMarcaExercitiu eMarca);
+  static QColor CuloareaMarcii(EMarcaExercitiu eMarca) { return CDesenCasuta::CuloareaMarcii(eMarca); }
   // The chosen cell of the request an exercise is at (CStilCasuta::m_bAleasa).
   void MarcheazaAleasa(bool bAleasa);
   bool EsteAleasa() const { return m_bAleasa; }
-  static QColor CuloareaAlesei();
+  static QColor CuloareaAlesei() { return CDesenCasuta::CuloareaAlesei(); }
 
   static QColor CuloareaTipului(ETip eTip);
   static void SchimbaCuloarea(ETip eTip, QColor culoare);
@@ -120,16 +96,9 @@ public:
   // size for it: sText itself in the usual font when it is no wider than the
   // cell; else smaller, down to s_dPuncteMinime, to fit inside the outline;
   // else cut with "…".
-  struct CTextIncadrat {
-    QString m_sText;
-    double m_dPuncte = 0;
-    // Measured in that size, in the screen's pixels.
-    double m_dLatime = 0;
-    double m_dInaltime = 0;
-    double m_dUrcare = 0;
-  };
+  using CTextIncadrat = ::CTextIncadrat;
   static CTextIncadrat TextIncadrat(const QString& sText, QSize marime);
-  static constexpr double s_dPuncteMinime = 6.5;
+  static constexpr double s_dPuncteMinime = CTextCasuta::s_dPuncteMinime;
 
   // What a screen reader says of this button: its name and description,
   // asked each time they are read. Unset: the button's own (none).
@@ -159,11 +128,6 @@ protected:
   void keyPressEvent(QKeyEvent* pEveniment) override;
 
 private:
-  // The sign of eTip's cells in the colour-blind palette, in the corner of zona.
-  static void DeseneazaSemnul(QPainter& pictor, const QRect& zona, ETip eTip);
-  // The grey-scale hatch of eTip's cells over zona.
-  static void Haseaza(QPainter& pictor, const QRect& zona, ETip eTip, double dGrosimeLinie);
-
   int m_iId;
   bool m_bSchimbata = false;
   EMarcaExercitiu m_eMarcaExercitiu = EMarcaExercitiu::Niciuna;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/memorie/Lista.h"
+#include "model/memorie/ListeMemorie.h"
 #include "model/memorie/Memorie.h"
 
 namespace {

@@ -144,26 +144,77 @@ bool MarimeCorecta(const CObiect& obiect) {
   return false;
 }
 
+// Why a record read whole cannot be placed where it was stored, before any
+// search for room; empty when nothing in it stands in the way.
+std::string MotivRespingere(const CMemorie& memorie, const CObiect& obiect, int iTip, CAdresa adresaStocata) {
+  if (static_cast<int>(obiect.m_eTip) != iTip)
+    return "tipul din inregistrare (" + std::to_string(static_cast<int>(obiect.m_eTip)) + ") difera de codul tipului";
+  if (!MarimeCorecta(obiect)) return "marimea " + std::to_string(obiect.m_iNumarOcteti) + " nu se potriveste tipului";
+  if (!memorie.CasutaDeLaAdresa(adresaStocata)) return "adresa stocata este in afara memoriei";
+  return {};
+}
+
+// Reads record iInregistrare and places it again from its stored address.
+// A record that cannot be placed is dropped and told in pAbateri; one that
+// cannot be followed fails the archive.
+void IncarcaInregistrarea(CMemorie& memorie, CArhiva& ar, int iInregistrare, std::vector<CAbatereCitire>* pAbateri) {
+  int iTip = 0;
+  CAdresa adresaStocata;
+  ar.Int32(iTip);
+  adresaStocata.Serialize(ar);
+  if (ar.Esuat()) return;
+
+  std::unique_ptr<CObiect> pObj =
+      iTip >= 1 && iTip < g_iNumarTipuri ? CreazaObiectDeTipul(static_cast<ETip>(iTip)) : nullptr;
+  if (!pObj) {
+    // Without a known type the length of the payload is unknown.
+    ar.Esueaza("inregistrarea " + std::to_string(iInregistrare) + " are tipul necunoscut " + std::to_string(iTip));
+    return;
+  }
+  pObj->Serialize(ar);
+  if (ar.Esuat()) return;
+
+  const auto Abatere = [&](CAdresa adresaNoua, std::string sMotiv) {
+    if (pAbateri) pAbateri->push_back({iInregistrare, iTip, adresaStocata, adresaNoua, std::move(sMotiv)});
+  };
+  std::string sMotiv = MotivRespingere(memorie, *pObj, iTip, adresaStocata);
+  if (sMotiv.empty() && !memorie.AlocaObiect(pObj.get(), &adresaStocata))
+    sMotiv = "nu mai este loc la adresa stocata sau dupa ea";
+  if (!sMotiv.empty()) {
+    Abatere({}, std::move(sMotiv));
+    return;
+  }
+  const CObiect* pPlasat = pObj.release();
+  if (pPlasat->m_adresa != adresaStocata) Abatere(pPlasat->m_adresa, "adresa stocata era ocupata");
+}
+
 }  // namespace
 
 void CMemorie::Serialize(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri) {
   if (ar.IsStoring()) {
-    int iNumarCasute = m_iNumarPagini > 0 ? m_pPagini[0].m_iNumarCasute : 0;
-    int iNumarObiecte = NumarObiecte();
-    ar.Int32(m_iNumarPagini);
-    ar.Int32(iNumarCasute);
-    for (int i = 0; i < m_iNumarPagini; ++i) m_pPagini[i].Serialize(ar);
-    ar.Int32(iNumarObiecte);
-    for (const std::unique_ptr<CObiect>& pObj : m_listaObiecte) {
-      int iTip = static_cast<int>(pObj->m_eTip);
-      CAdresa adresa = pObj->m_adresa;
-      ar.Int32(iTip);
-      adresa.Serialize(ar);
-      pObj->Serialize(ar);
-    }
-    return;
+    Salveaza(ar);
+  } else {
+    Incarca(ar, pAbateri);
   }
+}
 
+void CMemorie::Salveaza(CArhiva& ar) {
+  int iNumarCasute = m_iNumarPagini > 0 ? m_pPagini[0].m_iNumarCasute : 0;
+  int iNumarObiecte = NumarObiecte();
+  ar.Int32(m_iNumarPagini);
+  ar.Int32(iNumarCasute);
+  for (int i = 0; i < m_iNumarPagini; ++i) m_pPagini[i].Serialize(ar);
+  ar.Int32(iNumarObiecte);
+  for (const std::unique_ptr<CObiect>& pObj : m_listaObiecte) {
+    int iTip = static_cast<int>(pObj->m_eTip);
+    CAdresa adresa = pObj->m_adresa;
+    ar.Int32(iTip);
+    adresa.Serialize(ar);
+    pObj->Serialize(ar);
+  }
+}
+
+void CMemorie::Incarca(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri) {
   DistrugeTot();
   int iNumarPagini = 0;
   int iNumarCasute = 0;
@@ -183,44 +234,5 @@ void CMemorie::Serialize(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri) {
 
   int iNumarObiecte = 0;
   ar.Int32(iNumarObiecte);
-  for (int iInregistrare = 0; iInregistrare < iNumarObiecte && !ar.Esuat(); ++iInregistrare) {
-    int iTip = 0;
-    CAdresa adresaStocata;
-    ar.Int32(iTip);
-    adresaStocata.Serialize(ar);
-    if (ar.Esuat()) return;
-
-    std::unique_ptr<CObiect> pObj =
-        iTip >= 1 && iTip < g_iNumarTipuri ? CreazaObiectDeTipul(static_cast<ETip>(iTip)) : nullptr;
-    if (!pObj) {
-      // Without a known type the length of the payload is unknown.
-      ar.Esueaza("inregistrarea " + std::to_string(iInregistrare) + " are tipul necunoscut " + std::to_string(iTip));
-      return;
-    }
-    pObj->Serialize(ar);
-    if (ar.Esuat()) return;
-
-    auto abatere = [&](CAdresa adresaNoua, std::string sMotiv) {
-      if (pAbateri) pAbateri->push_back({iInregistrare, iTip, adresaStocata, adresaNoua, std::move(sMotiv)});
-    };
-    if (static_cast<int>(pObj->m_eTip) != iTip) {
-      abatere({}, "tipul din inregistrare (" + std::to_string(static_cast<int>(pObj->m_eTip)) +
-                      ") difera de codul tipului");
-      continue;
-    }
-    if (!MarimeCorecta(*pObj)) {
-      abatere({}, "marimea " + std::to_string(pObj->m_iNumarOcteti) + " nu se potriveste tipului");
-      continue;
-    }
-    if (!CasutaDeLaAdresa(adresaStocata)) {
-      abatere({}, "adresa stocata este in afara memoriei");
-      continue;
-    }
-    if (!AlocaObiect(pObj.get(), &adresaStocata)) {
-      abatere({}, "nu mai este loc la adresa stocata sau dupa ea");
-      continue;
-    }
-    CObiect* pPlasat = pObj.release();
-    if (pPlasat->m_adresa != adresaStocata) abatere(pPlasat->m_adresa, "adresa stocata era ocupata");
-  }
+  for (int i = 0; i < iNumarObiecte && !ar.Esuat(); ++i) IncarcaInregistrarea(*this, ar, i, pAbateri);
 }

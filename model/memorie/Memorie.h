@@ -114,4 +114,8 @@ public:
   // and moved records. Data that cannot be followed fails the archive; the
   // objects placed until then stay.
   void Serialize(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri = nullptr);
+
+private:
+  void Salveaza(CArhiva& ar);
+  void Incarca(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri);
 };

@@ -47,5 +47,6 @@ public:
 };
 
 // A new object of the class that eTip names, or null for NuEsteFolosit and
-// numbers outside the table.
+// numbers outside the table. Declared with the base, where its callers look;
+// defined beside the kinds it makes (FabricaObiecte.cpp).
 std::unique_ptr<CObiect> CreazaObiectDeTipul(ETip eTip);

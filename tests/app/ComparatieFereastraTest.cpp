@@ -13,19 +13,26 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QComboBox>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
 #include "LimitaMarimeFisier.h"
+#include "Modale.h"
 #include "PornireAplicatie.h"
 #include "doc/ComenziTarvonix.h"
 #include "model/exercitii/SesiuneExercitiu.h"
 #include "model/istoric/FisierIstoric.h"
 #include "model/memorie/Aleator.h"
 #include "model/memorie/Obiect.h"
+#include "platform/Aplicatie.h"
+#include "platform/ImprimarePanou.h"
 #include "platform/ImprimareSigura.h"
 #include "tests/model/PerecheaClasica.h"
 #include "views/AsezareHarta.h"
@@ -294,6 +301,52 @@ TEST_F(ComparatieInFereastra, ExportAndPrintWriteWholeFilesOrKeepTheOldOne) {
       imprimanta, [this](QPrinter& p) { return Fereastra().ImprimaPagina(p); }, sMotiv))
       << sMotiv.toStdString();
   EXPECT_TRUE(Citeste(m_dosar.filePath("comparatie.pdf")).startsWith("%PDF-"));
+}
+
+// "Imprima..." turns the page the picture's way before the dialog shows it
+// and prints as every pane does: the printer named after the window and the
+// history, a failed print told over the window.
+TEST_F(ComparatieInFereastra, PrintTurnsThePageAndTellsAFailure) {
+  PornesteCu(PerecheaClasica({12, 13, 18, 10, 2}));
+  const QSize marime = Fereastra().MarimeImagine();
+  ASSERT_FALSE(marime.isEmpty());
+  const QPageLayout::Orientation eAsteptata =
+      marime.width() > marime.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+  QPrinter& imprimanta = CAplicatie::Aplicatia()->Imprimanta();
+  imprimanta.setPageOrientation(eAsteptata == QPageLayout::Landscape ? QPageLayout::Portrait : QPageLayout::Landscape);
+  bool bDialog = false;
+  LaDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+    bDialog = true;
+    EXPECT_EQ(dialog.printer()->pageLayout().orientation(), eAsteptata);
+    dialog.reject();
+  });
+  QTest::mouseClick(Fereastra().findChild<QPushButton*>(QStringLiteral("butonImprimaComparatia")), Qt::LeftButton);
+  EXPECT_TRUE(bDialog);
+  EXPECT_TRUE(m_casete.m_casete.empty()) << "a cancelled print says nothing";
+
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(m_dosar.filePath("comparatie.pdf"));
+  Fereastra().Imprimarea().ImprimaPe(pdf);
+  EXPECT_TRUE(m_casete.m_casete.empty()) << m_casete.Texte().join('|').toStdString();
+  QProcess informatii;
+  informatii.start(QStringLiteral("pdfinfo"), {pdf.outputFileName()});
+  ASSERT_TRUE(informatii.waitForFinished(30000)) << "pdfinfo (poppler-utils) runs";
+  const QString sInformatii = QString::fromUtf8(informatii.readAllStandardOutput());
+  EXPECT_TRUE(sInformatii.contains(QRegularExpression(
+      QStringLiteral("Title: +Compara strategiile — Istoricul documentului pereche"))))
+      << sInformatii.toStdString();
+
+  pdf.setOutputFileName(m_dosar.filePath("plin.pdf"));
+  {
+    CLimitaMarimeFisier limita(64);
+    ASSERT_TRUE(limita.Pusa());
+    Fereastra().Imprimarea().ImprimaPe(pdf);
+  }
+  ASSERT_EQ(m_casete.m_casete.size(), 1u);
+  EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Comparatia nu a putut fi imprimata pe\n" +
+                                                      QDir::toNativeSeparators(pdf.outputFileName())))
+      << m_casete.m_casete[0].m_sText.toStdString();
 }
 
 // Nothing moves while the steps go by: the maps keep their place whether

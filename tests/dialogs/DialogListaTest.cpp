@@ -13,6 +13,7 @@
 #include "dialogs/DialogLista.h"
 #include "model/memorie/Intreg.h"
 #include "model/memorie/Lista.h"
+#include "model/memorie/ListeMemorie.h"
 #include "platform/Limba.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "doc/TarvonixDoc.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Lista.h"
+#include "model/memorie/ListeMemorie.h"
 #include "model/memorie/Memorie.h"
 #include "model/memorie/Obiect.h"
 #include "views/ButonCasuta.h"

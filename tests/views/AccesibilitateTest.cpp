@@ -50,4 +50,25 @@ TEST_F(Accesibilitate, ALegendSampleNamesItsTypeAndItsColourAsItChanges) {
   EXPECT_FALSE(Text(m_lista.ButonLegenda(ETip::Real), QAccessible::Description).isEmpty());
 }
 
+// The interface Qt keeps for a button reads the button's functions each
+// time, also ones set after it was made; a name set on the widget comes first.
+TEST_F(Accesibilitate, AButtonsInterfaceReadsItsFunctionsWhenAsked) {
+  CButonCasuta buton(7);
+  QAccessibleInterface* pInterfata = QAccessible::queryAccessibleInterface(&buton);
+  ASSERT_NE(pInterfata, nullptr);
+  EXPECT_EQ(pInterfata->text(QAccessible::Name), QString());
+  EXPECT_TRUE(pInterfata->state().focusable);
+
+  QString sNume = QStringLiteral("prima");
+  buton.m_fNumeAccesibil = [&sNume] { return sNume; };
+  buton.m_fDescriereAccesibila = [] { return QStringLiteral("descriere"); };
+  EXPECT_EQ(pInterfata->text(QAccessible::Name), "prima");
+  sNume = QStringLiteral("a doua");
+  EXPECT_EQ(pInterfata->text(QAccessible::Name), "a doua");
+  EXPECT_EQ(pInterfata->text(QAccessible::Description), "descriere");
+
+  buton.setAccessibleName(QStringLiteral("pusa"));
+  EXPECT_EQ(pInterfata->text(QAccessible::Name), "pusa");
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,18 +10,15 @@
 #include <QWidget>
 
 #include "model/strategii/ComparatieStrategii.h"
+#include "views/strategii/ControaleComparatie.h"
+#include "views/strategii/ImagineComparatie.h"
+#include "views/strategii/PasiComparatie.h"
 
-class CCursorPasi;
-class CHartaStrategie;
+struct CImprimarePanou;
 class CIstoric;
 class CTarvonixDoc;
-class QGroupBox;
-class QLabel;
 class QPainter;
 class QPrinter;
-class QComboBox;
-class QPushButton;
-class QToolButton;
 
 // View > "Compara strategiile...": a history replayed under the four
 // placement rules side by side. One small map per rule shows its memory at
@@ -38,13 +34,17 @@ class QToolButton;
 // again). The comparison exports as one picture (PNG or SVG) and prints, as
 // the map does.
 //
+// The window shows and wires what its parts do: its controls are laid out
+// by CControaleComparatie, the replay and its steps are CPasiComparatie's,
+// the picture is CImagineComparatie's; every text it shows is its own.
+//
 // The document must outlive the window; Qt's parent owns the window and its
 // controls.
 class CFereastraComparatie : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(CFereastraComparatie)
 
 public:
-  static constexpr int s_iNumarStrategii = 4;
+  static constexpr int s_iNumarStrategii = CControaleComparatie::s_iNumarStrategii;
 
   CFereastraComparatie(CTarvonixDoc& document, QWidget* pParinte = nullptr);
   ~CFereastraComparatie() override;
@@ -60,19 +60,19 @@ public:
   const CIstoric& Istoricul() const;
   bool ArataFisierul() const { return m_pIstoricFisier != nullptr; }
 
-  CCursorPasi* Cursor() const { return m_pCursor; }
-  QPushButton* ButonReda() const { return m_pReda; }
-  QComboBox* Viteza() const { return m_pViteza; }
-  QToolButton* ButonDezacordAnterior() const { return m_pDezacordAnterior; }
-  QToolButton* ButonDezacordUrmator() const { return m_pDezacordUrmator; }
-  QPushButton* ButonInchide() const { return m_pInchide; }
-  QLabel* Cererea() const { return m_pCerere; }
-  QLabel* Dezacordul() const { return m_pDezacord; }
-  QLabel* PasiDezacord() const { return m_pPasiDezacord; }
-  CHartaStrategie* Harta(int j) const { return m_harti[static_cast<std::size_t>(j)]; }
-  QLabel* Rezultatul(int j) const { return m_rezultate[static_cast<std::size_t>(j)]; }
-  QLabel* Cifrele(int j) const { return m_cifre[static_cast<std::size_t>(j)]; }
-  const CComparatieStrategii& Comparatia() const { return m_comparatie; }
+  CCursorPasi* Cursor() const { return m_controale.m_pCursor; }
+  QPushButton* ButonReda() const { return m_controale.m_pReda; }
+  QComboBox* Viteza() const { return m_controale.m_pViteza; }
+  QToolButton* ButonDezacordAnterior() const { return m_controale.m_pDezacordAnterior; }
+  QToolButton* ButonDezacordUrmator() const { return m_controale.m_pDezacordUrmator; }
+  QPushButton* ButonInchide() const { return m_controale.m_pInchide; }
+  QLabel* Cererea() const { return m_controale.m_pCerere; }
+  QLabel* Dezacordul() const { return m_controale.m_pDezacord; }
+  QLabel* PasiDezacord() const { return m_controale.m_pPasiDezacord; }
+  CHartaStrategie* Harta(int j) const { return m_controale.m_harti[static_cast<std::size_t>(j)]; }
+  QLabel* Rezultatul(int j) const { return m_controale.m_rezultate[static_cast<std::size_t>(j)]; }
+  QLabel* Cifrele(int j) const { return m_controale.m_cifre[static_cast<std::size_t>(j)]; }
+  const CComparatieStrategii& Comparatia() const { return m_pasi.Comparatia(); }
 
   // The replay's clock and what it does at every tick: the next step, and
   // the end of the replay at the last one. A test calls it in place of waiting.
@@ -92,9 +92,13 @@ public:
   void DeseneazaImaginea(QPainter& pictor, bool bTonuriDeGri, bool bXml) const;
   // Writes the picture into sCale (".png" or ".svg"); see CExportHarta.
   bool ScrieImaginea(const QString& sCale, QString& sEroare) const;
-  // One page: the picture as large as fits. False when the printer could
-  // not be started or finished.
+  // One page: the picture as large as fits, the printer named after the
+  // window and the history. False when the printer could not be started or
+  // finished.
   bool ImprimaPagina(QPrinter& imprimanta) const;
+  // How the window prints, as a pane does; "Imprima..." prints so after
+  // turning the page the picture's way.
+  CImprimarePanou Imprimarea();
 
 protected:
   void showEvent(QShowEvent* pEveniment) override;
@@ -102,6 +106,7 @@ protected:
   void changeEvent(QEvent* pEveniment) override;
 
 private:
+  void Conecteaza();
   // The fixed texts, in the language in force.
   void Traduce();
   void OnDeschide();
@@ -110,10 +115,9 @@ private:
   void LaReda(bool bPornit);
   void ArataRedarea();
   void OpresteRedarea();
-  // The nearest step after (iDirectie > 0) or before the one shown where the
-  // rules disagree, -1 when there is none; going there.
-  int DezacordulDeLa(int iDirectie) const;
   void MergiLaDezacord(int iDirectie);
+  // The maps let go of the replay's memories, which are about to change.
+  void ElibereazaHartile();
   // The history's name for a picture or a page: a file's name alone.
   QString SursaPeScurt() const;
   // Compares the history shown again when it changed.
@@ -122,43 +126,24 @@ private:
   // Names the history shown: the document's title or the file's path.
   void ArataSursa();
   void Afiseaza();
-  bool Dezacord(int iPas) const;
+  void AfiseazaHarta(int j, bool bAre);
   QString TextRezultat(int iPas, int j) const;
   QString TextCifre(int iPas, int j) const;
   QString TextCerere(int iPas) const;
   QString TextPasiDezacord() const;
+  // The picture of the step shown, in the language in force; empty without one.
+  CImagineComparatie::CDate DateImagine() const;
 
   CTarvonixDoc& m_document;
   int m_iAbonament = 0;
   std::unique_ptr<CIstoric> m_pIstoricFisier;
   QString m_sFisier;
-  CComparatieStrategii m_comparatie;
-  std::unique_ptr<CRedareStrategii> m_pRedare;
-  std::vector<int> m_dezacorduri;
+  CPasiComparatie m_pasi;
   // Which of the document's histories, and which version of it, is compared.
   std::uint64_t m_iIstorie = 0;
   std::uint64_t m_iVersiune = 0;
   bool m_bComparat = false;
 
-  QLabel* m_pSursa = nullptr;
-  QPushButton* m_pDeschide = nullptr;
-  QPushButton* m_pDocumentul = nullptr;
-  std::vector<QLabel*> m_numeLegenda;
-  std::array<QGroupBox*, s_iNumarStrategii> m_cutii{};
-  QLabel* m_pCerere = nullptr;
-  QLabel* m_pDezacord = nullptr;
-  std::array<CHartaStrategie*, s_iNumarStrategii> m_harti{};
-  std::array<QLabel*, s_iNumarStrategii> m_rezultate{};
-  std::array<QLabel*, s_iNumarStrategii> m_cifre{};
-  CCursorPasi* m_pCursor = nullptr;
-  QLabel* m_pNumarPas = nullptr;
-  QLabel* m_pPasiDezacord = nullptr;
-  QPushButton* m_pReda = nullptr;
-  QComboBox* m_pViteza = nullptr;
-  QToolButton* m_pDezacordAnterior = nullptr;
-  QToolButton* m_pDezacordUrmator = nullptr;
-  QPushButton* m_pInchide = nullptr;
-  QPushButton* m_pExporta = nullptr;
-  QPushButton* m_pImprima = nullptr;
+  CControaleComparatie m_controale;
   QTimer m_ceas;
 };

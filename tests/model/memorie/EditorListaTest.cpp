@@ -11,6 +11,7 @@
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Intreg.h"
 #include "model/memorie/Lista.h"
+#include "model/memorie/ListeMemorie.h"
 #include "model/memorie/Memorie.h"
 #include "model/memorie/UsaMemorie.h"
 

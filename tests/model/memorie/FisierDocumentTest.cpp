@@ -13,6 +13,7 @@
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Intreg.h"
 #include "model/memorie/Lista.h"
+#include "model/memorie/ListeMemorie.h"
 #include "model/memorie/Real.h"
 #include "model/memorie/SirDeCaractere.h"
 #include "model/memorie/Tablou.h"

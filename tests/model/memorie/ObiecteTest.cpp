@@ -10,6 +10,7 @@
 #include "model/memorie/Aleator.h"
 #include "model/memorie/Intreg.h"
 #include "model/memorie/Lista.h"
+#include "model/memorie/ListeMemorie.h"
 #include "model/memorie/Memorie.h"
 #include "model/memorie/Real.h"
 #include "model/memorie/SirDeCaractere.h"
