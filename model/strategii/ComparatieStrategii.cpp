@@ -252,6 +252,7 @@ bool CRedareStrategii::Goleste() {
   m_versiuni.clear();
   m_rand.clear();
   m_iPas = -1;
+  m_iPastrati = 0;
   return true;
 }
 
@@ -261,6 +262,7 @@ void CRedareStrategii::UitaPasiiSchimbati() {
   // whose form is the one seen.
   std::size_t k = std::min(m_pasi.size(), static_cast<std::size_t>(m_istoric.NumarPasi()));
   while (k > 0 && m_versiuni[k - 1] != m_istoric.VersiuneaPasului(static_cast<int>(k - 1))) --k;
+  m_iPastrati = k;
   if (k == m_pasi.size()) return;
   m_pasi.resize(k);
   m_versiuni.resize(k);

@@ -84,6 +84,9 @@ public:
   // Urmeaza), with its counts; the figures of how its free cells lie
   // (m_iLibere, m_iZone, m_iCeaMaiLunga, m_dFragmentare) are only in Randul.
   const std::vector<std::vector<CPasStrategie>>& Pasii() const { return m_pasi; }
+  // How many of those the last MergiLa or Urmeaza kept as they were: the
+  // steps after them were replayed again, or for the first time.
+  std::size_t PasiiPastrati() const { return m_iPastrati; }
   // What each rule did at the step reached (indexed as the rules), with all
   // its figures after it; empty for an empty history.
   const std::vector<CPasStrategie>& Randul() const { return m_rand; }
@@ -112,6 +115,7 @@ private:
   std::vector<CPasStrategie> m_rand;
   std::vector<std::vector<CPasStrategie>> m_pasi;
   std::vector<std::uint64_t> m_versiuni;  // CIstoric::VersiuneaPasului of each step followed
+  std::size_t m_iPastrati = 0;
 };
 
 // The same comparison, made by walking redare from the start to the last

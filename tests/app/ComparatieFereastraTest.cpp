@@ -102,6 +102,8 @@ TEST_F(ComparatieInFereastra, EachMapShowsItsRulesMemoryAtTheChosenStep) {
   EXPECT_EQ(Fereastra().NumarPasi(), 18);
   EXPECT_EQ(Fereastra().Pasul(), 17);  // it opens at the present
 
+  // What the window shows is what a comparison made afresh gives.
+  const CComparatieStrategii asteptat = ComparaStrategiile(Document().Istoric(), CFereastraComparatie::Strategii());
   const QColor sir = CButonCasuta::CuloareaTipului(ETip::SirDeCaractere);
   const QColor liber = CButonCasuta::CuloareaTipului(ETip::NuEsteFolosit);
   ASSERT_NE(sir, liber);
@@ -128,7 +130,7 @@ TEST_F(ComparatieInFereastra, EachMapShowsItsRulesMemoryAtTheChosenStep) {
     EXPECT_EQ(CuloareCasuta(0, caz.iPagina, caz.iPozitie), caz.prima);
     EXPECT_EQ(CuloareCasuta(2, caz.iPagina, caz.iPozitie), caz.buna);
     for (int j = 0; j < CFereastraComparatie::s_iNumarStrategii; ++j) {
-      const CPasStrategie& pas = Fereastra().Comparatia().m_pasi[static_cast<std::size_t>(caz.iPas)][j];
+      const CPasStrategie& pas = asteptat.m_pasi[static_cast<std::size_t>(caz.iPas)][static_cast<std::size_t>(j)];
       const CObiect* pEvidentiat = Fereastra().Harta(j)->Evidentiatul();
       if (pas.m_eFel == CPasStrategie::EFel::Plasat) {
         ASSERT_NE(pEvidentiat, nullptr);
@@ -137,7 +139,7 @@ TEST_F(ComparatieInFereastra, EachMapShowsItsRulesMemoryAtTheChosenStep) {
         EXPECT_EQ(pEvidentiat, nullptr);
       }
       // The figures under each map are its rule's, at this step.
-      const CCifreStrategie& cifre = Fereastra().Comparatia().m_pasi[static_cast<std::size_t>(caz.iPas)][j].m_cifre;
+      const CCifreStrategie& cifre = asteptat.m_pasi[static_cast<std::size_t>(caz.iPas)][static_cast<std::size_t>(j)].m_cifre;
       EXPECT_TRUE(Fereastra().Cifrele(j)->text().contains(QStringLiteral("Casute libere: %1,").arg(cifre.m_iLibere)))
           << Fereastra().Cifrele(j)->text().toStdString();
     }

@@ -72,7 +72,6 @@ public:
   CHartaStrategie* Harta(int j) const { return m_controale.m_harti[static_cast<std::size_t>(j)]; }
   QLabel* Rezultatul(int j) const { return m_controale.m_rezultate[static_cast<std::size_t>(j)]; }
   QLabel* Cifrele(int j) const { return m_controale.m_cifre[static_cast<std::size_t>(j)]; }
-  const CComparatieStrategii& Comparatia() const { return m_pasi.Comparatia(); }
 
   // The replay's clock and what it does at every tick: the next step, and
   // the end of the replay at the last one. A test calls it in place of waiting.

@@ -20,24 +20,26 @@ public:
   explicit CPasiComparatie(std::vector<EStrategie> strategii);
   ~CPasiComparatie();
 
-  // Compares istoric again. The step reached stays where it was when
-  // bPastreazaPasul and it was not the last, as far as the history goes;
-  // else it is the last.
-  void Compara(const CIstoric& istoric, bool bPastreazaPasul);
+  // Compares istoric. bAcelasi: it is the history compared before, grown
+  // or with its last step amended or taken back; only the steps not yet
+  // compared are replayed, and the step reached stays where it was unless it
+  // was the last, as far as the history goes. Otherwise the comparison
+  // starts afresh and the step reached is the last.
+  void Compara(const CIstoric& istoric, bool bAcelasi);
   // Nothing compared: no step, no memory.
   void Goleste();
   bool AreRedare() const { return m_pRedare != nullptr; }
 
   // The step reached, -1 with nothing compared; the steps, the start included.
   int Pasul() const;
-  int NumarPasi() const { return static_cast<int>(m_comparatie.m_pasi.size()); }
+  int NumarPasi() const { return m_pRedare ? static_cast<int>(m_pRedare->Pasii().size()) : 0; }
   // To step iPas, kept within the steps.
   void MergiLa(int iPas);
   // Rule j's memory at the step reached, or none.
   const CMemorie* Memoria(int j) const;
-  // What rule j did at step iPas, which must be one of the steps.
+  // What rule j did at step iPas, which must be one of the steps. Its
+  // figures of how the free cells lie are there only for the step reached.
   const CPasStrategie& Pas(int iPas, int j) const;
-  const CComparatieStrategii& Comparatia() const { return m_comparatie; }
 
   // Whether the rules did not all do the same at iPas (false outside the steps).
   bool Dezacord(int iPas) const;
@@ -49,7 +51,7 @@ public:
 
 private:
   std::vector<EStrategie> m_strategii;
+  const CIstoric* m_pIstoric = nullptr;
   std::unique_ptr<CRedareStrategii> m_pRedare;
-  CComparatieStrategii m_comparatie;
   std::vector<int> m_dezacorduri;
 };
