@@ -144,6 +144,17 @@ for loc in inceput:100 mijloc:5000 sfarsit:9900; do
   rand "history: jump near step ${loc#*:}" "$(valoare istoric/salt/${loc%%:*})" "$(valoare istoric/actualizare)" \
     "$(unitate istoric/actualizare)" 2
 done
+# The windows that follow a history: at 10,000 steps against the same at 100
+# (a step back against a step forward), flat when the lesson's length costs
+# nothing.
+rand "comparison: one change, 10,000 steps" "$(valoare comparatie/schimbare/10000)" \
+  "$(valoare comparatie/schimbare/100)" "$(unitate comparatie/schimbare/100)" 1.5
+rand "comparison: step back / forward" "$(valoare comparatie/inapoi/10000)" "$(valoare comparatie/inainte/10000)" \
+  "$(unitate comparatie/inainte/10000)" 2
+rand "comparison: Play tick, 10,000 steps" "$(valoare comparatie/redare/10000)" "$(valoare comparatie/redare/100)" \
+  "$(unitate comparatie/redare/100)" 1.5
+rand "history pane: one change, 10,000" "$(valoare istoric/panou/10000)" "$(valoare istoric/panou/100)" \
+  "$(unitate istoric/panou/100)" 1.5
 rand "history: replay 10,000 steps" "$(valoare istoric/reluare)" "$(valoare istoric/model)" \
   "$(unitate istoric/reluare)" 3
 jq -r '.benchmarks[] | select(.run_name | startswith("istoric/memorie")) | .octeti' "$out/bench_model.json" |
