@@ -48,6 +48,13 @@ CUsaMemorie::~CUsaMemorie() {
   for (CAscultatorUsa* pAscultator : m_ascultatori) pAscultator->m_pUsa = nullptr;
 }
 
+// A listener that goes leaves the door it listens to. It is defined with the
+// door, which keeps the list, so that the listener's header needs nothing of
+// the door's.
+CAscultatorUsa::~CAscultatorUsa() {
+  if (m_pUsa) m_pUsa->NuMaiAsculta(this);
+}
+
 void CUsaMemorie::Asculta(CAscultatorUsa* pAscultator) {
   if (!pAscultator || pAscultator->m_pUsa == this) return;
   if (pAscultator->m_pUsa) pAscultator->m_pUsa->NuMaiAsculta(pAscultator);
