@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long random run of user commands in the real main window. After every
 // step the memory, the object list and the map must agree (Invariante.h),
-// every placement must be where first fit puts it (PrimaPotrivire.h), what
+// every placement must be where first fit puts it (HartaOcupare.h), what
 // was typed and accepted must be what the objects hold (TexteTastate.h),
 // every file the program wrote must be whole, or, when writing failed, the
 // user told and the old file kept; and no box may tell the user anything a

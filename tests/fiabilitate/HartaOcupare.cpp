@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrimaPotrivire.h"
+#include "HartaOcupare.h"
 
 #include "model/memorie/Memorie.h"
 
