@@ -69,7 +69,7 @@ constexpr const char* g_sCuNote =
     "# sfarsit\n";
 
 TEST(FisierIstoric, ATeachersNotesAreWrittenBackWhereTheyStood) {
-  for (const std::string sText : {std::string(g_sCuNote), [] {
+  for (const std::string& sText : {std::string(g_sCuNote), [] {
          std::string s;
          for (const char c : std::string_view(g_sCuNote)) s += c == '\n' ? std::string("\r\n") : std::string(1, c);
          return s;
