@@ -8,26 +8,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
 #include "doc/TarvonixDoc.h"
-#include "model/istoric/FisierIstoric.h"
 #include "model/istoric/Istoric.h"
-#include "model/memorie/FisierDocument.h"
 #include "model/memorie/Memorie.h"
-#include "platform/AlegereFisier.h"
-#include "platform/Aplicatie.h"
-#include "platform/CasetaMesaj.h"
-#include "platform/ImprimarePanou.h"
-#include "views/ExportHarta.h"
 #include "views/istoric/VitezaRedare.h"
 #include "views/strategii/CursorPasi.h"
 #include "views/strategii/HartaStrategie.h"
@@ -38,12 +28,12 @@ using EFel = CPasStrategie::EFel;
 
 constexpr int g_iMaximPasiNumiti = 12;  // disagreeing steps named in the window, the rest counted
 
-QString NumeInLegenda(ETip eTip) {
-  if (eTip == ETip::NuEsteFolosit) return CFereastraComparatie::tr("libera");
+}  // namespace
+
+QString CFereastraComparatie::NumeInLegenda(ETip eTip) {
+  if (eTip == ETip::NuEsteFolosit) return tr("libera");
   return QCoreApplication::translate("Tipuri", std::string(NumeTip(eTip)).c_str());
 }
-
-}  // namespace
 
 const std::vector<EStrategie>& CFereastraComparatie::Strategii() {
   static const std::vector<EStrategie> s_strategii{EStrategie::PrimaPotrivire, EStrategie::UrmatoareaPotrivire,
@@ -335,120 +325,4 @@ void CFereastraComparatie::hideEvent(QHideEvent* pEveniment) {
   QWidget::hideEvent(pEveniment);
   // Out of sight, nothing would show the replay going on or stop it.
   OpresteRedarea();
-}
-
-void CFereastraComparatie::OnDeschide() {
-  CCerereFisier cerere;
-  cerere.m_pParinte = this;
-  cerere.m_sTitlu = tr("Deschide un istoric");
-  cerere.m_filtre = {tr("Istoric Tarvonix (*.trvxh)"), tr("Toate fisierele (*)")};
-  cerere.m_sSufixImplicit = QStringLiteral("trvxh");
-  const QString sCale = AlegeFisier(cerere);
-  if (!sCale.isEmpty()) DeschideIstoricul(sCale);
-}
-
-bool CFereastraComparatie::DeschideIstoricul(const QString& sCale) {
-  const QString sAfisat = QDir::toNativeSeparators(sCale);
-  const auto Spune = [&](const QString& sMotiv) {
-    AfiseazaMesajAplicatie(this, tr("Istoricul nu se poate deschide.\n\n%1\n%2").arg(sAfisat, sMotiv));
-    return false;
-  };
-  // A pipe would keep the open waiting for a writer, a device might never end.
-  const QFileInfo informatii(sCale);
-  if (informatii.exists() && !informatii.isFile()) return Spune(tr("Acesta nu este un fisier."));
-  QFile fisier(sCale);
-  if (!fisier.open(QIODevice::ReadOnly)) return Spune(fisier.errorString());
-  // A history is text of a few hundred kilobytes at most; a larger file is
-  // refused by its size before it is read.
-  const qint64 iMaxim = static_cast<qint64>(g_iMarimeMaximaCitita);
-  if (fisier.size() > iMaxim)
-    return Spune(tr("fisierul are mai mult de %1 MiB").arg(static_cast<qint64>(g_iMarimeMaximaCitita >> 20)));
-  const QByteArray octeti = fisier.readAll();
-  if (fisier.error() != QFileDevice::NoError) return Spune(fisier.errorString());
-  CRezultatCitireIstoric citit =
-      CitesteIstoric(std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));
-  if (!citit.m_bCitit) return Spune(QString::fromStdString(citit.Mesaj()));
-
-  OpresteRedarea();
-  ElibereazaHartile();
-  m_pasi.Goleste();
-  m_pIstoricFisier = std::make_unique<CIstoric>(std::move(citit.m_istoric));
-  m_sFisier = sCale;
-  Compara();
-  return true;
-}
-
-void CFereastraComparatie::ArataDocumentul() {
-  if (!m_pIstoricFisier) return;
-  OpresteRedarea();
-  ElibereazaHartile();
-  m_pasi.Goleste();
-  m_pIstoricFisier.reset();
-  m_sFisier.clear();
-  m_bComparat = false;
-  Compara();
-}
-
-CImagineComparatie::CDate CFereastraComparatie::DateImagine() const {
-  CImagineComparatie::CDate date;
-  const int iPas = Pasul();
-  if (iPas < 0 || !m_pasi.Memoria(0)) return date;
-  date.m_pMemorie = m_pasi.Memoria(0);
-  date.m_sTitlu = SursaPeScurt() + QStringLiteral(" — ") + m_controale.m_pNumarPas->text();
-  date.m_sCerere = TextCerere(iPas);
-  if (m_pasi.Dezacord(iPas)) date.m_sDezacord = tr("La acest pas strategiile nu sunt de acord.");
-  for (ETip eTip : CControaleComparatie::s_tipuriLegenda) date.m_legenda.emplace_back(eTip, NumeInLegenda(eTip));
-  for (int j = 0; j < s_iNumarStrategii; ++j) {
-    date.m_blocuri.push_back({NumeStrategie(Strategii()[static_cast<std::size_t>(j)]), m_pasi.Memoria(j),
-                              TextRezultat(iPas, j), m_pasi.Pas(iPas, j).m_eFel == EFel::Refuzat,
-                              TextCifre(iPas, j).split(QLatin1Char('\n'))});
-  }
-  date.m_fond = palette().color(QPalette::Window);
-  return date;
-}
-
-QSize CFereastraComparatie::MarimeImagine() const { return CImagineComparatie(DateImagine()).Marime(); }
-
-void CFereastraComparatie::DeseneazaImaginea(QPainter& pictor, bool bTonuriDeGri, bool bXml) const {
-  CImagineComparatie(DateImagine()).Deseneaza(pictor, bTonuriDeGri, bXml);
-}
-
-bool CFereastraComparatie::ScrieImaginea(const QString& sCale, QString& sEroare) const {
-  return CImagineComparatie(DateImagine()).Scrie(sCale, sEroare);
-}
-
-bool CFereastraComparatie::ImprimaPagina(QPrinter& imprimanta) const {
-  imprimanta.setDocName(windowTitle() + QStringLiteral(" — ") + SursaPeScurt());
-  return CImagineComparatie(DateImagine()).Imprima(imprimanta);
-}
-
-void CFereastraComparatie::OnExporta() {
-  if (MarimeImagine().isEmpty()) return;
-  const QString sCale = CExportHarta::AlegeFisierul(this, tr("Exporta comparatia"), tr("comparatie"));
-  if (sCale.isEmpty()) return;
-  QString sEroare;
-  if (!ScrieImaginea(sCale, sEroare))
-    AfiseazaMesajAplicatie(this, tr("Comparatia nu a putut fi scrisa in fisierul\n%1\n\n%2")
-                                     .arg(QDir::toNativeSeparators(sCale), sEroare));
-}
-
-QString CFereastraComparatie::SursaPeScurt() const {
-  // On paper and in a picture a file is named, not the folders of this machine.
-  return m_pIstoricFisier ? tr("Istoric din fisierul %1").arg(QFileInfo(m_sFisier).fileName())
-                          : tr("Istoricul documentului %1").arg(m_document.GetTitle());
-}
-
-void CFereastraComparatie::OnImprima() {
-  CAplicatie* pAplicatie = CAplicatie::Aplicatia();
-  if (!pAplicatie) return;
-  // The page lies the way the picture does; the dialog shows it, and the
-  // user may turn it.
-  const QSize marime = MarimeImagine();
-  pAplicatie->Imprimanta().setPageOrientation(marime.width() > marime.height() ? QPageLayout::Landscape
-                                                                              : QPageLayout::Portrait);
-  Imprimarea().Imprima(true);
-}
-
-CImprimarePanou CFereastraComparatie::Imprimarea() {
-  return {this, tr("Comparatia"), [this](QPrinter& imprimanta) { return ImprimaPagina(imprimanta); }};
 }

@@ -119,6 +119,8 @@ private:
   void ElibereazaHartile();
   // The history's name for a picture or a page: a file's name alone.
   QString SursaPeScurt() const;
+  // A type's name in the legend.
+  static QString NumeInLegenda(ETip eTip);
   // Compares the history shown again when it changed.
   void Urmeaza();
   void Compara();
