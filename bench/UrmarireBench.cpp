@@ -55,23 +55,18 @@ struct CDocumentLung {
   CTarvonixDoc m_document;
 };
 
-struct CComparatieDeschisa : CDocumentLung {
-  explicit CComparatieDeschisa(int iPasi) : CDocumentLung(iPasi), m_fereastra(m_document) {
-    m_fereastra.resize(1280, 900);
+// A window of the document, open and painted.
+template <typename TFereastra, int iLatime, int iInaltime>
+struct CDeschisa : CDocumentLung {
+  explicit CDeschisa(int iPasi) : CDocumentLung(iPasi), m_fereastra(m_document) {
+    m_fereastra.resize(iLatime, iInaltime);
     m_fereastra.show();
     QCoreApplication::processEvents();
   }
-  CFereastraComparatie m_fereastra;
+  TFereastra m_fereastra;
 };
-
-struct CPanouDeschis : CDocumentLung {
-  explicit CPanouDeschis(int iPasi) : CDocumentLung(iPasi), m_panou(m_document) {
-    m_panou.resize(420, 700);
-    m_panou.show();
-    QCoreApplication::processEvents();
-  }
-  CPanouIstoric m_panou;
-};
+using CComparatieDeschisa = CDeschisa<CFereastraComparatie, 1280, 900>;
+using CPanouDeschis = CDeschisa<CPanouIstoric, 420, 700>;
 
 // One of each per length, kept for the program's life (the windows are
 // costly to make and the benchmark repeats).
@@ -144,8 +139,8 @@ void ComparatieRedare(benchmark::State& stare, int iPasi) {
 
 void PanouIstoric(benchmark::State& stare, int iPasi) {
   CPanouDeschis& d = Deschis<CPanouDeschis>(iPasi);
-  const int iRanduri = d.m_panou.Lista()->model()->rowCount();
-  if (!d.Aloca() || d.m_panou.Lista()->model()->rowCount() != iRanduri + 1) {
+  const int iRanduri = d.m_fereastra.Lista()->model()->rowCount();
+  if (!d.Aloca() || d.m_fereastra.Lista()->model()->rowCount() != iRanduri + 1) {
     stare.SkipWithError("the pane did not show the new step");
     return;
   }
