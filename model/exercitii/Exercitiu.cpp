@@ -202,8 +202,9 @@ bool CitesteAmestecul(std::string_view sText, CAmestec& amestec, std::string& sM
     const std::string_view sNume = sParte.substr(0, iEgal);
     const auto it = std::ranges::find(g_numeFelCerere, sNume);
     if (iEgal == std::string_view::npos || it == g_numeFelCerere.end()) {
-      sMesaj = Tradu(SABLON_TRADUS("Exercitiu", "--mix cere FEL=PONDERE,... cu FEL alloc, at, free sau text, nu \"%1\""),
-                     {std::string(sParte)});
+      sMesaj =
+          Tradu(SABLON_TRADUS("Exercitiu", "--mix cere FEL=PONDERE,... cu FEL alloc, at, free sau text, nu \"%1\""),
+                {std::string(sParte)});
       return false;
     }
     const auto k = static_cast<std::size_t>(it - g_numeFelCerere.begin());
@@ -280,12 +281,12 @@ bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv
     }
   }
   if (!cel || iCelMaiMic <= optiuni.m_iCasute) return true;
-  sMotiv = Tradu(SABLON_TRADUS("Exercitiu",
-                               "O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3."),
-                 {CuSubstantiv(optiuni.m_iCasute, SABLON_TRADUS("Substantive", "casuta"),
-                               SABLON_TRADUS("Substantive", "casute")),
-                  eNume == ENumeTip::Tradus ? Tradu("Tipuri", NumeTip(*cel)) : std::string(NumeTip(*cel)),
-                  CuSubstantiv(iCelMaiMic, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"))});
+  sMotiv = Tradu(
+      SABLON_TRADUS("Exercitiu",
+                    "O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3."),
+      {CuSubstantiv(optiuni.m_iCasute, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute")),
+       eNume == ENumeTip::Tradus ? Tradu("Tipuri", NumeTip(*cel)) : std::string(NumeTip(*cel)),
+       CuSubstantiv(iCelMaiMic, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"))});
   return false;
 }
 

@@ -56,11 +56,13 @@ char OctetEscapat(std::string_view sLinie, char cLitera, std::size_t& i) {
       unsigned int iOctet = 0;
       const char* pInceput = sLinie.data() + i;
       const auto r = std::from_chars(pInceput, pInceput + std::min<std::size_t>(2, sLinie.size() - i), iOctet, 16);
-      if (r.ptr != pInceput + 2) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "\\x cere doua cifre hexazecimale"))};
+      if (r.ptr != pInceput + 2)
+        throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "\\x cere doua cifre hexazecimale"))};
       i += 2;
       return static_cast<char>(iOctet);
     }
-    default: throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "secventa necunoscuta \\%1"), {std::string(1, cLitera)})};
+    default:
+      throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "secventa necunoscuta \\%1"), {std::string(1, cLitera)})};
   }
 }
 
@@ -106,8 +108,8 @@ std::vector<std::string> Cuvinte(std::string_view sLinie, std::size_t& iComentar
     // Before the word is kept: a line of words without end would take time
     // and memory without end.
     if (cuvinte.size() == static_cast<std::size_t>(g_iMaximCuvinte))
-      throw CGreseala{
-          Tradu(SABLON_TRADUS("FisierIstoric", "linia are mai mult de %1 de cuvinte"), {std::to_string(g_iMaximCuvinte)})};
+      throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "linia are mai mult de %1 de cuvinte"),
+                            {std::to_string(g_iMaximCuvinte)})};
     if (c == '"') {
       cuvinte.push_back(CuvantCitat(sLinie, i));
       continue;
@@ -121,8 +123,8 @@ std::vector<std::string> Cuvinte(std::string_view sLinie, std::size_t& iComentar
 
 CLinie CitesteLinia(std::string_view sLinie) {
   if (sLinie.size() > g_iMaximOctetiLinie)
-    throw CGreseala{
-        Tradu(SABLON_TRADUS("FisierIstoric", "linia are mai mult de %1 de octeti"), {std::to_string(g_iMaximOctetiLinie)})};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "linia are mai mult de %1 de octeti"),
+                          {std::to_string(g_iMaximOctetiLinie)})};
   if (sLinie.find('\0') != std::string_view::npos)
     throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "linia are un octet 0; nu este text"))};
   CLinie linie;
@@ -144,7 +146,8 @@ int Numar(const std::string& s, std::string_view sCe) {
   const auto r = EsteCitat(s) ? std::from_chars_result{s.data(), std::errc::invalid_argument}
                               : std::from_chars(s.data(), s.data() + s.size(), i);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "%1 trebuie sa fie un numar intreg, nu %2"), {std::string(sCe), Scris(s)})};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "%1 trebuie sa fie un numar intreg, nu %2"),
+                          {std::string(sCe), Scris(s)})};
   return i;
 }
 
@@ -176,8 +179,8 @@ std::string Sir(const std::string& s) {
     sOcteti = *octeti;
   }
   if (sOcteti.size() > static_cast<std::size_t>(g_iMaximCaractereSir))
-    throw CGreseala{
-        Tradu(SABLON_TRADUS("FisierIstoric", "un sir are cel mult %1 de caractere"), {std::to_string(g_iMaximCaractereSir)})};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "un sir are cel mult %1 de caractere"),
+                          {std::to_string(g_iMaximCaractereSir)})};
   return sOcteti;
 }
 

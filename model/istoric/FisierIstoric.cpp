@@ -105,8 +105,9 @@ void CCititorIstoric::NoteazaComentariul(std::string_view sLinie, std::string_vi
 
 void CCititorIstoric::LiniaVersiunii(const std::vector<std::string>& cuvinte) {
   if (cuvinte[0] != g_sAntetIstoric || cuvinte.size() != 2)
-    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "nu este un istoric Tarvonix: prima linie trebuie sa fie \"%1\""),
-                          {std::string(g_sAntetIstoric) + " " + std::to_string(g_iVersiuneIstoric)})};
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric", "nu este un istoric Tarvonix: prima linie trebuie sa fie \"%1\""),
+              {std::string(g_sAntetIstoric) + " " + std::to_string(g_iVersiuneIstoric)})};
   if (cuvinte[1] != std::to_string(g_iVersiuneIstoric))
     throw CGreseala{
         Tradu(SABLON_TRADUS("FisierIstoric", "versiunea istoricului (%1) nu este cunoscuta; se citeste versiunea %2"),
@@ -154,9 +155,10 @@ void CCititorIstoric::LiniaPasului(std::vector<std::string> cuvinte) {
   Fa(pas, iPas);
   const CPasIstoric::CRezultat& real = istoric.Pas(iPas).m_rezultat;
   if (linie.m_asteptat.m_bCunoscut && !(real == linie.m_asteptat))
-    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric",
-                                        "pasul %1 a dat %2, dar fisierul spune %3; istoricul nu duce la aceeasi memorie"),
-                          {std::to_string(iPas), TextRezultat(real), TextRezultat(linie.m_asteptat)})};
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric",
+                            "pasul %1 a dat %2, dar fisierul spune %3; istoricul nu duce la aceeasi memorie"),
+              {std::to_string(iPas), TextRezultat(real), TextRezultat(linie.m_asteptat)})};
   istoric.Noteaza(iPas, std::exchange(m_note, {}));
 }
 
@@ -170,10 +172,9 @@ void CCititorIstoric::Fa(const CPasIstoric& pas, int iPas) {
 void CCititorIstoric::Termina() {
   m_rezultat.m_istoric.NoteazaSfarsitul(std::move(m_note.m_inainte));
   if (m_eParte != EParte::Pasi) {
-    m_rezultat.m_sMotiv =
-        m_eParte == EParte::Versiune
-            ? Tradu(SABLON_TRADUS("FisierIstoric", "fisierul este gol: nu este un istoric Tarvonix"))
-            : Tradu(SABLON_TRADUS("FisierIstoric", "istoricul nu spune de la ce memorie porneste"));
+    m_rezultat.m_sMotiv = m_eParte == EParte::Versiune
+                              ? Tradu(SABLON_TRADUS("FisierIstoric", "fisierul este gol: nu este un istoric Tarvonix"))
+                              : Tradu(SABLON_TRADUS("FisierIstoric", "istoricul nu spune de la ce memorie porneste"));
     return;
   }
   m_rezultat.m_bCitit = true;
@@ -206,8 +207,9 @@ bool EsteIstoric(std::string_view sOcteti) {
 CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
   CRezultatCitireIstoric rezultat;
   if (sText.size() > g_iMarimeMaximaCitita) {
-    rezultat.m_sMotiv = Tradu(SABLON_TRADUS("FisierIstoric", "fisierul are mai mult de %1 MiB; un istoric nu este atat de mare"),
-                              {std::to_string(g_iMarimeMaximaCitita >> 20)});
+    rezultat.m_sMotiv =
+        Tradu(SABLON_TRADUS("FisierIstoric", "fisierul are mai mult de %1 MiB; un istoric nu este atat de mare"),
+              {std::to_string(g_iMarimeMaximaCitita >> 20)});
     return rezultat;
   }
   if (sText.substr(0, 3) == g_sBom) sText.remove_prefix(3);

@@ -87,8 +87,8 @@ std::vector<int> Componentele(const std::vector<std::string>& c) {
   // A random array may have no components at all; the dialog asks for one.
   const int iDimensiune = NumarIntre(c[2], "DIMENSIUNE", 0, g_iMaximDimensiune);
   if (static_cast<int>(c.size()) - 3 > iDimensiune)
-    throw CGreseala{
-        Tradu(SABLON_TRADUS("FisierIstoric", "un Tablou de dimensiunea %1 are cel mult atatea componente"), {Citat(c[2])})};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "un Tablou de dimensiunea %1 are cel mult atatea componente"),
+                          {Citat(c[2])})};
   // The components not given keep what a new array holds: 1 to the dimension.
   std::vector<int> componente;
   for (int k = 1; k <= iDimensiune; ++k)

@@ -11,7 +11,8 @@ CArhiva::CArhiva() : m_bScriere(true) {}
 CArhiva::CArhiva(std::string_view octeti) : m_bScriere(false), m_citire(octeti) {}
 
 void CArhiva::Esueaza(const std::string& sMotiv) {
-  if (m_sMotiv.empty()) m_sMotiv = sMotiv.empty() ? Tradu(SABLON_TRADUS("FisierDocument", "format necunoscut")) : sMotiv;
+  if (m_sMotiv.empty())
+    m_sMotiv = sMotiv.empty() ? Tradu(SABLON_TRADUS("FisierDocument", "format necunoscut")) : sMotiv;
 }
 
 bool CArhiva::Citeste(void* pDestinatie, std::size_t iNumar) {

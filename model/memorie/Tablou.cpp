@@ -47,7 +47,8 @@ void CTablou::Serialize(CArhiva& ar) {
   ar.Int32(iDimensiune);
   if (ar.Esuat()) return;
   if (iDimensiune < 0) {
-    ar.Esueaza(Tradu(SABLON_TRADUS("FisierDocument", "tablou cu dimensiunea negativa %1"), {std::to_string(iDimensiune)}));
+    ar.Esueaza(
+        Tradu(SABLON_TRADUS("FisierDocument", "tablou cu dimensiunea negativa %1"), {std::to_string(iDimensiune)}));
     return;
   }
   if (static_cast<std::size_t>(iDimensiune) > ar.OctetiRamasi() / 4 || iDimensiune > (INT_MAX - 2) / 2) {

@@ -111,10 +111,11 @@ std::string MesajMaximCaractere(int iMaxim) {
 }
 
 std::string MesajCaracterFaraOctet(std::string_view sCaracter) {
-  return Tradu(SABLON_TRADUS("Intrare",
-                             "Caracterul \"%1\" nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. "
-                             "Folositi literele alfabetului romanesc, cifre si semnele obisnuite."),
-               {std::string(sCaracter)});
+  return Tradu(
+      SABLON_TRADUS("Intrare",
+                    "Caracterul \"%1\" nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. "
+                    "Folositi literele alfabetului romanesc, cifre si semnele obisnuite."),
+      {std::string(sCaracter)});
 }
 
 int Atoi(std::string_view sText) {
