@@ -58,8 +58,8 @@ bool CTarvonixApp::InitInstance() {
 
   // What the model has to say goes into a box with no owner window.
   m_fRaportorVechi = InstaleazaRaportor([](const std::string& sText, ETitluMesaj eTitlu) {
-    AfiseazaMesaj({nullptr, eTitlu == ETitluMesaj::Implicit ? g_sTitluImplicitMesaj : QString(), TextModel(sText),
-                   EIconitaMesaj::Niciuna, EButoaneMesaj::Ok});
+    AfiseazaMesaj({nullptr, eTitlu == ETitluMesaj::Implicit ? g_sTitluImplicitMesaj : QString(),
+                   QString::fromStdString(sText), EIconitaMesaj::Niciuna, EButoaneMesaj::Ok});
   });
 
   SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));

@@ -14,7 +14,6 @@
 #include "model/memorie/FisierDocument.h"
 #include "platform/AlegereFisier.h"
 #include "platform/CasetaMesaj.h"
-#include "platform/Limba.h"
 #include "platform/ScriereFisier.h"
 
 namespace {
@@ -301,7 +300,7 @@ bool CTarvonixDoc::Raporteaza(const CRezultatUsa& rezultat, QWidget* pParinte) {
   if (rezultat.Reusit()) return true;
   // The reason first, so that it is there while the box is.
   if (!rezultat.m_sMotiv.empty()) AfiseazaMesajStare(QString::fromStdString(rezultat.m_sMotiv));
-  AfiseazaMesajAplicatie(pParinte, TextModel(rezultat.Mesaj()));
+  AfiseazaMesajAplicatie(pParinte, QString::fromStdString(rezultat.Mesaj()));
   return false;
 }
 

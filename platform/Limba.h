@@ -34,6 +34,7 @@ public:
   static const QString s_sCheie;  // where the settings keep it
 };
 
-// A message of the model (Mesaje.h, Intrare.h, the reporter's texts) in the
-// language in force; a text the translation does not know stays as it is.
+// One of Mesaje.h's constants, or a text the model reports (Raportare.h), in
+// the language in force; a text the translation does not know stays as it
+// is. The model's reasons and the door's Mesaj() come turned already.
 QString TextModel(const std::string& sText);

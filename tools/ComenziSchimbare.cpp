@@ -125,7 +125,7 @@ CRezultat ComandaInsereaza(const CArgumenteConsola& linie) {
   CUsaMemorie usa(&document.m_memorie);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = Adauga(usa, iValoare);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   return Salveaza(document, istoric, document.Locul(*editor.ElementulDinRand(iRandNou)));
 }
 
@@ -257,7 +257,7 @@ CRezultat ComandaAloca(const CArgumenteConsola& linie) {
   CUsaMemorie usa(&document.m_memorie);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.Plaseaza(std::move(pObj), pSugestie);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   return Salveaza(document, istoric, document.Locul(*rezultat.m_pObiect));
 }
 
@@ -288,7 +288,7 @@ CRezultat ComandaModifica(const CArgumenteConsola& linie) {
     if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
     const CRezultatUsa rezultat = usa.SchimbaComponenta(iObiect, *iComponenta, Atoi(sValoare));
     if (!rezultat.Reusit())
-      return CRezultat::Refuz(MesajArgument(TEXT_DE_TRADUS("Consola", "K"), a[2], Tradu("Mesaje", rezultat.Mesaj())));
+      return CRezultat::Refuz(MesajArgument(TEXT_DE_TRADUS("Consola", "K"), a[2], rezultat.Mesaj()));
     return Salveaza(document, istoric);
   }
   std::string sMesaj;
@@ -296,7 +296,7 @@ CRezultat ComandaModifica(const CArgumenteConsola& linie) {
   if (!valoare) return CRezultat::Refuz(sMesaj);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.SchimbaValoarea(iObiect, *valoare);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   return Salveaza(document, istoric);
 }
 
@@ -316,6 +316,6 @@ CRezultat ComandaElibereaza(const CArgumenteConsola& linie) {
   CUsaMemorie usa(&document.m_memorie);
   if (!DeschideIstoricul(istoric, document, usa, refuz)) return refuz;
   const CRezultatUsa rezultat = usa.Elibereaza(iObiect);
-  if (!rezultat.Reusit()) return CRezultat::Refuz(Tradu("Mesaje", rezultat.Mesaj()));
+  if (!rezultat.Reusit()) return CRezultat::Refuz(rezultat.Mesaj());
   return Salveaza(document, istoric);
 }

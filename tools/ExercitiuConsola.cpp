@@ -10,7 +10,6 @@
 #include "Afisare.h"
 #include "FisierPeDisc.h"
 #include "IstoricConsola.h"
-#include "MotiveModel.h"
 #include "model/exercitii/Corectare.h"
 #include "model/exercitii/Exercitiu.h"
 #include "model/istoric/FisierIstoric.h"
@@ -149,18 +148,10 @@ private:
   FunctieTraducere m_fTraducator;
 };
 
-// The model's own check, in Romanian: the type it names keeps its name in
-// English too, as in the usage.
-bool FormaPoatePrimiTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv) {
-  const CInRomana romana;
-  return FormaPrimesteTipurile(optiuni, sMotiv);
-}
-
-// The exercise's text and, with a key file, the key's. False, with the
-// reader's reason, when the exercise would not read back.
+// The exercise's text and, with a key file, the key's, both in Romanian.
+// False when the exercise would not read back.
 bool TexteleExercitiului(const COptiuniExercitiu& optiuni, const std::string& sCale,
-                         const std::optional<std::string>& sCaleCheie, std::string& sExercitiu, std::string& sCheie,
-                         std::string& sMotiv) {
+                         const std::optional<std::string>& sCaleCheie, std::string& sExercitiu, std::string& sCheie) {
   const CInRomana romana;
   // The options written back in full, so that the header remakes the exercise.
   const std::string sComanda = "tarvonix-cli exercise --seed " + std::to_string(optiuni.m_iSamanta) + " --pages " +
@@ -176,10 +167,7 @@ bool TexteleExercitiului(const COptiuniExercitiu& optiuni, const std::string& sC
   // The key is made from the file as it will be written, read back as grade
   // reads it, before anything is written.
   const CRezultatCitireIstoric citit = CitesteIstoric(sExercitiu);
-  if (!citit.m_bCitit) {
-    sMotiv = MesajPeUnRand(citit.Mesaj());
-    return false;
-  }
+  if (!citit.m_bCitit) return false;
   const std::string sTitlu =
       "Cheia exercitiului " + std::filesystem::path(sCale).filename().string() + " (" + sComanda + ")";
   sCheie = TextCheie(IntrebarileExplicate(citit.m_istoric), ArgumentPeUnRand(sTitlu), FormatulCheii(*sCaleCheie));
@@ -196,7 +184,7 @@ bool PoateScrie(const std::string& sCale, bool bForta, CRezultat& rRefuz) {
 // the verdict, and the right answer.
 std::string TextVerdict(const CVerdict& verdict, std::size_t iNumar) {
   const std::string sNumar = std::to_string(iNumar);
-  const std::string sCorect = TraduMotivul(Raspuns(*verdict.m_pIntrebare));
+  const std::string sCorect = Raspuns(*verdict.m_pIntrebare);
   if (!verdict.m_pRaspuns)
     return Tradu(SABLON_TRADUS("Consola", "intrebarea %1: fara raspuns; corect: %2"), {sNumar, sCorect});
   if (verdict.m_bCorect) return Tradu(SABLON_TRADUS("Consola", "intrebarea %1: corect: %2"), {sNumar, sCorect});
@@ -245,10 +233,11 @@ CRezultatComanda ComandaExercitiu(const CArgumenteConsola& linie) {
   optiuni.m_iPasi = *iPasi;
   std::string sMesaj;
   if (linie.m_sTipuri && !CitesteTipurile(*linie.m_sTipuri, optiuni.m_tipuri, sMesaj))
-    return CRezultat::Greseala(TraduMotivul(ArgumentPeUnRand(sMesaj)));
+    return CRezultat::Greseala(ArgumentPeUnRand(sMesaj));
   if (linie.m_sAmestec && !CitesteAmestecul(*linie.m_sAmestec, optiuni.m_amestec, sMesaj))
-    return CRezultat::Greseala(TraduMotivul(ArgumentPeUnRand(sMesaj)));
-  if (!FormaPoatePrimiTipurile(optiuni, sMesaj)) return CRezultat::Greseala(TraduMotivul(sMesaj));
+    return CRezultat::Greseala(ArgumentPeUnRand(sMesaj));
+  // The type is named as --types and the usage name it, in English too.
+  if (!FormaPrimesteTipurile(optiuni, sMesaj, ENumeTip::CaInComanda)) return CRezultat::Greseala(sMesaj);
   if (linie.m_sCheie && AcelasiFisier(a[0], *linie.m_sCheie))
     return CRezultat::Greseala(Tradu(SABLON_TRADUS("Consola", "--key cere alt fisier decat exercitiul")));
 
@@ -258,8 +247,10 @@ CRezultatComanda ComandaExercitiu(const CArgumenteConsola& linie) {
 
   std::string sExercitiu;
   std::string sCheie;
-  if (!TexteleExercitiului(optiuni, a[0], linie.m_sCheie, sExercitiu, sCheie, sMesaj))
-    return CRezultat::Refuz(a[0] + ": " + TraduMotivul(sMesaj));
+  // The reader's reason is told in the language of the messages: the
+  // exercise is read once more with the translator back.
+  if (!TexteleExercitiului(optiuni, a[0], linie.m_sCheie, sExercitiu, sCheie))
+    return CRezultat::Refuz(a[0] + ": " + MesajPeUnRand(CitesteIstoric(sExercitiu).Mesaj()));
   if (!ScrieFisierAtomic(a[0], sExercitiu, sMesaj)) return CRezultat::Refuz(sMesaj);
   if (linie.m_sCheie && !ScrieFisierAtomic(*linie.m_sCheie, sCheie, sMesaj))
     return CRezultat::Refuz(sMesaj + "\n" +
@@ -279,7 +270,7 @@ CRezultatComanda ComandaCorecteaza(const CArgumenteConsola& linie) {
   // One byte past the most a file may hold tells a file cut from one too big.
   if (!CitesteFisier(a[1], sRaspunsuri, sMesaj, g_iMarimeMaximaCitita + 1)) return Problema(CRezultat::Refuz(sMesaj));
   const CRaspunsuriCitite citite = CitesteRaspunsurile(sRaspunsuri);
-  if (!citite.m_bCitite) return Problema(CRezultat::Refuz(a[1] + ": " + TraduMotivul(citite.m_sMotiv)));
+  if (!citite.m_bCitite) return Problema(CRezultat::Refuz(a[1] + ": " + citite.m_sMotiv));
 
   const CIstoric& istoric = citit.m_istoric;
   const std::vector<std::string> cereri = CererileIstoricului(istoric);

@@ -3,7 +3,6 @@
 
 #include "Afisare.h"
 #include "FisierPeDisc.h"
-#include "MotiveModel.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/UsaMemorie.h"
 #include "model/text/Traducere.h"
@@ -19,7 +18,7 @@ bool Citeste(const std::string& sCale, CRezultatCitireIstoric& rCitit, std::stri
   }
   rCitit = CitesteIstoric(sText);
   if (!rCitit.m_bCitit) {
-    rRefuz = CRezultatComanda::Refuz(sCale + ": " + TraduMotivul(MesajPeUnRand(rCitit.Mesaj())));
+    rRefuz = CRezultatComanda::Refuz(sCale + ": " + MesajPeUnRand(rCitit.Mesaj()));
     return false;
   }
   if (pText) *pText = std::move(sText);
@@ -78,7 +77,7 @@ bool CIstoricConsola::Pregateste(CMemorie& memorie, CRezultatComanda& rRefuz) {
     rRefuz = CRezultatComanda::Refuz(
         citit.m_bCitit ? Tradu(SABLON_TRADUS("Consola", "%1: pasul nu poate fi adaugat; nu s-a scris nimic"), {m_sCale})
                        : Tradu(SABLON_TRADUS("Consola", "%1: pasul nu poate fi adaugat (%2); nu s-a scris nimic"),
-                               {m_sCale, TraduMotivul(MesajPeUnRand(citit.Mesaj()))}));
+                               {m_sCale, MesajPeUnRand(citit.Mesaj())}));
     return false;
   }
   return true;

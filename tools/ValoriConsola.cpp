@@ -2,7 +2,6 @@
 #include "ValoriConsola.h"
 
 #include "Afisare.h"
-#include "MotiveModel.h"
 #include "model/text/CodareCp1250.h"
 #include "model/text/Intrare.h"
 #include "model/text/Traducere.h"
@@ -43,7 +42,7 @@ std::optional<std::string> TextAcceptat(const char* sNume, const std::string& sT
       const auto c = static_cast<unsigned char>(sCaracter[0]);
       sCaracter = std::string("\\x") + s_cifre[c >> 4] + s_cifre[c & 15];
     }
-    sMesaj = MesajArgument(sNume, sText, TraduMotivul(MesajCaracterFaraOctet(sCaracter)));
+    sMesaj = MesajArgument(sNume, sText, MesajCaracterFaraOctet(sCaracter));
     return std::nullopt;
   }
   if (octeti->size() > static_cast<std::size_t>(g_iMaximCaractereSir)) {

@@ -9,7 +9,6 @@
 
 #include "ArgumenteConsola.h"
 #include "ComenziConsola.h"
-#include "MotiveModel.h"
 #include "model/memorie/Aleator.h"
 #include "model/text/Raportare.h"
 #include "model/text/Traducere.h"
@@ -47,7 +46,7 @@ int Folosire(const std::string& sMotiv) {
 
 int main(int argc, char** argv) {
   // The model's messages are the ones the application shows in a box.
-  InstaleazaRaportor([](const std::string& sText, ETitluMesaj) { Scrie(stderr, TraduMotivul(sText) + "\n"); });
+  InstaleazaRaportor([](const std::string& sText, ETitluMesaj) { Scrie(stderr, sText + "\n"); });
   // New objects draw their first values as in the application.
   InitializeazaAleator(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 

@@ -1749,6 +1749,29 @@ histories, exercises and their keys) keep their Romanian words.
     </message>
 </context>
 <context>
+    <name>Corectare</name>
+    <message>
+        <source>fisierul are mai mult de %1 MiB; raspunsurile nu sunt atat de multe</source>
+        <translation>the file is larger than %1 MiB; answers are not that many</translation>
+    </message>
+    <message>
+        <source>fisierul incepe ca un text UTF-16, dar nu este unul</source>
+        <translation>the file starts as UTF-16 text, but is not one</translation>
+    </message>
+    <message>
+        <source>linia are un octet 0; nu este text</source>
+        <translation>the line has a 0 byte; it is not text</translation>
+    </message>
+    <message>
+        <source>linia are caracterul de control %1; nu este text</source>
+        <translation>the line has the control character %1; it is not text</translation>
+    </message>
+    <message>
+        <source>linia %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Exercitiu</name>
     <message>
         <source>pagina %1, pozitia %2</source>
@@ -1845,6 +1868,30 @@ histories, exercises and their keys) keep their Romanian words.
     <message>
         <source>O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3.</source>
         <translation>A page of %1 can take no object of the types chosen: the smallest, %2, has %3.</translation>
+    </message>
+    <message>
+        <source>--mix cere FEL=PONDERE,... cu FEL alloc, at, free sau text, nu &quot;%1&quot;</source>
+        <translation>--mix takes KIND=WEIGHT,... with KIND alloc, at, free or text, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--mix: ponderea lui %1 trebuie sa fie intre 0 si %2, nu &quot;%3&quot;</source>
+        <translation>--mix: the weight of %1 must be from 0 to %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--mix: %1 este dat de doua ori</source>
+        <translation>--mix: %1 is given twice</translation>
+    </message>
+    <message>
+        <source>--mix: alloc si at nu pot fi amandoua 0</source>
+        <translation>--mix: alloc and at cannot both be 0</translation>
+    </message>
+    <message>
+        <source>--types: tip necunoscut &quot;%1&quot;</source>
+        <translation>--types: unknown type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--types: %1 este dat de doua ori</source>
+        <translation>--types: %1 is given twice</translation>
     </message>
 </context>
 <context>
@@ -1946,12 +1993,245 @@ histories, exercises and their keys) keep their Romanian words.
     </message>
 </context>
 <context>
+    <name>FisierDocument</name>
+    <message>
+        <source>format necunoscut</source>
+        <translation>unknown format</translation>
+    </message>
+    <message>
+        <source>fisierul se termina in mijlocul datelor (octetul %1)</source>
+        <translation>the file ends in the middle of the data (byte %1)</translation>
+    </message>
+    <message>
+        <source>sir de %1 caractere mai lung decat restul fisierului (octetul %2)</source>
+        <translation>a string of %1 characters longer than the rest of the file (byte %2)</translation>
+    </message>
+    <message>
+        <source>inregistrarea %1 are tipul necunoscut %2</source>
+        <translation>record %1 has the unknown type %2</translation>
+    </message>
+    <message>
+        <source>memorie de %1 pagini de %2 casute</source>
+        <translation>a memory of %1 pages of %2 cells</translation>
+    </message>
+    <message>
+        <source>tablou cu dimensiunea negativa %1</source>
+        <translation>an array with the negative dimension %1</translation>
+    </message>
+    <message>
+        <source>tablou de %1 componente mai lung decat restul fisierului</source>
+        <translation>an array of %1 components longer than the rest of the file</translation>
+    </message>
+</context>
+<context>
+    <name>FisierIstoric</name>
+    <message>
+        <source>\x cere doua cifre hexazecimale</source>
+        <translation>\x takes two hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>secventa necunoscuta \%1</source>
+        <translation>unknown escape \%1</translation>
+    </message>
+    <message>
+        <source>ghilimelele nu se inchid</source>
+        <translation>the quotes do not close</translation>
+    </message>
+    <message>
+        <source>linia are mai mult de %1 de cuvinte</source>
+        <translation>the line has more than %1 words</translation>
+    </message>
+    <message>
+        <source>linia are mai mult de %1 de octeti</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>linia are un octet 0; nu este text</source>
+        <translation>the line has a 0 byte; it is not text</translation>
+    </message>
+    <message>
+        <source>%1 trebuie sa fie un numar intreg, nu %2</source>
+        <translation>%1 must be an integer, not %2</translation>
+    </message>
+    <message>
+        <source>%1 trebuie sa fie intre %2 si %3, nu %4</source>
+        <translation>%1 must be from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>valoarea trebuie sa fie un numar real, nu %1</source>
+        <translation>the value must be a real number, not %1</translation>
+    </message>
+    <message>
+        <source>un sir are cel mult %1 de caractere</source>
+        <translation>a string has at most %1 characters</translation>
+    </message>
+    <message>
+        <source>documentul nu este scris corect in base64</source>
+        <translation>the document is not written correctly in base64</translation>
+    </message>
+    <message>
+        <source>documentul din istoric nu se poate citi</source>
+        <translation>the document in the history cannot be read</translation>
+    </message>
+    <message>
+        <source>documentul din istoric nu se poate citi: %1</source>
+        <translation>the document in the history cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>nu este un istoric Tarvonix: prima linie trebuie sa fie &quot;%1&quot;</source>
+        <translation>not a Tarvonix history: the first line must be &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>versiunea istoricului (%1) nu este cunoscuta; se citeste versiunea %2</source>
+        <translation>the history&apos;s version (%1) is not known; version %2 is read</translation>
+    </message>
+    <message>
+        <source>dupa versiune vine &quot;memorie PAGINI CASUTE&quot; sau &quot;document BASE64&quot;</source>
+        <translation>after the version comes &quot;memorie PAGES CELLS&quot; or &quot;document BASE64&quot;</translation>
+    </message>
+    <message>
+        <source>istoricul are mai mult de %1 de pasi</source>
+        <translation>the history has more than %1 steps</translation>
+    </message>
+    <message>
+        <source>lipseste comanda</source>
+        <translation>the command is missing</translation>
+    </message>
+    <message>
+        <source>istoricul revine de mai mult de %1 de ori</source>
+        <translation>the history goes back more than %1 times</translation>
+    </message>
+    <message>
+        <source>doar o alocare sau un sir nou are un rezultat dupa -&gt;</source>
+        <translation>only an allocation or a new string has a result after -&gt;</translation>
+    </message>
+    <message>
+        <source>pasul %1 a dat %2, dar fisierul spune %3; istoricul nu duce la aceeasi memorie</source>
+        <translation>step %1 gave %2, but the file says %3; the history does not lead to the same memory</translation>
+    </message>
+    <message>
+        <source>pasul nu se poate face: %1</source>
+        <translation>the step cannot be done: %1</translation>
+    </message>
+    <message>
+        <source>fisierul este gol: nu este un istoric Tarvonix</source>
+        <translation>the file is empty: it is not a Tarvonix history</translation>
+    </message>
+    <message>
+        <source>istoricul nu spune de la ce memorie porneste</source>
+        <translation>the history does not say what memory it starts from</translation>
+    </message>
+    <message>
+        <source>linia %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>fisierul are mai mult de %1 MiB; un istoric nu este atat de mare</source>
+        <translation>the file is larger than %1 MiB; a history is not that large</translation>
+    </message>
+    <message>
+        <source>dupa -&gt; vine INDEX PAGINA POZITIE sau &quot;nu incape&quot;</source>
+        <translation>after -&gt; comes INDEX PAGE POSITION or &quot;nu incape&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cere o valoare</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 apare de doua ori</source>
+        <translation>%1 appears twice</translation>
+    </message>
+    <message>
+        <source>optiune necunoscuta %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>nu exista obiectul %1 (sunt %2)</source>
+        <translation>there is no object %1 (there are %2)</translation>
+    </message>
+    <message>
+        <source>--before si --after sunt doar pentru Lista</source>
+        <translation>--before and --after are for Lista only</translation>
+    </message>
+    <message>
+        <source>--before, --after, --at si --random nu merg impreuna</source>
+        <translation>--before, --after, --at and --random do not go together</translation>
+    </message>
+    <message>
+        <source>obiectul %1 nu este un element de lista</source>
+        <translation>object %1 is not a list element</translation>
+    </message>
+    <message>
+        <source>--at cere PAGINA,POZITIE, nu %1</source>
+        <translation>--at takes PAGE,POSITION, not %1</translation>
+    </message>
+    <message>
+        <source>un Tablou cere dimensiunea</source>
+        <translation>a Tablou needs its dimension</translation>
+    </message>
+    <message>
+        <source>un Tablou de dimensiunea %1 are cel mult atatea componente</source>
+        <translation>a Tablou of dimension %1 has at most that many components</translation>
+    </message>
+    <message>
+        <source>alloc cere TIP</source>
+        <translation>alloc takes TYPE</translation>
+    </message>
+    <message>
+        <source>tip necunoscut %1</source>
+        <translation>unknown type %1</translation>
+    </message>
+    <message>
+        <source>un obiect de acest tip primeste o singura valoare</source>
+        <translation>an object of this type takes a single value</translation>
+    </message>
+    <message>
+        <source>set cere INDEX VALOARE</source>
+        <translation>set takes INDEX VALUE</translation>
+    </message>
+    <message>
+        <source>obiectul %1 este un tablou: set cere INDEX K VALOARE</source>
+        <translation>object %1 is an array: set takes INDEX K VALUE</translation>
+    </message>
+    <message>
+        <source>free cere INDEX</source>
+        <translation>free takes INDEX</translation>
+    </message>
+    <message>
+        <source>revert cere PAS</source>
+        <translation>revert takes STEP</translation>
+    </message>
+    <message>
+        <source>optiunile sunt doar pentru alloc</source>
+        <translation>the options are for alloc only</translation>
+    </message>
+    <message>
+        <source>comanda necunoscuta %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>nu incape</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>obiectul %1 la pagina %2, pozitia %3</source>
+        <translation>object %1 at page %2, position %3</translation>
+    </message>
+</context>
+<context>
     <name>ImprimareSigura</name>
     <message>
         <source>%1 nu a putut fi imprimata pe
 %2</source>
         <translation>%1 could not be printed on
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Intrare</name>
+    <message>
+        <source>Caracterul &quot;%1&quot; nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. Folositi literele alfabetului romanesc, cifre si semnele obisnuite.</source>
+        <translation>The character &quot;%1&quot; cannot be kept in one byte, so it cannot take a single cell. Use the letters of the Romanian alphabet, digits and the usual signs.</translation>
     </message>
 </context>
 <context>
@@ -2134,189 +2414,6 @@ histories, exercises and their keys) keep their Romanian words.
     <message>
         <source>Nu este nici un element selectat!</source>
         <translation>No element is selected!</translation>
-    </message>
-</context>
-<context>
-    <name>MotiveModel</name>
-    <message>
-        <source>Caracterul &quot;%1&quot; nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. Folositi literele alfabetului romanesc, cifre si semnele obisnuite.</source>
-        <translation>The character &quot;%1&quot; cannot be kept in one byte, so it cannot take a single cell. Use the letters of the Romanian alphabet, digits and the usual signs.</translation>
-    </message>
-    <message>
-        <source>optiune necunoscuta %1</source>
-        <translation>unknown option %1</translation>
-    </message>
-    <message>
-        <source>comanda necunoscuta &quot;%1&quot;</source>
-        <translation>unknown command &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>%1 trebuie sa fie un numar intreg, nu &quot;%2&quot;</source>
-        <translation>%1 must be an integer, not &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>--before si --after sunt doar pentru Lista</source>
-        <translation>--before and --after are for Lista only</translation>
-    </message>
-    <message>
-        <source>tip necunoscut &quot;%1&quot;</source>
-        <translation>unknown type &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>un Tablou cere dimensiunea</source>
-        <translation>a Tablou needs its dimension</translation>
-    </message>
-    <message>
-        <source>un obiect de acest tip primeste o singura valoare</source>
-        <translation>an object of this type takes a single value</translation>
-    </message>
-    <message>
-        <source>--at cere PAGINA,POZITIE, nu &quot;%1&quot;</source>
-        <translation>--at takes PAGE,POSITION, not &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>un Tablou de dimensiunea %1 are cel mult atatea componente</source>
-        <translation>a Tablou of dimension %1 has at most that many components</translation>
-    </message>
-    <message>
-        <source>linia %1: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>fisierul are mai mult de %1 MiB; un istoric nu este atat de mare</source>
-        <translation>the file is larger than %1 MiB; a history is not that large</translation>
-    </message>
-    <message>
-        <source>fisierul este gol: nu este un istoric Tarvonix</source>
-        <translation>the file is empty: it is not a Tarvonix history</translation>
-    </message>
-    <message>
-        <source>pasul nu se poate face: %1</source>
-        <translation>the step cannot be done: %1</translation>
-    </message>
-    <message>
-        <source>%1 trebuie sa fie intre %2 si %3, nu %4</source>
-        <translation>%1 must be from %2 to %3, not %4</translation>
-    </message>
-    <message>
-        <source>valoarea trebuie sa fie un numar real, nu %1</source>
-        <translation>the value must be a real number, not %1</translation>
-    </message>
-    <message>
-        <source>un sir are cel mult %1 de caractere</source>
-        <translation>a string has at most %1 characters</translation>
-    </message>
-    <message>
-        <source>nu exista obiectul %1 (sunt %2)</source>
-        <translation>there is no object %1 (there are %2)</translation>
-    </message>
-    <message>
-        <source>obiectul %1 nu este un element de lista</source>
-        <translation>object %1 is not a list element</translation>
-    </message>
-    <message>
-        <source>obiectul %1 este un tablou: set cere INDEX K VALOARE</source>
-        <translation>object %1 is an array: set takes INDEX K VALUE</translation>
-    </message>
-    <message>
-        <source>%1 cere o valoare</source>
-        <translation>%1 needs a value</translation>
-    </message>
-    <message>
-        <source>%1 apare de doua ori</source>
-        <translation>%1 appears twice</translation>
-    </message>
-    <message>
-        <source>alloc cere TIP</source>
-        <translation>alloc takes TYPE</translation>
-    </message>
-    <message>
-        <source>set cere INDEX VALOARE</source>
-        <translation>set takes INDEX VALUE</translation>
-    </message>
-    <message>
-        <source>free cere INDEX</source>
-        <translation>free takes INDEX</translation>
-    </message>
-    <message>
-        <source>revert cere PAS</source>
-        <translation>revert takes STEP</translation>
-    </message>
-    <message>
-        <source>optiunile sunt doar pentru alloc</source>
-        <translation>the options are for alloc only</translation>
-    </message>
-    <message>
-        <source>--before, --after, --at si --random nu merg impreuna</source>
-        <translation>--before, --after, --at and --random do not go together</translation>
-    </message>
-    <message>
-        <source>pasul %1 a dat %2, dar fisierul spune %3</source>
-        <translation>step %1 gave %2, but the file says %3</translation>
-    </message>
-    <message>
-        <source>ghilimelele nu se inchid</source>
-        <translation>the quotes do not close</translation>
-    </message>
-    <message>
-        <source>linia are un octet 0; nu este text</source>
-        <translation>the line has a 0 byte; it is not text</translation>
-    </message>
-    <message>
-        <source>linia are mai mult de %1 de octeti</source>
-        <translation>the line is longer than %1 bytes</translation>
-    </message>
-    <message>
-        <source>linia are mai mult de %1 de cuvinte</source>
-        <translation>the line has more than %1 words</translation>
-    </message>
-    <message>
-        <source>documentul din istoric nu se poate citi: %1</source>
-        <translation>the document in the history cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>documentul din istoric nu se poate citi</source>
-        <translation>the document in the history cannot be read</translation>
-    </message>
-    <message>
-        <source>nu este un istoric Tarvonix: prima linie trebuie sa fie &quot;%1&quot;</source>
-        <translation>not a Tarvonix history: the first line must be &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>versiunea istoricului (%1) nu este cunoscuta; se citeste versiunea %2</source>
-        <translation>the history&apos;s version (%1) is not known; version %2 is read</translation>
-    </message>
-    <message>
-        <source>nu incape</source>
-        <translation>does not fit</translation>
-    </message>
-    <message>
-        <source>linia are caracterul de control %1; nu este text</source>
-        <translation>the line has the control character %1; it is not text</translation>
-    </message>
-    <message>
-        <source>fisierul are mai mult de %1 MiB; raspunsurile nu sunt atat de multe</source>
-        <translation>the file is larger than %1 MiB; answers are not that many</translation>
-    </message>
-    <message>
-        <source>fisierul incepe ca un text UTF-16, dar nu este unul</source>
-        <translation>the file starts as UTF-16 text, but is not one</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 de casute</source>
-        <translation>%1 cells</translation>
-    </message>
-    <message>
-        <source>%1 casute</source>
-        <translation>%1 cells</translation>
-    </message>
-    <message>
-        <source>%1 casuta</source>
-        <translation>%1 cell</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "model/memorie/FisierDocument.h"
 #include "model/text/CodareCp1250.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -15,15 +16,16 @@ bool EsteBlanc(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 CRaspunsuriCitite CitesteRaspunsurile(std::string_view sOcteti) {
   CRaspunsuriCitite citite;
   if (sOcteti.size() > g_iMarimeMaximaCitita) {
-    citite.m_sMotiv = "fisierul are mai mult de " + std::to_string(g_iMarimeMaximaCitita >> 20) +
-                      " MiB; raspunsurile nu sunt atat de multe";
+    citite.m_sMotiv =
+        Tradu(SABLON_TRADUS("Corectare", "fisierul are mai mult de %1 MiB; raspunsurile nu sunt atat de multe"),
+              {std::to_string(g_iMarimeMaximaCitita >> 20)});
     return citite;
   }
   std::optional<std::string> sUtf16;
   if (sOcteti.starts_with("\xFF\xFE") || sOcteti.starts_with("\xFE\xFF")) {
     sUtf16 = Utf8DinUtf16(sOcteti.substr(2), sOcteti[0] == '\xFE');
     if (!sUtf16) {
-      citite.m_sMotiv = "fisierul incepe ca un text UTF-16, dar nu este unul";
+      citite.m_sMotiv = Tradu(SABLON_TRADUS("Corectare", "fisierul incepe ca un text UTF-16, dar nu este unul"));
       return citite;
     }
     sOcteti = *sUtf16;
@@ -45,10 +47,11 @@ CRaspunsuriCitite CitesteRaspunsurile(std::string_view sOcteti) {
     if (itControl != sLinie.end()) {
       static constexpr char g_sHex[] = "0123456789ABCDEF";
       const auto o = static_cast<unsigned char>(*itControl);
-      citite.m_sMotiv = "linia " + std::to_string(iLinie) + ": " +
-                        (o == 0 ? std::string("linia are un octet 0; nu este text")
-                                : std::string("linia are caracterul de control \\x") + g_sHex[o >> 4] + g_sHex[o & 15] +
-                                      "; nu este text");
+      const std::string sMotiv =
+          o == 0 ? Tradu(SABLON_TRADUS("Corectare", "linia are un octet 0; nu este text"))
+                 : Tradu(SABLON_TRADUS("Corectare", "linia are caracterul de control %1; nu este text"),
+                         {std::string("\\x") + g_sHex[o >> 4] + g_sHex[o & 15]});
+      citite.m_sMotiv = Tradu(SABLON_TRADUS("Corectare", "linia %1: %2"), {std::to_string(iLinie), sMotiv});
       citite.m_raspunsuri.clear();
       return citite;
     }

@@ -21,7 +21,7 @@ struct CRaspuns {
 // What an answer file came to: its answers, or why it is not one.
 struct CRaspunsuriCitite {
   bool m_bCitite = false;
-  std::string m_sMotiv;  // Romanian, naming the line when one is at fault
+  std::string m_sMotiv;  // in the language in force, naming the line when one is at fault
   std::vector<CRaspuns> m_raspunsuri;
 };
 

@@ -202,7 +202,9 @@ bool CitesteAmestecul(std::string_view sText, CAmestec& amestec, std::string& sM
     const std::string_view sNume = sParte.substr(0, iEgal);
     const auto it = std::ranges::find(g_numeFelCerere, sNume);
     if (iEgal == std::string_view::npos || it == g_numeFelCerere.end()) {
-      sMesaj = "--mix cere FEL=PONDERE,... cu FEL alloc, at, free sau text, nu \"" + std::string(sParte) + "\"";
+      sMesaj =
+          Tradu(SABLON_TRADUS("Exercitiu", "--mix cere FEL=PONDERE,... cu FEL alloc, at, free sau text, nu \"%1\""),
+                {std::string(sParte)});
       return false;
     }
     const auto k = static_cast<std::size_t>(it - g_numeFelCerere.begin());
@@ -212,19 +214,19 @@ bool CitesteAmestecul(std::string_view sText, CAmestec& amestec, std::string& sM
                         std::ranges::all_of(sPondere, [](char c) { return c >= '0' && c <= '9'; });
     for (char c : sPondere) iPondere = bCifre ? iPondere * 10 + (c - '0') : 0;
     if (!bCifre || iPondere > g_iMaximPondere) {
-      sMesaj = "--mix: ponderea lui " + std::string(sNume) + " trebuie sa fie intre 0 si " +
-               std::to_string(g_iMaximPondere) + ", nu \"" + std::string(sPondere) + "\"";
+      sMesaj = Tradu(SABLON_TRADUS("Exercitiu", "--mix: ponderea lui %1 trebuie sa fie intre 0 si %2, nu \"%3\""),
+                     {std::string(sNume), std::to_string(g_iMaximPondere), std::string(sPondere)});
       return false;
     }
     if (dat[k]) {
-      sMesaj = "--mix: " + std::string(sNume) + " este dat de doua ori";
+      sMesaj = Tradu(SABLON_TRADUS("Exercitiu", "--mix: %1 este dat de doua ori"), {std::string(sNume)});
       return false;
     }
     dat[k] = true;
     rezultat[k] = iPondere;
   }
   if (rezultat[static_cast<int>(EFelCerere::Aloca)] + rezultat[static_cast<int>(EFelCerere::LaCasuta)] == 0) {
-    sMesaj = "--mix: alloc si at nu pot fi amandoua 0";
+    sMesaj = Tradu(SABLON_TRADUS("Exercitiu", "--mix: alloc si at nu pot fi amandoua 0"));
     return false;
   }
   amestec = rezultat;
@@ -244,11 +246,12 @@ bool CitesteTipurile(std::string_view sText, std::vector<ETip>& tipuri, std::str
     int iTip = static_cast<int>(ETip::Intreg);
     while (iTip < g_iNumarTipuri && !EgaleFaraMajuscule(sNume, g_numeTip[static_cast<std::size_t>(iTip)])) ++iTip;
     if (iTip == g_iNumarTipuri) {
-      sMesaj = "--types: tip necunoscut \"" + std::string(sNume) + "\"";
+      sMesaj = Tradu(SABLON_TRADUS("Exercitiu", "--types: tip necunoscut \"%1\""), {std::string(sNume)});
       return false;
     }
     if (ales[static_cast<std::size_t>(iTip)]) {
-      sMesaj = "--types: " + std::string(g_numeTip[static_cast<std::size_t>(iTip)]) + " este dat de doua ori";
+      sMesaj = Tradu(SABLON_TRADUS("Exercitiu", "--types: %1 este dat de doua ori"),
+                     {std::string(g_numeTip[static_cast<std::size_t>(iTip)])});
       return false;
     }
     ales[static_cast<std::size_t>(iTip)] = true;
@@ -265,7 +268,7 @@ std::string TextTipuri(const std::vector<ETip>& tipuri) {
   return s;
 }
 
-bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv) {
+bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv, ENumeTip eNume) {
   // The smallest object of each type, as the generator may draw it.
   CGeneratorDeterminist generator(0);
   std::optional<ETip> cel;
@@ -278,12 +281,12 @@ bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv
     }
   }
   if (!cel || iCelMaiMic <= optiuni.m_iCasute) return true;
-  sMotiv = Tradu(SABLON_TRADUS("Exercitiu",
-                               "O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3."),
-                 {CuSubstantiv(optiuni.m_iCasute, SABLON_TRADUS("Substantive", "casuta"),
-                               SABLON_TRADUS("Substantive", "casute")),
-                  Tradu("Tipuri", NumeTip(*cel)),
-                  CuSubstantiv(iCelMaiMic, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"))});
+  sMotiv = Tradu(
+      SABLON_TRADUS("Exercitiu",
+                    "O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3."),
+      {CuSubstantiv(optiuni.m_iCasute, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute")),
+       eNume == ENumeTip::Tradus ? Tradu("Tipuri", NumeTip(*cel)) : std::string(NumeTip(*cel)),
+       CuSubstantiv(iCelMaiMic, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"))});
   return false;
 }
 
@@ -324,5 +327,6 @@ std::vector<CIntrebare> IntrebarileExplicate(const CIstoric& istoric) {
 }
 
 std::string TextRaspuns(bool bPlasat, CAdresa adresa) {
-  return bPlasat ? std::to_string(adresa.m_iPagina) + "," + std::to_string(adresa.m_iPozitie) : "nu incape";
+  return bPlasat ? std::to_string(adresa.m_iPagina) + "," + std::to_string(adresa.m_iPozitie)
+                 : Tradu(SABLON_TRADUS("Exercitiu", "nu incape"));
 }

@@ -44,13 +44,14 @@ struct COptiuniExercitiu {
 
 // "alloc=5,at=2,free=2,text=1": each kind named at most once with a weight
 // 0..g_iMaximPondere; a kind left out keeps its default weight. alloc and at
-// may not both be 0. False, with the reason in Romanian, otherwise.
+// may not both be 0. False, with the reason in the language in force, otherwise.
 bool CitesteAmestecul(std::string_view sText, CAmestec& amestec, std::string& sMesaj);
 std::string TextAmestec(const CAmestec& amestec);
 
 // "Intreg,Real": type names separated by commas, in any letter case, each at
 // most once. The types keep the order of ETip whatever the order given, so
-// that a seed means the same exercise however the list is written.
+// that a seed means the same exercise however the list is written. False,
+// with the reason in the language in force, otherwise.
 bool CitesteTipurile(std::string_view sText, std::vector<ETip>& tipuri, std::string& sMesaj);
 std::string TextTipuri(const std::vector<ETip>& tipuri);
 
@@ -58,8 +59,10 @@ std::string TextTipuri(const std::vector<ETip>& tipuri);
 // a page smaller than the smallest of them (an integer or a string of one
 // character takes 2 cells, an array of one component 4, a list element 6, a
 // real 8) would make an exercise of requests that never fit. False, with the
-// reason in the language in force, otherwise.
-bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv);
+// reason in the language in force, otherwise; the type it names is turned
+// too, or kept as the command line writes it ("Lista").
+enum class ENumeTip { Tradus, CaInComanda };
+bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv, ENumeTip eNume = ENumeTip::Tradus);
 
 // The exercise the options make: a new memory of their shape, then
 // m_iPasi steps carried out as the window would, every value written in.
@@ -92,5 +95,6 @@ std::vector<CIntrebare> Intrebarile(const CIstoric& istoric, const std::vector<s
 // The same, each with its step told (CIstoric::Detalii), as a key shows them.
 std::vector<CIntrebare> IntrebarileExplicate(const CIstoric& istoric);
 
-// "1,4" or "nu incape": an answer as the student writes it.
+// "1,4" or "nu incape": an answer as the student writes it, "nu incape" in
+// the language in force (a key file is written in Romanian).
 std::string TextRaspuns(bool bPlasat, CAdresa adresa);

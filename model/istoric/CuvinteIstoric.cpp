@@ -8,6 +8,7 @@
 #include "model/istoric/LimiteIstoric.h"
 #include "model/text/CodareCp1250.h"
 #include "model/text/Intrare.h"
+#include "model/text/Traducere.h"
 
 namespace CuvinteIstoric {
 
@@ -55,11 +56,13 @@ char OctetEscapat(std::string_view sLinie, char cLitera, std::size_t& i) {
       unsigned int iOctet = 0;
       const char* pInceput = sLinie.data() + i;
       const auto r = std::from_chars(pInceput, pInceput + std::min<std::size_t>(2, sLinie.size() - i), iOctet, 16);
-      if (r.ptr != pInceput + 2) throw CGreseala{"\\x cere doua cifre hexazecimale"};
+      if (r.ptr != pInceput + 2)
+        throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "\\x cere doua cifre hexazecimale"))};
       i += 2;
       return static_cast<char>(iOctet);
     }
-    default: throw CGreseala{std::string("secventa necunoscuta \\") + cLitera};
+    default:
+      throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "secventa necunoscuta \\%1"), {std::string(1, cLitera)})};
   }
 }
 
@@ -82,7 +85,7 @@ std::string CuvantCitat(std::string_view sLinie, std::size_t& i) {
     octeti.Varsa();
     octeti.AdaugaOctet(OctetEscapat(sLinie, e, i));
   }
-  throw CGreseala{"ghilimelele nu se inchid"};
+  throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "ghilimelele nu se inchid"))};
 }
 
 }  // namespace
@@ -105,7 +108,8 @@ std::vector<std::string> Cuvinte(std::string_view sLinie, std::size_t& iComentar
     // Before the word is kept: a line of words without end would take time
     // and memory without end.
     if (cuvinte.size() == static_cast<std::size_t>(g_iMaximCuvinte))
-      throw CGreseala{"linia are mai mult de " + std::to_string(g_iMaximCuvinte) + " de cuvinte"};
+      throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "linia are mai mult de %1 de cuvinte"),
+                            {std::to_string(g_iMaximCuvinte)})};
     if (c == '"') {
       cuvinte.push_back(CuvantCitat(sLinie, i));
       continue;
@@ -119,8 +123,10 @@ std::vector<std::string> Cuvinte(std::string_view sLinie, std::size_t& iComentar
 
 CLinie CitesteLinia(std::string_view sLinie) {
   if (sLinie.size() > g_iMaximOctetiLinie)
-    throw CGreseala{"linia are mai mult de " + std::to_string(g_iMaximOctetiLinie) + " de octeti"};
-  if (sLinie.find('\0') != std::string_view::npos) throw CGreseala{"linia are un octet 0; nu este text"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "linia are mai mult de %1 de octeti"),
+                          {std::to_string(g_iMaximOctetiLinie)})};
+  if (sLinie.find('\0') != std::string_view::npos)
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "linia are un octet 0; nu este text"))};
   CLinie linie;
   linie.m_cuvinte = Cuvinte(sLinie, linie.m_iComentariu);
   return linie;
@@ -140,15 +146,16 @@ int Numar(const std::string& s, std::string_view sCe) {
   const auto r = EsteCitat(s) ? std::from_chars_result{s.data(), std::errc::invalid_argument}
                               : std::from_chars(s.data(), s.data() + s.size(), i);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-    throw CGreseala{std::string(sCe) + " trebuie sa fie un numar intreg, nu " + Scris(s)};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "%1 trebuie sa fie un numar intreg, nu %2"),
+                          {std::string(sCe), Scris(s)})};
   return i;
 }
 
 int NumarIntre(const std::string& s, std::string_view sCe, int iMinim, int iMaxim) {
   const int i = Numar(s, sCe);
   if (i < iMinim || i > iMaxim)
-    throw CGreseala{std::string(sCe) + " trebuie sa fie intre " + std::to_string(iMinim) + " si " +
-                    std::to_string(iMaxim) + ", nu " + Citat(s)};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "%1 trebuie sa fie intre %2 si %3, nu %4"),
+                          {std::string(sCe), std::to_string(iMinim), std::to_string(iMaxim), Citat(s)})};
   return i;
 }
 
@@ -157,7 +164,7 @@ double Real(const std::string& s) {
   const auto r = EsteCitat(s) ? std::from_chars_result{s.data(), std::errc::invalid_argument}
                               : std::from_chars(s.data(), s.data() + s.size(), d);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-    throw CGreseala{"valoarea trebuie sa fie un numar real, nu " + Scris(s)};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "valoarea trebuie sa fie un numar real, nu %1"), {Scris(s)})};
   return d;
 }
 
@@ -172,7 +179,8 @@ std::string Sir(const std::string& s) {
     sOcteti = *octeti;
   }
   if (sOcteti.size() > static_cast<std::size_t>(g_iMaximCaractereSir))
-    throw CGreseala{"un sir are cel mult " + std::to_string(g_iMaximCaractereSir) + " de caractere"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "un sir are cel mult %1 de caractere"),
+                          {std::to_string(g_iMaximCaractereSir)})};
   return sOcteti;
 }
 

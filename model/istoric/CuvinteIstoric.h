@@ -15,8 +15,9 @@
 // of steps or memories.
 //
 // Every part of the reader tells a line it cannot follow by throwing
-// CGreseala with the reason, in the words the user reads; the reader catches
-// it once and names the line. Nothing else is thrown.
+// CGreseala with the reason, in the words the user reads and in the language
+// in force (Traducere.h); the reader catches it once and names the line.
+// Nothing else is thrown.
 namespace CuvinteIstoric {
 
 struct CGreseala {

@@ -16,6 +16,7 @@
 #include "model/istoric/LiniePas.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/text/Raportare.h"
+#include "model/text/Traducere.h"
 
 using namespace CuvinteIstoric;
 
@@ -26,17 +27,19 @@ constexpr std::string_view g_sBom = "\xEF\xBB\xBF";
 // "document BASE64": the memory a document embedded in the history holds.
 void CitesteDocumentul(const std::string& sBaza64, CMemorie& memorie) {
   const std::optional<std::string> octeti = DinBaza64(sBaza64);
-  if (!octeti) throw CGreseala{"documentul nu este scris corect in base64"};
+  if (!octeti) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "documentul nu este scris corect in base64"))};
   // The document reader would tell a wrong version in a message of its own;
   // here it belongs in the history's reason.
   FunctieRaportare fVechi = InstaleazaRaportor([](const std::string&, ETitluMesaj) {});
   const CRezultatCitire citire = CitesteDocument(*octeti, memorie);
   InstaleazaRaportor(std::move(fVechi));
-  std::string sMotiv = citire.m_eStare == EStareCitire::VersiuneIncorecta
-                           ? std::string("Versiunea fisierului este incorecta")
-                           : citire.m_sMotiv;
-  if (citire.m_eStare != EStareCitire::Citit || memorie.m_iNumarPagini == 0)
-    throw CGreseala{"documentul din istoric nu se poate citi" + (sMotiv.empty() ? std::string() : ": " + sMotiv)};
+  const std::string sMotiv = citire.m_eStare == EStareCitire::VersiuneIncorecta
+                                 ? Tradu(SABLON_TRADUS("Mesaje", "Versiunea fisierului este incorecta"))
+                                 : citire.m_sMotiv;
+  if (citire.m_eStare == EStareCitire::Citit && memorie.m_iNumarPagini > 0) return;
+  throw CGreseala{sMotiv.empty()
+                      ? Tradu(SABLON_TRADUS("FisierIstoric", "documentul din istoric nu se poate citi"))
+                      : Tradu(SABLON_TRADUS("FisierIstoric", "documentul din istoric nu se poate citi: %1"), {sMotiv})};
 }
 
 // One reading of a file, fed line by line: the part of the file it is in,
@@ -102,11 +105,13 @@ void CCititorIstoric::NoteazaComentariul(std::string_view sLinie, std::string_vi
 
 void CCititorIstoric::LiniaVersiunii(const std::vector<std::string>& cuvinte) {
   if (cuvinte[0] != g_sAntetIstoric || cuvinte.size() != 2)
-    throw CGreseala{"nu este un istoric Tarvonix: prima linie trebuie sa fie \"" + std::string(g_sAntetIstoric) + " " +
-                    std::to_string(g_iVersiuneIstoric) + "\""};
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric", "nu este un istoric Tarvonix: prima linie trebuie sa fie \"%1\""),
+              {std::string(g_sAntetIstoric) + " " + std::to_string(g_iVersiuneIstoric)})};
   if (cuvinte[1] != std::to_string(g_iVersiuneIstoric))
-    throw CGreseala{"versiunea istoricului (" + Citat(cuvinte[1]) + ") nu este cunoscuta; se citeste versiunea " +
-                    std::to_string(g_iVersiuneIstoric)};
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric", "versiunea istoricului (%1) nu este cunoscuta; se citeste versiunea %2"),
+              {Citat(cuvinte[1]), std::to_string(g_iVersiuneIstoric)})};
   m_eParte = EParte::Inceput;
   m_noteVersiune = std::exchange(m_note, {});
 }
@@ -120,7 +125,8 @@ void CCititorIstoric::LiniaInceputului(const std::vector<std::string>& cuvinte) 
   } else if (cuvinte[0] == "document" && cuvinte.size() == 2) {
     CitesteDocumentul(cuvinte[1], *m_rezultat.m_pMemorie);
   } else {
-    throw CGreseala{"dupa versiune vine \"memorie PAGINI CASUTE\" sau \"document BASE64\""};
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric", "dupa versiune vine \"memorie PAGINI CASUTE\" sau \"document BASE64\""))};
   }
   m_pUsa = std::make_unique<CUsaMemorie>(m_rezultat.m_pMemorie.get());
   m_pInregistrator = std::make_unique<CInregistratorIstoric>(*m_pUsa, m_rezultat.m_istoric);
@@ -132,14 +138,16 @@ void CCititorIstoric::LiniaInceputului(const std::vector<std::string>& cuvinte) 
 void CCititorIstoric::LiniaPasului(std::vector<std::string> cuvinte) {
   CIstoric& istoric = m_rezultat.m_istoric;
   if (istoric.NumarPasi() > CIstoric::g_iMaximPasi)
-    throw CGreseala{"istoricul are mai mult de " + std::to_string(CIstoric::g_iMaximPasi) + " de pasi"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "istoricul are mai mult de %1 de pasi"),
+                          {std::to_string(CIstoric::g_iMaximPasi)})};
   const CLiniePas linie = DesparteLinia(std::move(cuvinte));
-  if (linie.m_cuvinte.empty()) throw CGreseala{"lipseste comanda"};
+  if (linie.m_cuvinte.empty()) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "lipseste comanda"))};
   const CPasIstoric pas = PasulLiniei(linie, *m_rezultat.m_pMemorie, istoric.NumarPasi());
   if (pas.m_eFel == EFelPas::Revenire && ++m_iReveniri > g_iMaximReveniri)
-    throw CGreseala{"istoricul revine de mai mult de " + std::to_string(g_iMaximReveniri) + " de ori"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "istoricul revine de mai mult de %1 de ori"),
+                          {std::to_string(g_iMaximReveniri)})};
   if (linie.m_asteptat.m_bCunoscut && !pas.Plaseaza())
-    throw CGreseala{"doar o alocare sau un sir nou are un rezultat dupa ->"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "doar o alocare sau un sir nou are un rezultat dupa ->"))};
   m_iPlasari += pas.Plaseaza() ? 1 : 0;
   m_iCuRezultat += linie.m_asteptat.m_bCunoscut ? 1 : 0;
 
@@ -147,8 +155,10 @@ void CCititorIstoric::LiniaPasului(std::vector<std::string> cuvinte) {
   Fa(pas, iPas);
   const CPasIstoric::CRezultat& real = istoric.Pas(iPas).m_rezultat;
   if (linie.m_asteptat.m_bCunoscut && !(real == linie.m_asteptat))
-    throw CGreseala{"pasul " + std::to_string(iPas) + " a dat " + TextRezultat(real) + ", dar fisierul spune " +
-                    TextRezultat(linie.m_asteptat) + "; istoricul nu duce la aceeasi memorie"};
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric",
+                            "pasul %1 a dat %2, dar fisierul spune %3; istoricul nu duce la aceeasi memorie"),
+              {std::to_string(iPas), TextRezultat(real), TextRezultat(linie.m_asteptat)})};
   istoric.Noteaza(iPas, std::exchange(m_note, {}));
 }
 
@@ -156,14 +166,15 @@ void CCititorIstoric::Fa(const CPasIstoric& pas, int iPas) {
   const CRezultatUsa facut = AplicaPasul(*m_pUsa, pas, &m_rezultat.m_istoric);
   // Not a step at all: refused for a reason other than room.
   if (m_rezultat.m_istoric.NumarPasi() != iPas + 1)
-    throw CGreseala{std::string("pasul nu se poate face: ") + facut.Mesaj()};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "pasul nu se poate face: %1"), {facut.Mesaj()})};
 }
 
 void CCititorIstoric::Termina() {
   m_rezultat.m_istoric.NoteazaSfarsitul(std::move(m_note.m_inainte));
   if (m_eParte != EParte::Pasi) {
-    m_rezultat.m_sMotiv = m_eParte == EParte::Versiune ? "fisierul este gol: nu este un istoric Tarvonix"
-                                                       : "istoricul nu spune de la ce memorie porneste";
+    m_rezultat.m_sMotiv = m_eParte == EParte::Versiune
+                              ? Tradu(SABLON_TRADUS("FisierIstoric", "fisierul este gol: nu este un istoric Tarvonix"))
+                              : Tradu(SABLON_TRADUS("FisierIstoric", "istoricul nu spune de la ce memorie porneste"));
     return;
   }
   m_rezultat.m_bCitit = true;
@@ -173,7 +184,8 @@ void CCititorIstoric::Termina() {
 }  // namespace
 
 std::string CRezultatCitireIstoric::Mesaj() const {
-  return m_iLinie > 0 ? "linia " + std::to_string(m_iLinie) + ": " + m_sMotiv : m_sMotiv;
+  return m_iLinie > 0 ? Tradu(SABLON_TRADUS("FisierIstoric", "linia %1: %2"), {std::to_string(m_iLinie), m_sMotiv})
+                      : m_sMotiv;
 }
 
 bool EsteIstoric(std::string_view sOcteti) {
@@ -195,8 +207,9 @@ bool EsteIstoric(std::string_view sOcteti) {
 CRezultatCitireIstoric CitesteIstoric(std::string_view sText) {
   CRezultatCitireIstoric rezultat;
   if (sText.size() > g_iMarimeMaximaCitita) {
-    rezultat.m_sMotiv = "fisierul are mai mult de " + std::to_string(g_iMarimeMaximaCitita >> 20) +
-                        " MiB; un istoric nu este atat de mare";
+    rezultat.m_sMotiv =
+        Tradu(SABLON_TRADUS("FisierIstoric", "fisierul are mai mult de %1 MiB; un istoric nu este atat de mare"),
+              {std::to_string(g_iMarimeMaximaCitita >> 20)});
     return rezultat;
   }
   if (sText.substr(0, 3) == g_sBom) sText.remove_prefix(3);

@@ -9,12 +9,11 @@
 #include "model/memorie/Memorie.h"
 #include "model/memorie/Tablou.h"
 #include "model/text/Intrare.h"
+#include "model/text/Traducere.h"
 
 using namespace CuvinteIstoric;
 
 namespace {
-
-std::string NumeObiect(int iObiect) { return "obiectul " + std::to_string(iObiect); }
 
 // The words after "->": where the placement landed, or that it found no room.
 CPasIstoric::CRezultat RezultatulScris(const std::vector<std::string>& rezultat) {
@@ -27,7 +26,7 @@ CPasIstoric::CRezultat RezultatulScris(const std::vector<std::string>& rezultat)
     asteptat.m_iObiect = Numar(rezultat[0], "INDEX");
     asteptat.m_adresa = CAdresa(Numar(rezultat[1], "PAGINA"), Numar(rezultat[2], "POZITIE"));
   } else {
-    throw CGreseala{"dupa -> vine INDEX PAGINA POZITIE sau \"nu incape\""};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "dupa -> vine INDEX PAGINA POZITIE sau \"nu incape\""))};
   }
   return asteptat;
 }
@@ -40,49 +39,56 @@ void CitesteOptiunea(CLiniePas& linie, std::vector<std::string>& cuvinte, std::s
                                          : s == "--after"  ? &linie.m_sDupa
                                                            : nullptr;
   if (pOptiune) {
-    if (i + 1 >= cuvinte.size()) throw CGreseala{s + " cere o valoare"};
-    if (*pOptiune) throw CGreseala{s + " apare de doua ori"};
+    if (i + 1 >= cuvinte.size()) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "%1 cere o valoare"), {s})};
+    if (*pOptiune) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "%1 apare de doua ori"), {s})};
     *pOptiune = std::move(cuvinte[++i]);
   } else if (s == "--random") {
     linie.m_bAleator = true;
   } else {
-    throw CGreseala{"optiune necunoscuta " + Citat(s)};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "optiune necunoscuta %1"), {Citat(s)})};
   }
 }
 
 const CObiect& Obiectul(const CMemorie& memorie, const std::string& s) {
   const int i = Numar(s, "INDEX");
   const CObiect* pObiect = memorie.ObiectulDeLa(i);
-  if (!pObiect) throw CGreseala{"nu exista " + NumeObiect(i) + " (sunt " + std::to_string(memorie.NumarObiecte()) + ")"};
+  if (!pObiect)
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "nu exista obiectul %1 (sunt %2)"),
+                          {std::to_string(i), std::to_string(memorie.NumarObiecte())})};
   return *pObiect;
 }
 
 // "--before" or "--after": the list element the new one goes next to.
 void AncoreazaInLista(CPasIstoric& pas, const CLiniePas& linie, const CMemorie& memorie) {
-  if (pas.m_eTip != ETip::Lista) throw CGreseala{"--before si --after sunt doar pentru Lista"};
+  if (pas.m_eTip != ETip::Lista)
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "--before si --after sunt doar pentru Lista"))};
   if ((linie.m_sInainte && linie.m_sDupa) || linie.m_sLa || linie.m_bAleator)
-    throw CGreseala{"--before, --after, --at si --random nu merg impreuna"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "--before, --after, --at si --random nu merg impreuna"))};
   pas.m_bInainte = linie.m_sInainte.has_value();
   const int iAncora = Numar(pas.m_bInainte ? *linie.m_sInainte : *linie.m_sDupa, "INDEX");
   const CObiect* pAncora = memorie.ObiectulDeLa(iAncora);
-  if (!pAncora || pAncora->m_eTip != ETip::Lista) throw CGreseala{NumeObiect(iAncora) + " nu este un element de lista"};
+  if (!pAncora || pAncora->m_eTip != ETip::Lista)
+    throw CGreseala{
+        Tradu(SABLON_TRADUS("FisierIstoric", "obiectul %1 nu este un element de lista"), {std::to_string(iAncora)})};
   pas.m_iAncora = iAncora;
 }
 
 // "--at PAGINA,POZITIE".
 CAdresa Sugestia(const std::string& sLa) {
   const std::size_t iVirgula = sLa.find(',');
-  if (iVirgula == std::string::npos) throw CGreseala{"--at cere PAGINA,POZITIE, nu " + Scris(sLa)};
+  if (iVirgula == std::string::npos)
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "--at cere PAGINA,POZITIE, nu %1"), {Scris(sLa)})};
   return CAdresa(Numar(sLa.substr(0, iVirgula), "PAGINA"), Numar(sLa.substr(iVirgula + 1), "POZITIE"));
 }
 
 // An array's dimension and the components given after it.
 std::vector<int> Componentele(const std::vector<std::string>& c) {
-  if (c.size() < 3) throw CGreseala{"un Tablou cere dimensiunea"};
+  if (c.size() < 3) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "un Tablou cere dimensiunea"))};
   // A random array may have no components at all; the dialog asks for one.
   const int iDimensiune = NumarIntre(c[2], "DIMENSIUNE", 0, g_iMaximDimensiune);
   if (static_cast<int>(c.size()) - 3 > iDimensiune)
-    throw CGreseala{"un Tablou de dimensiunea " + Citat(c[2]) + " are cel mult atatea componente"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "un Tablou de dimensiunea %1 are cel mult atatea componente"),
+                          {Citat(c[2])})};
   // The components not given keep what a new array holds: 1 to the dimension.
   std::vector<int> componente;
   for (int k = 1; k <= iDimensiune; ++k)
@@ -92,9 +98,9 @@ std::vector<int> Componentele(const std::vector<std::string>& c) {
 
 CPasIstoric PasAloca(const CLiniePas& linie, const CMemorie& memorie) {
   const std::vector<std::string>& c = linie.m_cuvinte;
-  if (c.size() < 2) throw CGreseala{"alloc cere TIP"};
+  if (c.size() < 2) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "alloc cere TIP"))};
   const std::optional<ETip> eTip = TipDinNume(c[1]);
-  if (!eTip) throw CGreseala{"tip necunoscut " + Scris(c[1])};
+  if (!eTip) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "tip necunoscut %1"), {Scris(c[1])})};
   CPasIstoric pas;
   pas.m_eFel = EFelPas::Aloca;
   pas.m_eTip = *eTip;
@@ -104,33 +110,36 @@ CPasIstoric PasAloca(const CLiniePas& linie, const CMemorie& memorie) {
   if (*eTip == ETip::Tablou) {
     pas.m_componente = Componentele(c);
   } else {
-    if (c.size() > 3) throw CGreseala{"un obiect de acest tip primeste o singura valoare"};
+    if (c.size() > 3)
+      throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "un obiect de acest tip primeste o singura valoare"))};
     if (c.size() == 3) pas.m_valoare = ValoareDeTipul(*eTip, c[2]);
   }
   return pas;
 }
 
 CPasIstoric PasSet(const std::vector<std::string>& c, const CMemorie& memorie) {
-  if (c.size() < 3) throw CGreseala{"set cere INDEX VALOARE"};
+  if (c.size() < 3) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "set cere INDEX VALOARE"))};
   const CObiect& obiect = Obiectul(memorie, c[1]);
   CPasIstoric pas;
   pas.m_iObiect = Numar(c[1], "INDEX");
   pas.m_eTip = obiect.m_eTip;
   if (obiect.m_eTip == ETip::Tablou) {
-    if (c.size() != 4) throw CGreseala{NumeObiect(pas.m_iObiect) + " este un tablou: set cere INDEX K VALOARE"};
+    if (c.size() != 4)
+      throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "obiectul %1 este un tablou: set cere INDEX K VALOARE"),
+                            {std::to_string(pas.m_iObiect)})};
     pas.m_eFel = EFelPas::Componenta;
     pas.m_iComponenta = NumarIntre(c[2], "K", 1, static_cast<const CTablou&>(obiect).m_iDimensiune);
     pas.m_valoare = Numar(c[3], "valoarea");
     return pas;
   }
-  if (c.size() != 3) throw CGreseala{"set cere INDEX VALOARE"};
+  if (c.size() != 3) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "set cere INDEX VALOARE"))};
   pas.m_eFel = EFelPas::Valoare;
   pas.m_valoare = ValoareDeTipul(obiect.m_eTip, c[2]);
   return pas;
 }
 
 CPasIstoric PasFree(const std::vector<std::string>& c, const CMemorie& memorie) {
-  if (c.size() != 2) throw CGreseala{"free cere INDEX"};
+  if (c.size() != 2) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "free cere INDEX"))};
   CPasIstoric pas;
   pas.m_eFel = EFelPas::Elibereaza;
   pas.m_eTip = Obiectul(memorie, c[1]).m_eTip;
@@ -139,7 +148,7 @@ CPasIstoric PasFree(const std::vector<std::string>& c, const CMemorie& memorie) 
 }
 
 CPasIstoric PasRevert(const std::vector<std::string>& c, int iNumarPasi) {
-  if (c.size() != 2) throw CGreseala{"revert cere PAS"};
+  if (c.size() != 2) throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "revert cere PAS"))};
   CPasIstoric pas;
   pas.m_eFel = EFelPas::Revenire;
   pas.m_iPasRevenire = NumarIntre(c[1], "PAS", 0, iNumarPasi - 1);
@@ -174,15 +183,16 @@ CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNu
   const std::string& sComanda = c[0];
   if (sComanda == "alloc") return PasAloca(linie, memorie);
   if (linie.m_sLa || linie.m_sInainte || linie.m_sDupa || linie.m_bAleator)
-    throw CGreseala{"optiunile sunt doar pentru alloc"};
+    throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "optiunile sunt doar pentru alloc"))};
   if (sComanda == "set") return PasSet(c, memorie);
   if (sComanda == "free") return PasFree(c, memorie);
   if (sComanda == "revert") return PasRevert(c, iNumarPasi);
-  throw CGreseala{"comanda necunoscuta " + Scris(sComanda)};
+  throw CGreseala{Tradu(SABLON_TRADUS("FisierIstoric", "comanda necunoscuta %1"), {Scris(sComanda)})};
 }
 
 std::string TextRezultat(const CPasIstoric::CRezultat& rezultat) {
-  if (!rezultat.m_bPlasat) return "nu incape";
-  return NumeObiect(rezultat.m_iObiect) + " la pagina " + std::to_string(rezultat.m_adresa.m_iPagina) + ", pozitia " +
-         std::to_string(rezultat.m_adresa.m_iPozitie);
+  if (!rezultat.m_bPlasat) return Tradu(SABLON_TRADUS("FisierIstoric", "nu incape"));
+  return Tradu(SABLON_TRADUS("FisierIstoric", "obiectul %1 la pagina %2, pozitia %3"),
+               {std::to_string(rezultat.m_iObiect), std::to_string(rezultat.m_adresa.m_iPagina),
+                std::to_string(rezultat.m_adresa.m_iPozitie)});
 }

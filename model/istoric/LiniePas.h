@@ -32,6 +32,6 @@ CLiniePas DesparteLinia(std::vector<std::string> cuvinte);
 // must not be empty.
 CPasIstoric PasulLiniei(const CLiniePas& linie, const CMemorie& memorie, int iNumarPasi);
 
-// What a placement came to, in a message: "obiectul 0 la pagina 1, pozitia
-// 4" or "nu incape".
+// What a placement came to, in a message in the language in force:
+// "obiectul 0 la pagina 1, pozitia 4" or "nu incape".
 std::string TextRezultat(const CPasIstoric::CRezultat& rezultat);

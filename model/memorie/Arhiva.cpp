@@ -4,18 +4,22 @@
 #include <bit>
 #include <cstring>
 
+#include "model/text/Traducere.h"
+
 CArhiva::CArhiva() : m_bScriere(true) {}
 
 CArhiva::CArhiva(std::string_view octeti) : m_bScriere(false), m_citire(octeti) {}
 
 void CArhiva::Esueaza(const std::string& sMotiv) {
-  if (m_sMotiv.empty()) m_sMotiv = sMotiv.empty() ? "format necunoscut" : sMotiv;
+  if (m_sMotiv.empty())
+    m_sMotiv = sMotiv.empty() ? Tradu(SABLON_TRADUS("FisierDocument", "format necunoscut")) : sMotiv;
 }
 
 bool CArhiva::Citeste(void* pDestinatie, std::size_t iNumar) {
   if (Esuat()) return false;
   if (iNumar > OctetiRamasi()) {
-    Esueaza("fisierul se termina in mijlocul datelor (octetul " + std::to_string(m_citire.size()) + ")");
+    Esueaza(Tradu(SABLON_TRADUS("FisierDocument", "fisierul se termina in mijlocul datelor (octetul %1)"),
+                  {std::to_string(m_citire.size())}));
     m_iPozitie = m_citire.size();
     return false;
   }
@@ -83,8 +87,8 @@ void CArhiva::SirNumarat(std::string& sSir) {
   if (Esuat()) return;
   // Check the length against what is left before allocating for it.
   if (n > OctetiRamasi()) {
-    Esueaza("sir de " + std::to_string(n) + " caractere mai lung decat restul fisierului (octetul " +
-            std::to_string(m_iPozitie) + ")");
+    Esueaza(Tradu(SABLON_TRADUS("FisierDocument", "sir de %1 caractere mai lung decat restul fisierului (octetul %2)"),
+                  {std::to_string(n), std::to_string(m_iPozitie)}));
     return;
   }
   sSir.assign(m_citire.substr(m_iPozitie, n));

@@ -2,7 +2,7 @@
 #include "model/memorie/FisierDocument.h"
 
 #include "model/memorie/Arhiva.h"
-#include "model/text/Mesaje.h"
+#include "model/text/Traducere.h"
 #include "model/text/Raportare.h"
 
 std::string ScrieDocument(CMemorie& memorie) {
@@ -19,7 +19,7 @@ CRezultatCitire CitesteDocument(std::string_view octeti, CMemorie& memorie) {
   int iVersiune = 0;
   ar.Int32(iVersiune);
   if (!ar.Esuat() && iVersiune != g_iVersiuneDocument) {
-    RaporteazaMesaj(TEXT_DE_TRADUS("Mesaje", "Versiunea fisierului este incorecta"), ETitluMesaj::Implicit);
+    RaporteazaMesaj(Tradu(SABLON_TRADUS("Mesaje", "Versiunea fisierului este incorecta")), ETitluMesaj::Implicit);
     rezultat.m_eStare = EStareCitire::VersiuneIncorecta;
     return rezultat;
   }

@@ -8,6 +8,7 @@
 #include "model/memorie/RegulaPlasare.h"
 #include "model/memorie/SirDeCaractere.h"
 #include "model/text/Raportare.h"
+#include "model/text/Traducere.h"
 
 CMemorie::CMemorie() = default;
 
@@ -168,7 +169,8 @@ void IncarcaInregistrarea(CMemorie& memorie, CArhiva& ar, int iInregistrare, std
       iTip >= 1 && iTip < g_iNumarTipuri ? CreazaObiectDeTipul(static_cast<ETip>(iTip)) : nullptr;
   if (!pObj) {
     // Without a known type the length of the payload is unknown.
-    ar.Esueaza("inregistrarea " + std::to_string(iInregistrare) + " are tipul necunoscut " + std::to_string(iTip));
+    ar.Esueaza(Tradu(SABLON_TRADUS("FisierDocument", "inregistrarea %1 are tipul necunoscut %2"),
+                     {std::to_string(iInregistrare), std::to_string(iTip)}));
     return;
   }
   pObj->Serialize(ar);
@@ -225,8 +227,8 @@ void CMemorie::Incarca(CArhiva& ar, std::vector<CAbatereCitire>* pAbateri) {
   // exhaust the machine.
   if (iNumarPagini < g_iMinimPagini || iNumarPagini > g_iMaximPagini || iNumarCasute < g_iMinimCasute ||
       iNumarCasute > g_iMaximCasute) {
-    ar.Esueaza("memorie de " + std::to_string(iNumarPagini) + " pagini de " + std::to_string(iNumarCasute) +
-               " casute");
+    ar.Esueaza(Tradu(SABLON_TRADUS("FisierDocument", "memorie de %1 pagini de %2 casute"),
+                     {std::to_string(iNumarPagini), std::to_string(iNumarCasute)}));
     return;
   }
   Creaza(iNumarPagini, iNumarCasute);

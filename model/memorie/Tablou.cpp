@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "model/memorie/Arhiva.h"
+#include "model/text/Traducere.h"
 
 CTablou::CTablou() { m_eTip = ETip::Tablou; }
 
@@ -46,11 +47,13 @@ void CTablou::Serialize(CArhiva& ar) {
   ar.Int32(iDimensiune);
   if (ar.Esuat()) return;
   if (iDimensiune < 0) {
-    ar.Esueaza("tablou cu dimensiunea negativa " + std::to_string(iDimensiune));
+    ar.Esueaza(
+        Tradu(SABLON_TRADUS("FisierDocument", "tablou cu dimensiunea negativa %1"), {std::to_string(iDimensiune)}));
     return;
   }
   if (static_cast<std::size_t>(iDimensiune) > ar.OctetiRamasi() / 4 || iDimensiune > (INT_MAX - 2) / 2) {
-    ar.Esueaza("tablou de " + std::to_string(iDimensiune) + " componente mai lung decat restul fisierului");
+    ar.Esueaza(Tradu(SABLON_TRADUS("FisierDocument", "tablou de %1 componente mai lung decat restul fisierului"),
+                     {std::to_string(iDimensiune)}));
     return;
   }
   Dimensioneaza(iDimensiune);

@@ -16,14 +16,14 @@
 #include "model/memorie/Tablou.h"
 #include "model/text/Mesaje.h"
 
-const char* CRezultatUsa::Mesaj() const {
+std::string CRezultatUsa::Mesaj() const {
   switch (m_eCod) {
-    case ERezultatUsa::Reusit: return "";
-    case ERezultatUsa::FaraObiect: return g_sMesajNiciUnObiectSelectat;
-    case ERezultatUsa::FaraElement: return g_sMesajNiciUnElementSelectat;
-    case ERezultatUsa::MemorieInsuficienta: return g_sMesajMemorieInsuficienta;
+    case ERezultatUsa::Reusit: return {};
+    case ERezultatUsa::FaraObiect: return Tradu("Mesaje", g_sMesajNiciUnObiectSelectat);
+    case ERezultatUsa::FaraElement: return Tradu("Mesaje", g_sMesajNiciUnElementSelectat);
+    case ERezultatUsa::MemorieInsuficienta: return Tradu("Mesaje", g_sMesajMemorieInsuficienta);
   }
-  return "";
+  return {};
 }
 
 namespace {

@@ -46,8 +46,9 @@ struct CRezultatUsa {
   }
 
   bool Reusit() const { return m_eCod == ERezultatUsa::Reusit; }
-  // The message a refusal shows the user; empty on success.
-  const char* Mesaj() const;
+  // The message a refusal shows the user, in the language in force (its
+  // Romanian is one of Mesaje.h's); empty on success.
+  std::string Mesaj() const;
   bool operator==(ERezultatUsa eCod) const { return m_eCod == eCod; }
 };
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/text/Traducere.h"
+
 namespace {
 
 constexpr std::size_t g_iCaractereCitite = 31;
@@ -109,9 +111,11 @@ std::string MesajMaximCaractere(int iMaxim) {
 }
 
 std::string MesajCaracterFaraOctet(std::string_view sCaracter) {
-  return "Caracterul \"" + std::string(sCaracter) +
-         "\" nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. "
-         "Folositi literele alfabetului romanesc, cifre si semnele obisnuite.";
+  return Tradu(
+      SABLON_TRADUS("Intrare",
+                    "Caracterul \"%1\" nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. "
+                    "Folositi literele alfabetului romanesc, cifre si semnele obisnuite."),
+      {std::string(sCaracter)});
 }
 
 int Atoi(std::string_view sText) {

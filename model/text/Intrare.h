@@ -36,7 +36,7 @@ std::string MesajMaximCaractere(int iMaxim);
 inline constexpr int g_iMaximCaractereSir = 32;
 
 // A character of a string that has no byte of its own (CodareCp1250.h), given
-// in UTF-8: it could not take one cell.
+// in UTF-8: it could not take one cell. In the language in force.
 std::string MesajCaracterFaraOctet(std::string_view sCaracter);
 
 // The array dialog takes a dimension in this range.

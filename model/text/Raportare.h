@@ -8,7 +8,8 @@
 // window: it hands the text to whatever reporter the program installed. The
 // application installs one that shows a modal message box with an OK button;
 // tests install one that records the texts; with none installed the text goes
-// to standard error.
+// to standard error. A text meant for the user comes in the language in force
+// (Traducere.h): a reporter shows it as it is.
 
 // Which caption the message box carries.
 enum class ETitluMesaj {

@@ -26,6 +26,7 @@
 #include "model/istoric/FisierIstoric.h"
 #include "model/memorie/Aleator.h"
 #include "platform/Comenzi.h"
+#include "platform/Limba.h"
 #include "views/ButonCasuta.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
@@ -413,6 +414,39 @@ TEST_F(ExercitiuInFereastra, AShapeTooSmallForItsTypesIsRefusedInTheDialog) {
   EXPECT_TRUE(bRamas);
   EXPECT_EQ(m_casete.Texte(), QStringList{"O pagina de 1 casuta nu poate primi niciun obiect de tipurile alese: cel mai "
                                           "mic, Intreg, are 2 casute."});
+  EXPECT_EQ(Exercitiu(), nullptr);
+}
+
+// In English the dialog's refusals are English, the parts they are built of
+// too, the type named as its check box names it.
+TEST_F(ExercitiuInFereastra, TheDialogRefusesInEnglishWhenEnglishIsInForce) {
+  struct Caz {
+    const char* sAmestec;
+    int iCasute;
+    const char* sMotiv;
+  };
+  const Caz cazuri[] = {
+      {"alloc", 16, "--mix takes KIND=WEIGHT,... with KIND alloc, at, free or text, not \"alloc\""},
+      {"alloc=101", 16, "--mix: the weight of alloc must be from 0 to 100, not \"101\""},
+      {"free=1,free=2", 16, "--mix: free is given twice"},
+      {"alloc=0,at=0", 16, "--mix: alloc and at cannot both be 0"},
+      {"", 1, "A page of 1 cell can take no object of the types chosen: the smallest, Integer, has 2 cells."},
+  };
+  ASSERT_TRUE(CLimba::Aplica(ELimba::Engleza));
+  for (const Caz& caz : cazuri) {
+    m_casete.m_casete.clear();
+    LaDialog<CDialogExercitiuNou>([&](CDialogExercitiuNou& dialog) {
+      COptiuniExercitiu o = Optiunile();
+      o.m_iCasute = caz.iCasute;
+      Completeaza(dialog, o);
+      if (*caz.sAmestec) dialog.EditAmestec()->setText(QString::fromUtf8(caz.sAmestec));
+      QTest::mouseClick(dialog.ButonIncepe(), Qt::LeftButton);
+      dialog.reject();
+    });
+    m_pCadru->Actiune(Comanda::ExercitiuNou)->trigger();
+    EXPECT_EQ(m_casete.Texte().join('|').toStdString(), caz.sMotiv) << caz.sAmestec;
+  }
+  CLimba::Aplica(ELimba::Romana);
   EXPECT_EQ(Exercitiu(), nullptr);
 }
 

@@ -138,6 +138,33 @@ TEST_F(Limba, TheMenuChangesTheTextsAtOnceAndBackAndIsRemembered) {
   EXPECT_EQ(QSettings().value(CLimba::s_sCheie).toString(), "ro");
 }
 
+// A history that cannot be read names its line and reason in English, the
+// parts the reason is built of too; the Romanian is FisierIstoricFereastraTest's.
+TEST_F(Limba, ABadHistoryIsToldInEnglish) {
+  struct Caz {
+    const char* sNume;
+    const char* sText;
+    const char* sMotiv;
+  };
+  const Caz cazuri[] = {
+      {"comanda.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1\nfly 0\n", "line 4: unknown command \"fly\""},
+      {"altundeva.trvxh", "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 1 -> 0 0 5\n",
+       "line 3: step 1 gave object 0 at page 0, position 0, but the file says object 0 at page 0, position 5; "
+       "the history does not lead to the same memory"},
+      {"document.trvxh", "tarvonix-istoric 1\ndocument YwAAAA==\n",
+       "line 2: the document in the history cannot be read: The file's version is wrong"},
+      {"inceput.trvxh", "tarvonix-istoric 1\n", "the history does not say what memory it starts from"},
+  };
+  ASSERT_TRUE(Porneste({"--lang", "en", FisierCuIntreg("a.trvx")}));
+  for (const Caz& caz : cazuri) {
+    m_casete.m_casete.clear();
+    const QString sCale = Fisier(caz.sNume, caz.sText);
+    EXPECT_EQ(m_pAplicatie->OpenDocumentFile(sCale), nullptr) << caz.sNume;
+    EXPECT_EQ(m_casete.Texte().join('|').toStdString(),
+              "The history cannot be opened.\n\n" + QDir::toNativeSeparators(sCale).toStdString() + "\n" + caz.sMotiv);
+  }
+}
+
 TEST_F(Limba, TheNextStartKeepsTheLanguageChosenInTheMenu) {
   ASSERT_TRUE(Porneste());
   m_pCadru->Actiune(Comanda::LimbaEngleza)->trigger();

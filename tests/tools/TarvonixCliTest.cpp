@@ -586,6 +586,101 @@ TEST_F(TarvonixCli, LangEnTellsPeopleInEnglishAndTheRomanianStaysForScripts) {
   EXPECT_EQ(limba.sEroare.rfind("tarvonix-cli: --lang cere ro sau en, nu \"fr\"\nFolosire:", 0), 0u);
 }
 
+// The model's reasons come in the language asked for, built of parts that
+// are turned too; the Romanian stays what scripts read.
+TEST_F(TarvonixCli, TheModelsReasonsAreToldInEnglishWithLangEn) {
+  const std::string sAntet = "tarvonix-istoric 1\nmemorie 1 16\n";
+  Scrie("ex.trvxh", sAntet + "alloc Intreg 1\n");
+  Scrie("control.txt", "0,0\n\x01\n");
+  struct Caz {
+    std::vector<std::string> argumente;
+    std::string sFisier;  // the history the command reads, when it is one of these
+    std::string sText;
+    std::string sRomana;  // on standard error
+    std::string sEngleza;
+  };
+  const Caz cazuri[] = {
+      {{"explain", "altundeva.trvxh"},
+       "altundeva.trvxh",
+       sAntet + "alloc Intreg 1\nalloc Intreg 2 -> 0 0 5\n",
+       "altundeva.trvxh: linia 4: pasul 2 a dat obiectul 1 la pagina 0, pozitia 2, dar fisierul spune obiectul 0 la "
+       "pagina 0, pozitia 5; istoricul nu duce la aceeasi memorie\n",
+       "altundeva.trvxh: line 4: step 2 gave object 1 at page 0, position 2, but the file says object 0 at page 0, "
+       "position 5; the history does not lead to the same memory\n"},
+      {{"explain", "incape.trvxh"},
+       "incape.trvxh",
+       sAntet + "alloc Intreg 1 -> nu incape\n",
+       "incape.trvxh: linia 3: pasul 1 a dat obiectul 0 la pagina 0, pozitia 0, dar fisierul spune nu incape; "
+       "istoricul "
+       "nu duce la aceeasi memorie\n",
+       "incape.trvxh: line 3: step 1 gave object 0 at page 0, position 0, but the file says does not fit; the history "
+       "does not lead to the same memory\n"},
+      {{"replay", "document.trvxh", "d.trvx"},
+       "document.trvxh",
+       "tarvonix-istoric 1\ndocument YwAAAA==\n",
+       "document.trvxh: linia 2: documentul din istoric nu se poate citi: Versiunea fisierului este incorecta\n",
+       "document.trvxh: line 2: the document in the history cannot be read: The file's version is wrong\n"},
+      {{"compare", "sir.trvxh"},
+       "sir.trvxh",
+       sAntet + "alloc SirDeCaractere \"\xE2\x98\x83\"\n",
+       "sir.trvxh: linia 3: Caracterul \"\xE2\x98\x83\" nu se poate pastra intr-un octet, deci nu poate ocupa o "
+       "singura "
+       "casuta. Folositi literele alfabetului romanesc, cifre si semnele obisnuite.\n",
+       "sir.trvxh: line 3: The character \"\xE2\x98\x83\" cannot be kept in one byte, so it cannot take a single cell. "
+       "Use the letters of the Romanian alphabet, digits and the usual signs.\n"},
+      {{"explain", "optiune.trvxh"},
+       "optiune.trvxh",
+       sAntet + "alloc Lista --after 0 --at 0,0\n",
+       "optiune.trvxh: linia 3: --before, --after, --at si --random nu merg impreuna\n",
+       "optiune.trvxh: line 3: --before, --after, --at and --random do not go together\n"},
+      {{"grade", "ex.trvxh", "control.txt"},
+       "",
+       "",
+       "control.txt: linia 2: linia are caracterul de control \\x01; nu este text\n",
+       "control.txt: line 2: the line has the control character \\x01; it is not text\n"},
+      {{"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "4", "e.trvxh", "--types", "Real,real"},
+       "",
+       "",
+       "tarvonix-cli: --types: Real este dat de doua ori\n",
+       "tarvonix-cli: --types: Real is given twice\n"},
+      {{"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "4", "e.trvxh", "--mix", "at=x"},
+       "",
+       "",
+       "tarvonix-cli: --mix: ponderea lui at trebuie sa fie intre 0 si 100, nu \"x\"\n",
+       "tarvonix-cli: --mix: the weight of at must be from 0 to 100, not \"x\"\n"},
+      {{"exercise", "--seed", "1", "--pages", "2", "--cells", "16", "--steps", "4", "e.trvxh", "--mix", "alloc=0,at=0"},
+       "",
+       "",
+       "tarvonix-cli: --mix: alloc si at nu pot fi amandoua 0\n",
+       "tarvonix-cli: --mix: alloc and at cannot both be 0\n"},
+  };
+  for (const Caz& caz : cazuri) {
+    if (!caz.sFisier.empty()) Scrie(caz.sFisier, caz.sText);
+    std::vector<std::string> argumente = caz.argumente;
+    const CIesire romana = Ruleaza(argumente);
+    argumente.insert(argumente.begin(), {"--lang", "en"});
+    const CIesire engleza = Ruleaza(argumente);
+    const std::string sEroareRomana = romana.sEroare.substr(0, romana.sEroare.find("Folosire:"));
+    const std::string sEroareEngleza = engleza.sEroare.substr(0, engleza.sEroare.find("Usage:"));
+    EXPECT_EQ(sEroareRomana, caz.sRomana) << caz.argumente[1];
+    EXPECT_EQ(sEroareEngleza, caz.sEngleza) << caz.argumente[1];
+    EXPECT_EQ(engleza.iCod, romana.iCod) << caz.argumente[1];
+  }
+
+  // What exercise writes keeps its Romanian words in English too.
+  const std::vector<std::string> exercitiu{"exercise", "--seed",  "3", "--pages", "1",     "--cells",
+                                           "12",       "--steps", "6", "a.trvxh", "--key", "a.txt"};
+  Reuseste(exercitiu);
+  const std::string sExercitiu = Citeste("a.trvxh");
+  const std::string sCheie = Citeste("a.txt");
+  std::vector<std::string> engleza = exercitiu;
+  engleza.insert(engleza.end(), {"--force", "--lang", "en"});
+  Reuseste(engleza);
+  EXPECT_EQ(Citeste("a.trvxh"), sExercitiu);
+  EXPECT_EQ(Citeste("a.txt"), sCheie);
+  EXPECT_NE(sCheie.find("Raspuns: nu incape"), std::string::npos) << sCheie;
+}
+
 TEST_F(TarvonixCli, NewReplacesWhatIsThereOnlyWithForce) {
   Reuseste({"new", "doc.trvx", "1", "32"});
   for (int i = 0; i < 8; ++i) Reuseste({"alloc", "doc.trvx", "Intreg", std::to_string(i)});

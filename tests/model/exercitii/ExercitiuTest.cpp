@@ -9,6 +9,7 @@
 #include "model/exercitii/GeneratorDeterminist.h"
 #include "model/istoric/FisierIstoric.h"
 #include "model/memorie/FisierDocument.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -298,6 +299,25 @@ TEST(Corectare, WhatIsNotAnAnswerFileIsRefusedWithTheReason) {
     EXPECT_EQ(citite.m_sMotiv, caz.sMotiv) << caz.sNume;
     EXPECT_TRUE(citite.m_raspunsuri.empty()) << caz.sNume;
   }
+}
+
+// With a translator in force the options' and the answer file's reasons
+// come turned, each part with them; a translator that brackets what it turns
+// shows which.
+TEST(Corectare, ReasonsAreTurnedWhenMade) {
+  InstaleazaTraducator([](const char*, const char* sText) { return "[" + std::string(sText) + "]"; });
+  EXPECT_EQ(CitesteRaspunsurile("0,0\n\x01\n").m_sMotiv,
+            "[linia 2: [linia are caracterul de control \\x01; nu este text]]");
+  CAmestec amestec{};
+  std::string sMesaj;
+  EXPECT_FALSE(CitesteAmestecul("alloc=1,alloc=2", amestec, sMesaj));
+  EXPECT_EQ(sMesaj, "[--mix: alloc este dat de doua ori]");
+  std::vector<ETip> tipuri;
+  EXPECT_FALSE(CitesteTipurile("Real,real", tipuri, sMesaj));
+  EXPECT_EQ(sMesaj, "[--types: Real este dat de doua ori]");
+  EXPECT_EQ(TextRaspuns(false, {}), "[nu incape]");
+  InstaleazaTraducator({});
+  EXPECT_EQ(TextRaspuns(false, {}), "nu incape");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/istoric/Istoric.h"
 #include "model/memorie/FisierDocument.h"
 #include "model/memorie/Memorie.h"
+#include "model/text/Traducere.h"
 
 namespace {
 
@@ -195,6 +196,36 @@ TEST(FisierIstoric, ABadFileNamesItsLineAndReason) {
 
 // Each going back in a chain goes back to the one before: its memory is
 // the start's, found without carrying the chain out again.
+// A translator that puts each text it turns in brackets shows which parts of
+// a reason were turned: all of them, as they were made.
+TEST(FisierIstoric, AReasonAndEveryPartOfItAreTurnedWhenMade) {
+  InstaleazaTraducator([](const char*, const char* sText) { return "[" + std::string(sText) + "]"; });
+  const std::string sAntet = "tarvonix-istoric 1\nmemorie 1 8\n";
+  struct Caz {
+    std::string sText;
+    const char* sMesaj;
+  };
+  const Caz cazuri[] = {
+      {sAntet + "alloc Intreg 1 -> nu incape\n",
+       "[linia 3: [pasul 1 a dat [obiectul 0 la pagina 0, pozitia 0], dar fisierul spune [nu incape]; "
+       "istoricul nu duce la aceeasi memorie]]"},
+      {"tarvonix-istoric 1\ndocument YwAAAA==\n",
+       "[linia 2: [documentul din istoric nu se poate citi: [Versiunea fisierului este incorecta]]]"},
+      {"tarvonix-istoric 1\ndocument AQAAAA==\n",
+       "[linia 2: [documentul din istoric nu se poate citi: [fisierul se termina in mijlocul datelor (octetul 4)]]]"},
+      {sAntet + "alloc SirDeCaractere \"\xE2\x98\x83\"\n",
+       "[linia 3: [Caracterul \"\xE2\x98\x83\" nu se poate pastra intr-un octet, deci nu poate ocupa o singura casuta. "
+       "Folositi literele alfabetului romanesc, cifre si semnele obisnuite.]]"},
+      {sAntet + "set 0 x\n", "[linia 3: [nu exista obiectul 0 (sunt 0)]]"},
+      {"tarvonix-istoric 1\n", "[istoricul nu spune de la ce memorie porneste]"},
+  };
+  for (const Caz& caz : cazuri) EXPECT_EQ(CitesteIstoric(caz.sText).Mesaj(), caz.sMesaj) << caz.sText;
+  InstaleazaTraducator({});
+  EXPECT_EQ(CitesteIstoric(cazuri[0].sText).Mesaj(),
+            "linia 3: pasul 1 a dat obiectul 0 la pagina 0, pozitia 0, dar fisierul spune nu incape; istoricul nu duce "
+            "la aceeasi memorie");
+}
+
 TEST(FisierIstoric, AChainOfGoingsBackReadsAtOnce) {
   std::string sText = "tarvonix-istoric 1\nmemorie 1 8\nalloc Intreg 5\n";
   for (int i = 2; i < 200; ++i) sText += "revert " + std::to_string(i - 1) + "\n";

@@ -180,10 +180,10 @@ TEST_F(UsaMemorie, TellsEveryChangeOnceAndOfTheRefusalsOnlyThoseForWantOfRoom) {
     const std::vector<CSchimbareMemorie>& spuse = copie.m_ascultator.m_schimbari;
     if (caz.eAsteptat == ERezultatUsa::Reusit) {
       EXPECT_NE(ScrieDocument(copie.m_memorie), sInainte);
-      EXPECT_STREQ(rezultat.Mesaj(), "");
+      EXPECT_EQ(rezultat.Mesaj(), "");
     } else {
       EXPECT_EQ(ScrieDocument(copie.m_memorie), sInainte);
-      EXPECT_STRNE(rezultat.Mesaj(), "");
+      EXPECT_NE(rezultat.Mesaj(), "");
     }
     const bool bSpus = caz.eAsteptat == ERezultatUsa::Reusit || caz.eAsteptat == ERezultatUsa::MemorieInsuficienta;
     ASSERT_EQ(spuse.size(), bSpus ? 1u : 0u);
@@ -443,7 +443,7 @@ TEST_F(UsaMemorie, ARefusedPlacementGivesTheObjectBackWithTheReason) {
   const CAdresa aleasa(0, 30);
   CRezultatUsa rezultat = m_usa.Plaseaza(std::move(pTablou), &aleasa);
   EXPECT_EQ(rezultat.m_eCod, ERezultatUsa::MemorieInsuficienta);
-  EXPECT_STREQ(rezultat.Mesaj(), "Memorie insuficienta!");
+  EXPECT_EQ(rezultat.Mesaj(), "Memorie insuficienta!");
   EXPECT_EQ(rezultat.m_pNeplasat.get(), pAcelasi);
   EXPECT_EQ(rezultat.m_sMotiv, TextAlocareEsuata(m_memorie, "Tablou", 12, &aleasa));
   ASSERT_EQ(m_ascultator.m_schimbari.size(), 1u);
