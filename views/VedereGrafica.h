@@ -19,6 +19,7 @@ class CCadruObiect;
 class CMemorie;
 class CTarvonixDoc;
 class CTarvonixView;
+class QHelpEvent;
 class QPainter;
 class QPrinter;
 
@@ -156,6 +157,8 @@ private:
   // After a command run from the keyboard: the window active again and the
   // focus on the cell of the button nID, if it is still there.
   void RedaFocusul(int nID);
+  // Shows the tool tip of the cell under the pointer; false off the cells.
+  bool ArataDescrierea(const QHelpEvent& ajutor) const;
   // Print, Quick Print and Print Preview of the map's page (ImprimaPagina).
   CImprimarePanou Imprimarea();
 
