@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The object frames of the memory map: one per object, kept in step with the
-// memory and laid around each object's cells.
+// memory and laid around each object's cells, painted by the form.
 #include "views/VedereGrafica.h"
 
 #include <algorithm>
@@ -11,7 +11,9 @@
 #include "model/memorie/Memorie.h"
 #include "model/memorie/Obiect.h"
 #include "views/ButonCasuta.h"
-#include "views/CadruObiect.h"
+#include "views/FormularHarta.h"
+
+const std::vector<CCadruObiect>& CVedereGrafica::Cadre() const { return m_pFormular->Cadre(); }
 
 void CVedereGrafica::SincronizeazaCadrele() {
   const CMemorie* pMemorie = Memorie();
@@ -27,33 +29,19 @@ void CVedereGrafica::SincronizeazaCadrele() {
   for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) obiecte.push_back(pObiect.get());
   std::sort(obiecte.begin(), obiecte.end(), Ordine);
   std::vector<const CObiect*> cuCadru;
-  cuCadru.reserve(m_listaCadre.size());
-  for (auto it = m_listaCadre.begin(); it != m_listaCadre.end();) {
-    if (!std::binary_search(obiecte.begin(), obiecte.end(), (*it)->m_pObiect, Ordine)) {
-      delete *it;
-      it = m_listaCadre.erase(it);
-    } else {
-      cuCadru.push_back((*it)->m_pObiect);
-      ++it;
-    }
-  }
+  cuCadru.reserve(Cadre().size());
+  m_pFormular->PastreazaCadrele([&](const CCadruObiect& cadru) {
+    if (!std::binary_search(obiecte.begin(), obiecte.end(), cadru.m_pObiect, Ordine)) return false;
+    cuCadru.push_back(cadru.m_pObiect);
+    return true;
+  });
   std::sort(cuCadru.begin(), cuCadru.end(), Ordine);
   if (pMemorie->NumarObiecte() == 0) return;
 
   bool bAdaugat = false;
   for (const std::unique_ptr<CObiect>& pObiect : pMemorie->m_listaObiecte) {
     if (std::binary_search(cuCadru.begin(), cuCadru.end(), pObiect.get(), Ordine)) continue;
-    auto* pCadru = new CCadruObiect(Formular());
-    pCadru->m_pObiect = pObiect.get();
-    pCadru->setGeometry(0, 0, 0, 0);
-    // Under the cells, so that they are drawn over it and get the clicks, but
-    // over the other frames: a frame overlaps the frames of the pages above
-    // and below by its outline's row, and an opaque frame on top hides them
-    // there, so that showing it repaints no neighbour. Either way that row is
-    // the black outline. A frame keeps its place when it moves.
-    pCadru->stackUnder(m_pButoane.front());
-    pCadru->show();
-    m_listaCadre.push_back(pCadru);
+    m_pFormular->AdaugaCadru(pObiect.get());
     bAdaugat = true;
   }
   if (bAdaugat) AseazaCadrele();
@@ -65,17 +53,15 @@ void CVedereGrafica::AseazaCadrele() {
   const CAsezareHarta asezare = Asezarea();
   const int iTotal = static_cast<int>(m_pButoane.size());
 
-  for (CCadruObiect* pCadru : m_listaCadre) {
-    CObiect* pObiect = pCadru->m_pObiect;
+  for (std::size_t c = 0; c < Cadre().size(); ++c) {
+    CObiect* pObiect = Cadre()[c].m_pObiect;
     const long long f =
         static_cast<long long>(pObiect->m_adresa.m_iPagina) * asezare.m_iCasutePePagina + pObiect->m_adresa.m_iPozitie;
     const long long l = f + pObiect->m_iNumarOcteti - 1;
     if (pObiect->m_adresa.EsteNil() || f < 0 || l < f || l >= iTotal) continue;
-
-    const QRect dorit = asezare.Cadru(f, l);
-    if (pCadru->geometry() == dorit) continue;
-
-    pCadru->setGeometry(dorit);
+    // A frame that moves repaints where it was and where it goes; its cells
+    // move with it.
+    if (!m_pFormular->MutaCadrul(c, asezare.Cadru(f, l))) continue;
     pObiect->SetModificat(true);
     for (long long i = f; i <= l; ++i) m_pButoane[i]->m_pCasuta->SetModificat(true);
   }

@@ -13,7 +13,7 @@
 #include "platform/Comenzi.h"
 #include "platform/UnitatiDialog.h"
 #include "views/ButonCasuta.h"
-#include "views/CadruObiect.h"
+#include "views/FormularHarta.h"
 #include "views/TarvonixView.h"
 
 namespace {
@@ -39,7 +39,8 @@ QSize Forma(const CMemorie* pMemorie) { return {pMemorie->m_iNumarPagini, Casute
 
 }  // namespace
 
-CVedereGrafica::CVedereGrafica(QWidget* pParinte) : CView(g_marimeFormular, pParinte) {
+CVedereGrafica::CVedereGrafica(QWidget* pParinte)
+    : CView(g_marimeFormular, new CFormularHarta, pParinte), m_pFormular(static_cast<CFormularHarta*>(Formular())) {
   setObjectName(QStringLiteral("vedereGrafica"));
   Traduce();
   // The cell buttons post their right clicks to the form they sit on.
@@ -171,8 +172,7 @@ void CVedereGrafica::Releaga(CMemorie& memorie) {
   // when its updates come back on.
   QWidget* pFormular = Formular();
   pFormular->setUpdatesEnabled(false);
-  for (CCadruObiect* pCadru : m_listaCadre) delete pCadru;
-  m_listaCadre.clear();
+  m_pFormular->GolesteCadrele();
   std::size_t i = 0;
   for (int p = 0; p < memorie.m_iNumarPagini; ++p) {
     CPaginaMemorie& pagina = memorie.m_pPagini[p];
@@ -228,7 +228,7 @@ void CVedereGrafica::MarcheazaExercitiul() {
 }
 
 void CVedereGrafica::DistrugeFerestrele() {
-  if (m_listaCadre.empty() && m_pButoane.empty()) return;
+  if (Cadre().empty() && m_pButoane.empty()) return;
   QWidget* pFormular = Formular();
   // The focus leaves the cells at once rather than wander through each of
   // them as they go.
@@ -237,8 +237,7 @@ void CVedereGrafica::DistrugeFerestrele() {
     setFocus();
   }
   pFormular->setUpdatesEnabled(false);
-  for (CCadruObiect* pCadru : m_listaCadre) delete pCadru;
-  m_listaCadre.clear();
+  m_pFormular->GolesteCadrele();
   for (CButonCasuta* pButon : m_pButoane) delete pButon;
   m_pButoane.clear();
   m_forma = {};
@@ -288,12 +287,9 @@ void CVedereGrafica::RedeseneazaModificarile() {
   SincronizeazaCadrele();
   // An exercise's marks follow its every step, which comes as a plain update.
   MarcheazaExercitiul();
-  for (CCadruObiect* pCadru : m_listaCadre) {
-    if (pCadru->m_pObiect->m_bModificat) {
-      pCadru->update();
-      pCadru->m_pObiect->SetModificat(false);
-    }
-  }
+  // A frame repaints when it moves (AseazaCadrele), not when its object's
+  // value changes: it looks the same.
+  for (const CCadruObiect& cadru : Cadre()) cadru.m_pObiect->SetModificat(false);
   for (CButonCasuta* pButon : m_pButoane) {
     if (pButon->m_pCasuta->m_bModificat) {
       pButon->update();
@@ -305,7 +301,7 @@ void CVedereGrafica::RedeseneazaModificarile() {
 
 void CVedereGrafica::RedeseneazaTot() {
   SincronizeazaCadrele();
-  for (CCadruObiect* pCadru : m_listaCadre) pCadru->update();
+  for (std::size_t i = 0; i < Cadre().size(); ++i) m_pFormular->RedeseneazaCadrul(i);
   for (CButonCasuta* pButon : m_pButoane) {
     pButon->update();
     pButon->AnuntaSchimbarea();

@@ -74,10 +74,10 @@ TEST_F(AsezareInPanou, ThePaneLaysOutEveryCellAndFrameWhereTheFunctionSays) {
     for (int i = 0; i < asezare.NumarCasute(); ++i)
       ASSERT_EQ(m_harta.Butoane()[i]->geometry(), asezare.Casuta(i)) << "cell " << i;
     ASSERT_EQ(m_harta.Cadre().size(), Memorie().m_listaObiecte.size());
-    for (const CCadruObiect* pCadru : m_harta.Cadre()) {
-      const CObiect* pObiect = pCadru->m_pObiect;
+    for (const CCadruObiect& cadru : m_harta.Cadre()) {
+      const CObiect* pObiect = cadru.m_pObiect;
       const int iPrima = pObiect->m_adresa.m_iPagina * caz.m_iCasute + pObiect->m_adresa.m_iPozitie;
-      EXPECT_EQ(pCadru->geometry(), asezare.Cadru(iPrima, iPrima + pObiect->m_iNumarOcteti - 1));
+      EXPECT_EQ(cadru.m_loc, asezare.Cadru(iPrima, iPrima + pObiect->m_iNumarOcteti - 1));
     }
   }
 }

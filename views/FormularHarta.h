@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <QBrush>
+#include <QPen>
+#include <QWidget>
+
+#include "views/CadruObiect.h"
+
+// The form the memory map's cells sit on, which paints the objects' frames
+// under them itself: a frame as a widget of its own would cost, at each
+// allocation, Qt's rebuilding of the form's region of opaque children and a
+// search for the widget under the pointer among all the cells.
+//
+// The frames are kept in the order they came, each later one painted over
+// those before it where they touch. Each change repaints only the places it
+// touches; the cells, opaque children, leave the form only the frames'
+// margins to paint. The map (CVedereGrafica) decides which frames there are
+// and where; the form owns the list, not the objects.
+class CFormularHarta : public QWidget {
+public:
+  explicit CFormularHarta(QWidget* pParinte = nullptr);
+
+  const std::vector<CCadruObiect>& Cadre() const { return m_cadre; }
+
+  // A frame for pObiect, over the others, not yet laid out.
+  void AdaugaCadru(CObiect* pObiect) { m_cadre.push_back({pObiect, QRect()}); }
+  // Drops the frames fPastreaza(frame) rejects, in order, each place left repainted.
+  template <class F>
+  void PastreazaCadrele(F fPastreaza);
+  // Drops every frame; the caller repaints the form.
+  void GolesteCadrele() { m_cadre.clear(); }
+  // Moves frame i to loc, repainting its old place and its new one; false
+  // when it is already there.
+  bool MutaCadrul(std::size_t i, const QRect& loc);
+  void RedeseneazaCadrul(std::size_t i) { update(m_cadre[i].m_loc); }
+
+protected:
+  void paintEvent(QPaintEvent* pEveniment) override;
+
+private:
+  std::vector<CCadruObiect> m_cadre;
+  QPen m_creionNegru{Qt::black, 0};
+  QBrush m_pensulaAlba{Qt::white};
+};
+
+template <class F>
+void CFormularHarta::PastreazaCadrele(F fPastreaza) {
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < m_cadre.size(); ++i) {
+    if (fPastreaza(m_cadre[i])) {
+      m_cadre[j++] = m_cadre[i];
+    } else {
+      update(m_cadre[i].m_loc);
+    }
+  }
+  m_cadre.resize(j);
+}
