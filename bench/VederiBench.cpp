@@ -4,8 +4,8 @@
 //  - a pane size change that changes the pitch lays out every cell and frame,
 //    against moving 512 bare widgets to the same places;
 //  - the plain update after one more integer is allocated repaints its two
-//    cells and its frame, against asking those two cells and the form under
-//    the frame to repaint.
+//    cells and its frame, against asking those two cells and the form at the
+//    frame's margins to repaint.
 // Runs on Qt's offscreen platform unless another is chosen.
 #include <benchmark/benchmark.h>
 
@@ -44,15 +44,12 @@ public:
   ~CNumarator() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
     if (pEveniment->type() == QEvent::Paint && dynamic_cast<CButonCasuta*>(pObiect)) ++m_picturi[pObiect];
-    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CFormularHarta*>(pObiect)) {
+    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CFormularHarta*>(pObiect))
       m_formular += static_cast<QPaintEvent*>(pEveniment)->region();
-      ++m_iPicturiFormular;
-    }
     return false;
   }
   std::map<QObject*, int> m_picturi;
   QRegion m_formular;
-  int m_iPicturiFormular = 0;
 };
 
 // The map of a full document in a window of its own, as in the tests.
@@ -194,16 +191,23 @@ struct CHartaCuLoc : CHartaPlina {
   }
 };
 
-// Each cell once, and the form once, over the frame's margins around them.
-bool PicteazaExact(const CNumarator& numarator, const std::vector<QWidget*>& asteptate, const QRect& cadru) {
-  if (numarator.m_picturi.size() != asteptate.size() || numarator.m_iPicturiFormular != 1) return false;
+// What the cells leave of the frame's rectangle.
+QRegion Marginea(const std::vector<QWidget*>& casute, const QRect& cadru) {
   QRegion margine(cadru);
+  for (QWidget* pWidget : casute) margine -= pWidget->geometry();
+  return margine;
+}
+
+// Each cell once, and the form over the frame's margins and not beyond its
+// rectangle (beneath cells that are not opaque it paints too).
+bool PicteazaExact(const CNumarator& numarator, const std::vector<QWidget*>& asteptate, const QRect& cadru) {
+  if (cadru.isEmpty() || numarator.m_picturi.size() != asteptate.size()) return false;
   for (QWidget* pWidget : asteptate) {
     auto it = numarator.m_picturi.find(pWidget);
     if (it == numarator.m_picturi.end() || it->second != 1) return false;
-    margine -= pWidget->geometry();
   }
-  return !cadru.isEmpty() && numarator.m_formular == margine;
+  return (Marginea(asteptate, cadru) - numarator.m_formular).isEmpty() &&
+         (numarator.m_formular - QRegion(cadru)).isEmpty();
 }
 
 void AlocareTarvonix(benchmark::State& stare) {
@@ -225,30 +229,31 @@ void AlocareTarvonix(benchmark::State& stare) {
   }
 }
 
-[[gnu::noinline]] void Repicteaza(const std::vector<QWidget*>& widgeturi, QWidget* pFormular, const QRect& cadru) {
+[[gnu::noinline]] void Repicteaza(const std::vector<QWidget*>& widgeturi, QWidget* pFormular, const QRegion& margine) {
   for (QWidget* pWidget : widgeturi) pWidget->update();
-  pFormular->update(cadru);
+  pFormular->update(margine);
   QCoreApplication::processEvents();
 }
 
-// The same two cells and the frame's place on the form, with the integer in
-// place, asked to repaint.
+// The same two cells and the frame's margins on the form, with the integer
+// in place, asked to repaint.
 void AlocareBaza(benchmark::State& stare) {
   CHartaCuLoc harta;
   CObiect* pObiect = harta.Aloca();
   const std::vector<QWidget*> widgeturi = harta.Pictate();
   const QRect cadru = harta.Cadrul(pObiect);
   QWidget* pFormular = harta.m_harta.Formular();
+  const QRegion margine = Marginea(widgeturi, cadru);
   {
     CNumarator numarator;
-    Repicteaza(widgeturi, pFormular, cadru);
+    Repicteaza(widgeturi, pFormular, margine);
     if (!PicteazaExact(numarator, widgeturi, cadru)) {
       Esueaza(stare, "the two cells and the frame did not repaint once each");
       return;
     }
   }
   for (auto _ : stare) {
-    Repicteaza(widgeturi, pFormular, cadru);
+    Repicteaza(widgeturi, pFormular, margine);
     // Keeps the pause and resume of the other side on this one too.
     stare.PauseTiming();
     stare.ResumeTiming();

@@ -9,10 +9,25 @@ CFormularHarta::CFormularHarta(QWidget* pParinte) : QWidget(pParinte) {}
 bool CFormularHarta::MutaCadrul(std::size_t i, const QRect& loc) {
   CCadruObiect& cadru = m_cadre[i];
   if (cadru.m_loc == loc) return false;
-  update(cadru.m_loc);
+  RedeseneazaLocul(cadru.m_loc);
   cadru.m_loc = loc;
-  update(loc);
+  RedeseneazaLocul(loc);
   return true;
+}
+
+void CFormularHarta::RedeseneazaLocul(const QRect& loc) {
+  if (loc.isEmpty()) return;
+  // The cells lie over the frame and paint every one of their pixels, so a
+  // frame changes only what they leave of it. Were the cells in the region
+  // too, they would be painted twice when they repaint themselves as well:
+  // once with the form and once on their own.
+  QRegion margini(loc);
+  for (QObject* pCopil : children()) {
+    const auto* pCopilWidget = qobject_cast<const QWidget*>(pCopil);
+    if (pCopilWidget && !pCopilWidget->isHidden() && pCopilWidget->geometry().intersects(loc))
+      margini -= pCopilWidget->geometry();
+  }
+  update(margini);
 }
 
 void CFormularHarta::paintEvent(QPaintEvent* pEveniment) {

@@ -16,10 +16,10 @@
 // search for the widget under the pointer among all the cells.
 //
 // The frames are kept in the order they came, each later one painted over
-// those before it where they touch. Each change repaints only the places it
-// touches; the cells, opaque children, leave the form only the frames'
-// margins to paint. The map (CVedereGrafica) decides which frames there are
-// and where; the form owns the list, not the objects.
+// those before it where they touch. Each change repaints only what the cells
+// leave of the frames it touches: the margins. The map (CVedereGrafica)
+// decides which frames there are and where; the form owns the list, not the
+// objects.
 class CFormularHarta : public QWidget {
 public:
   explicit CFormularHarta(QWidget* pParinte = nullptr);
@@ -36,12 +36,15 @@ public:
   // Moves frame i to loc, repainting its old place and its new one; false
   // when it is already there.
   bool MutaCadrul(std::size_t i, const QRect& loc);
-  void RedeseneazaCadrul(std::size_t i) { update(m_cadre[i].m_loc); }
+  void RedeseneazaCadrul(std::size_t i) { RedeseneazaLocul(m_cadre[i].m_loc); }
 
 protected:
   void paintEvent(QPaintEvent* pEveniment) override;
 
 private:
+  // Repaints what the children leave of loc.
+  void RedeseneazaLocul(const QRect& loc);
+
   std::vector<CCadruObiect> m_cadre;
   QPen m_creionNegru{Qt::black, 0};
   QBrush m_pensulaAlba{Qt::white};
@@ -54,7 +57,7 @@ void CFormularHarta::PastreazaCadrele(F fPastreaza) {
     if (fPastreaza(m_cadre[i])) {
       m_cadre[j++] = m_cadre[i];
     } else {
-      update(m_cadre[i].m_loc);
+      RedeseneazaLocul(m_cadre[i].m_loc);
     }
   }
   m_cadre.resize(j);

@@ -60,8 +60,7 @@ TEST_F(Harta, APlainUpdateRepaintsOnlyTheNewObjectsCellsAndFrame) {
   QCoreApplication::processEvents();
   const std::map<QObject*, int> asteptate{{Casuta(2, 2), 1}, {Casuta(2, 3), 1}};
   EXPECT_EQ(picturi.m_picturi, asteptate);
-  EXPECT_EQ(picturi.m_iPicturiFormular, 1);
-  EXPECT_EQ(picturi.m_formular, MargineaCadrului(pIntreg));
+  EXPECT_TRUE(CadruPictat(picturi, pIntreg));
   EXPECT_FALSE(pIntreg->m_bModificat);
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(Memorie().m_pPagini[2].m_pCasute[i].m_bModificat) << i;
 
@@ -70,7 +69,7 @@ TEST_F(Harta, APlainUpdateRepaintsOnlyTheNewObjectsCellsAndFrame) {
   m_document.UpdateAllViews(0);
   QCoreApplication::processEvents();
   EXPECT_TRUE(picturi.m_picturi.empty());
-  EXPECT_EQ(picturi.m_iPicturiFormular, 0);
+  EXPECT_TRUE(picturi.m_formular.isEmpty());
 }
 
 TEST_F(Harta, InAFullSizeMemoryTheUpdateAfterOneAllocationRepaintsOnlyItsCellsAndFrame) {
@@ -91,8 +90,7 @@ TEST_F(Harta, InAFullSizeMemoryTheUpdateAfterOneAllocationRepaintsOnlyItsCellsAn
   ASSERT_EQ(pIntreg->m_adresa, CAdresa(9, 4));
   const std::map<QObject*, int> asteptate{{Casuta(9, 4), 1}, {Casuta(9, 5), 1}};
   EXPECT_EQ(picturi.m_picturi, asteptate);
-  EXPECT_EQ(picturi.m_iPicturiFormular, 1);
-  EXPECT_EQ(picturi.m_formular, MargineaCadrului(pIntreg));
+  EXPECT_TRUE(CadruPictat(picturi, pIntreg));
 }
 
 TEST_F(Harta, APitchThatDoesNotChangeMovesAndRepaintsNothing) {

@@ -41,22 +41,20 @@ public:
 
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
     if (pEveniment->type() == QEvent::Paint && dynamic_cast<CButonCasuta*>(pObiect)) ++m_picturi[pObiect];
-    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CFormularHarta*>(pObiect)) {
+    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CFormularHarta*>(pObiect))
       m_formular += static_cast<QPaintEvent*>(pEveniment)->region();
-      ++m_iPicturiFormular;
-    }
     return false;
   }
 
   void Goleste() {
     m_picturi.clear();
     m_formular = {};
-    m_iPicturiFormular = 0;
   }
 
   std::map<QObject*, int> m_picturi;
+  // Where the cells are not opaque (the Fusion style clears the attribute)
+  // the form also paints beneath each cell that repaints.
   QRegion m_formular;
-  int m_iPicturiFormular = 0;
 };
 
 // A document with both views, as the main frame attaches them (the map
@@ -120,6 +118,14 @@ protected:
       if (cadru.m_pObiect == pObiect) return &cadru;
     }
     return nullptr;
+  }
+
+  // Whether the form painted pObiect's frame and no more: all of its margins
+  // around the cells, nothing outside its rectangle.
+  bool CadruPictat(const CNumaratorPicturi& picturi, const CObiect* pObiect) {
+    const CCadruObiect* pCadru = CadrulLui(pObiect);
+    return pCadru && (MargineaCadrului(pObiect) - picturi.m_formular).isEmpty() &&
+           (picturi.m_formular - QRegion(pCadru->m_loc)).isEmpty();
   }
 
   // What the form paints of pObiect's frame: its margins around the cells.
