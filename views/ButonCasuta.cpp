@@ -83,16 +83,6 @@ void CButonCasuta::DeseneazaCasuta(QPainter& pictor, QSize marime, const CCasuta
   if (s_pDesen) s_pDesen->Deseneaza(pictor, marime, casuta, stil);
 }
 
-bool CButonCasuta::event(QEvent* pEveniment) {
-  const bool bRezultat = QAbstractButton::event(pEveniment);
-  // Some styles (Fusion among them) clear the attribute on every widget they
-  // polish; without it the form under the cells paints its background
-  // beneath each cell that repaints, and Qt cannot leave the cells out of
-  // what the form repaints.
-  if (pEveniment->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent);
-  return bRezultat;
-}
-
 void CButonCasuta::paintEvent(QPaintEvent*) {
   if (!m_pCasuta || !s_pDesen) return;
   m_pCasuta->SetModificat(false);

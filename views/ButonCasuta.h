@@ -122,7 +122,6 @@ public:
   QSize sizeHint() const override { return {35, 16}; }
 
 protected:
-  bool event(QEvent* pEveniment) override;
   void paintEvent(QPaintEvent* pEveniment) override;
   void mousePressEvent(QMouseEvent* pEveniment) override;
   void mouseReleaseEvent(QMouseEvent* pEveniment) override;

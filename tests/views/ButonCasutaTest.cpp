@@ -6,9 +6,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QPaintEvent>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
@@ -174,39 +171,6 @@ TEST_F(ButonCasuta, PaintingClearsTheCellsRedrawFlagAndAnUnboundButtonDrawsNothi
   fundal.fill(Qt::green);
   nelegat.render(&fundal, {}, {}, QWidget::DrawChildren);
   EXPECT_EQ(fundal.toImage().pixel(10, 10), qRgb(0, 255, 0));
-}
-
-// A cell paints every one of its pixels, so that what lies under it is not
-// painted when it repaints, whatever the style does to the widgets it polishes.
-TEST_F(ButonCasuta, StaysOpaqueInEveryStyleSoThatItsRepaintLeavesWhatIsUnderIt) {
-  class CSub : public QWidget {
-  public:
-    using QWidget::QWidget;
-    QRegion m_pictat;
-
-  protected:
-    void paintEvent(QPaintEvent* pEveniment) override { m_pictat += pEveniment->region(); }
-  };
-  for (const QString& sStil : QStyleFactory::keys()) {
-    SCOPED_TRACE(sStil.toStdString());
-    std::unique_ptr<QStyle> pStil(QStyleFactory::create(sStil));
-    QWidget fereastra;
-    fereastra.resize(100, 100);
-    auto* pSub = new CSub(&fereastra);
-    pSub->setGeometry(0, 0, 100, 100);
-    pSub->setAutoFillBackground(true);
-    auto* pButon = new CButonCasuta(5000, pSub);
-    pButon->setStyle(pStil.get());
-    pButon->m_pCasuta = &m_memorie.m_pPagini[0].m_pCasute[0];
-    pButon->setGeometry(10, 10, 36, 47);
-    fereastra.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fereastra));
-    EXPECT_TRUE(pButon->testAttribute(Qt::WA_OpaquePaintEvent));
-    pSub->m_pictat = {};
-    pButon->update();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(pSub->m_pictat.isEmpty());
-  }
 }
 
 TEST_F(ButonCasuta, OnlyTheFocusedCellShowsTheDottedRectangleThreePixelsInside) {
