@@ -51,6 +51,7 @@ void CVedereGrafica::AseazaCadrele() {
   const CMemorie* pMemorie = Memorie();
   if (!pMemorie || m_pButoane.empty()) return;
   const CAsezareHarta asezare = Asezarea();
+  m_pFormular->SeteazaAsezarea(asezare);
   const int iTotal = static_cast<int>(m_pButoane.size());
 
   for (std::size_t c = 0; c < Cadre().size(); ++c) {

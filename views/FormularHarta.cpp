@@ -16,18 +16,14 @@ bool CFormularHarta::MutaCadrul(std::size_t i, const QRect& loc) {
 }
 
 void CFormularHarta::RedeseneazaLocul(const QRect& loc) {
-  if (loc.isEmpty()) return;
+  // A layout moves every frame with the form's updates off, and repaints
+  // the whole form after: nothing to work out here.
+  if (loc.isEmpty() || !updatesEnabled() || !isVisible()) return;
   // The cells lie over the frame and paint every one of their pixels, so a
   // frame changes only what they leave of it. Were the cells in the region
   // too, they would be painted twice when they repaint themselves as well:
   // once with the form and once on their own.
-  QRegion margini(loc);
-  for (QObject* pCopil : children()) {
-    const auto* pCopilWidget = qobject_cast<const QWidget*>(pCopil);
-    if (pCopilWidget && !pCopilWidget->isHidden() && pCopilWidget->geometry().intersects(loc))
-      margini -= pCopilWidget->geometry();
-  }
-  update(margini);
+  update(m_asezare.Marginea(loc));
 }
 
 void CFormularHarta::paintEvent(QPaintEvent* pEveniment) {

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QWidget>
 
+#include "views/AsezareHarta.h"
 #include "views/CadruObiect.h"
 
 // The form the memory map's cells sit on, which paints the objects' frames
@@ -26,6 +27,9 @@ public:
 
   const std::vector<CCadruObiect>& Cadre() const { return m_cadre; }
 
+  // Where the cells stand now, which a frame's repaint leaves out.
+  void SeteazaAsezarea(const CAsezareHarta& asezare) { m_asezare = asezare; }
+
   // A frame for pObiect, over the others, not yet laid out.
   void AdaugaCadru(CObiect* pObiect) { m_cadre.push_back({pObiect, QRect()}); }
   // Drops the frames fPastreaza(frame) rejects, in order, each place left repainted.
@@ -42,10 +46,11 @@ protected:
   void paintEvent(QPaintEvent* pEveniment) override;
 
 private:
-  // Repaints what the children leave of loc.
+  // Repaints what the cells leave of loc.
   void RedeseneazaLocul(const QRect& loc);
 
   std::vector<CCadruObiect> m_cadre;
+  CAsezareHarta m_asezare;
   QPen m_creionNegru{Qt::black, 0};
   QBrush m_pensulaAlba{Qt::white};
 };
