@@ -13,7 +13,7 @@
 // The cells stand in a row per page, from the top-left margin, at a pitch
 // that shares the pane out between them but never falls below the smallest
 // pitches (there a pane scrolls). A frame lies two pixels around a run of
-// cells. Nothing is allocated: every rectangle is worked out when asked.
+// cells. Nothing is kept: every rectangle is worked out when asked.
 struct CAsezareHarta {
   static constexpr int s_iMargineStanga = 10;
   static constexpr int s_iMargineSus = 15;
