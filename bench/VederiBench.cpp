@@ -4,7 +4,8 @@
 //  - a pane size change that changes the pitch lays out every cell and frame,
 //    against moving 512 bare widgets to the same places;
 //  - the plain update after one more integer is allocated repaints its two
-//    cells and its frame, against asking those same widgets to repaint.
+//    cells and its frame, against asking those two cells and the form at the
+//    frame's margins to repaint.
 // Runs on Qt's offscreen platform unless another is chosen.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollArea>
 
 #include "DocumentPlin.h"
@@ -24,6 +27,7 @@
 #include "model/memorie/Intreg.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
+#include "views/FormularHarta.h"
 #include "views/VedereGrafica.h"
 
 namespace {
@@ -32,18 +36,20 @@ namespace {
 const QSize g_panouA(700, 500);
 const QSize g_panouB(760, 540);
 
-// Counts paint events of the map's cells and frames.
+// Counts paint events of the map's cells, and gathers what its form painted:
+// the frames' margins.
 class CNumarator : public QObject {
 public:
   CNumarator() { qApp->installEventFilter(this); }
   ~CNumarator() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
-    if (pEveniment->type() == QEvent::Paint &&
-        (dynamic_cast<CButonCasuta*>(pObiect) || dynamic_cast<CCadruObiect*>(pObiect)))
-      ++m_picturi[pObiect];
+    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CButonCasuta*>(pObiect)) ++m_picturi[pObiect];
+    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CFormularHarta*>(pObiect))
+      m_formular += static_cast<QPaintEvent*>(pEveniment)->region();
     return false;
   }
   std::map<QObject*, int> m_picturi;
+  QRegion m_formular;
 };
 
 // The map of a full document in a window of its own, as in the tests.
@@ -174,22 +180,34 @@ struct CHartaCuLoc : CHartaPlina {
     m_document.UpdateAllViews(0);
     QCoreApplication::processEvents();
   }
-  std::vector<QWidget*> Pictate(CObiect* pObiect) {
-    std::vector<QWidget*> widgeturi{m_harta.Butoane()[g_iPaginaLibera * g_iCasutePlin],
-                                    m_harta.Butoane()[g_iPaginaLibera * g_iCasutePlin + 1]};
-    for (CCadruObiect* pCadru : m_harta.Cadre())
-      if (pCadru->m_pObiect == pObiect) widgeturi.push_back(pCadru);
-    return widgeturi;
+  // The object's two cells.
+  std::vector<QWidget*> Pictate() {
+    return {m_harta.Butoane()[g_iPaginaLibera * g_iCasutePlin], m_harta.Butoane()[g_iPaginaLibera * g_iCasutePlin + 1]};
+  }
+  QRect Cadrul(const CObiect* pObiect) const {
+    for (const CCadruObiect& cadru : m_harta.Cadre())
+      if (cadru.m_pObiect == pObiect) return cadru.m_loc;
+    return {};
   }
 };
 
-bool PicteazaExact(const std::map<QObject*, int>& picturi, const std::vector<QWidget*>& asteptate) {
-  if (picturi.size() != asteptate.size()) return false;
+// What the cells leave of the frame's rectangle.
+QRegion Marginea(const std::vector<QWidget*>& casute, const QRect& cadru) {
+  QRegion margine(cadru);
+  for (QWidget* pWidget : casute) margine -= pWidget->geometry();
+  return margine;
+}
+
+// Each cell once, and the form over the frame's margins and not beyond its
+// rectangle (beneath cells that are not opaque it paints too).
+bool PicteazaExact(const CNumarator& numarator, const std::vector<QWidget*>& asteptate, const QRect& cadru) {
+  if (cadru.isEmpty() || numarator.m_picturi.size() != asteptate.size()) return false;
   for (QWidget* pWidget : asteptate) {
-    auto it = picturi.find(pWidget);
-    if (it == picturi.end() || it->second != 1) return false;
+    auto it = numarator.m_picturi.find(pWidget);
+    if (it == numarator.m_picturi.end() || it->second != 1) return false;
   }
-  return true;
+  return (Marginea(asteptate, cadru) - numarator.m_formular).isEmpty() &&
+         (numarator.m_formular - QRegion(cadru)).isEmpty();
 }
 
 void AlocareTarvonix(benchmark::State& stare) {
@@ -197,7 +215,7 @@ void AlocareTarvonix(benchmark::State& stare) {
   {
     CNumarator numarator;
     CObiect* pObiect = harta.Aloca();
-    if (!pObiect || !PicteazaExact(numarator.m_picturi, harta.Pictate(pObiect))) {
+    if (!pObiect || !PicteazaExact(numarator, harta.Pictate(), harta.Cadrul(pObiect))) {
       Esueaza(stare, "the allocation did not repaint exactly its two cells and its frame");
       return;
     }
@@ -211,27 +229,31 @@ void AlocareTarvonix(benchmark::State& stare) {
   }
 }
 
-[[gnu::noinline]] void Repicteaza(const std::vector<QWidget*>& widgeturi) {
+[[gnu::noinline]] void Repicteaza(const std::vector<QWidget*>& widgeturi, QWidget* pFormular, const QRegion& margine) {
   for (QWidget* pWidget : widgeturi) pWidget->update();
+  pFormular->update(margine);
   QCoreApplication::processEvents();
 }
 
-// The same three widgets, with the integer in place, asked to repaint.
+// The same two cells and the frame's margins on the form, with the integer
+// in place, asked to repaint.
 void AlocareBaza(benchmark::State& stare) {
   CHartaCuLoc harta;
   CObiect* pObiect = harta.Aloca();
-  const std::vector<QWidget*> widgeturi = harta.Pictate(pObiect);
+  const std::vector<QWidget*> widgeturi = harta.Pictate();
+  const QRect cadru = harta.Cadrul(pObiect);
+  QWidget* pFormular = harta.m_harta.Formular();
+  const QRegion margine = Marginea(widgeturi, cadru);
   {
     CNumarator numarator;
-    for (QWidget* pWidget : widgeturi) pWidget->update();
-    QCoreApplication::processEvents();
-    if (!PicteazaExact(numarator.m_picturi, widgeturi)) {
-      Esueaza(stare, "the three widgets did not repaint once each");
+    Repicteaza(widgeturi, pFormular, margine);
+    if (!PicteazaExact(numarator, widgeturi, cadru)) {
+      Esueaza(stare, "the two cells and the frame did not repaint once each");
       return;
     }
   }
   for (auto _ : stare) {
-    Repicteaza(widgeturi);
+    Repicteaza(widgeturi, pFormular, margine);
     // Keeps the pause and resume of the other side on this one too.
     stare.PauseTiming();
     stare.ResumeTiming();

@@ -4,8 +4,9 @@
 #include "platform/Document.h"
 #include "platform/UnitatiDialog.h"
 
-CView::CView(QSize formularUnitati, QWidget* pParinte) : QScrollArea(pParinte) {
-  auto* pFormular = new QWidget;
+CView::CView(QSize formularUnitati, QWidget* pParinte) : CView(formularUnitati, new QWidget, pParinte) {}
+
+CView::CView(QSize formularUnitati, QWidget* pFormular, QWidget* pParinte) : QScrollArea(pParinte) {
   pFormular->setFont(FontDialog(pFormular->font()));
   pFormular->setMinimumSize(UnitatiDialog(formularUnitati));
   setWidget(pFormular);

@@ -14,6 +14,8 @@
 class CView : public QScrollArea, public CTintaComenzi, public CVedereDocument {
 public:
   explicit CView(QSize formularUnitati, QWidget* pParinte = nullptr);
+  // The same on pFormular, a form of the view's own kind, which the pane takes.
+  CView(QSize formularUnitati, QWidget* pFormular, QWidget* pParinte);
   ~CView() override;
 
   void AtaseazaDocument(CDocument* pDocument);

@@ -33,6 +33,19 @@ QRect CAsezareHarta::Cadru(long long iPrima, long long iUltima) const {
           QPoint(ultimul.right() + s_iMargineCadru, ultimul.bottom() + s_iMargineCadru)};
 }
 
+QRegion CAsezareHarta::Marginea(const QRect& rect) const {
+  QRegion margine(rect);
+  if (EsteGoala()) return margine;
+  for (int p = 0; p < m_iPagini; ++p) {
+    const QRect rand(Casuta(p, 0).topLeft(), Casuta(p, m_iCasutePePagina - 1).bottomRight());
+    if (!rand.intersects(rect)) continue;
+    for (int k = 0; k < m_iCasutePePagina; ++k) {
+      if (const QRect casuta = Casuta(p, k); casuta.intersects(rect)) margine -= casuta;
+    }
+  }
+  return margine;
+}
+
 QRect CAsezareHarta::ZonaCasutelor() const {
   if (EsteGoala()) return {};
   return {QPoint(0, 0), Casuta(m_iPagini - 1, m_iCasutePePagina - 1).bottomRight()};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 // Where the memory map puts its cells and object frames, worked out from the
@@ -12,7 +13,7 @@
 // The cells stand in a row per page, from the top-left margin, at a pitch
 // that shares the pane out between them but never falls below the smallest
 // pitches (there a pane scrolls). A frame lies two pixels around a run of
-// cells. Nothing is allocated: every rectangle is worked out when asked.
+// cells. Nothing is kept: every rectangle is worked out when asked.
 struct CAsezareHarta {
   static constexpr int s_iMargineStanga = 10;
   static constexpr int s_iMargineSus = 15;
@@ -39,6 +40,8 @@ struct CAsezareHarta {
   // The frame around the cells iPrima to iUltima of the memory (pages in
   // order); empty unless 0 <= iPrima <= iUltima < NumarCasute().
   QRect Cadru(long long iPrima, long long iUltima) const;
+  // What the cells leave of rect: of a frame, its margins.
+  QRegion Marginea(const QRect& rect) const;
   // The smallest rectangle from the pane's corner that holds every cell.
   QRect ZonaCasutelor() const;
   // The form size below which the pane scrolls rather than shrink the pitches.

@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/CadruObiect.h"
 
+#include <QBrush>
 #include <QPainter>
-
-CCadruObiect::CCadruObiect(QWidget* pParinte) : QWidget(pParinte) {
-  setObjectName(QStringLiteral("cadru7000"));
-  setEnabled(false);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void CCadruObiect::paintEvent(QPaintEvent*) {
-  QPainter pictor(this);
-  Deseneaza(pictor, size(), m_creionNegru, m_pensulaAlba);
-}
+#include <QPen>
 
 void CCadruObiect::Deseneaza(QPainter& pictor, QSize marime, double dGrosimeLinie) {
-  Deseneaza(pictor, marime, QPen(Qt::black, dGrosimeLinie), QBrush(Qt::white));
+  Deseneaza(pictor, QRect(QPoint(0, 0), marime), QPen(Qt::black, dGrosimeLinie), QBrush(Qt::white));
 }
 
-void CCadruObiect::Deseneaza(QPainter& pictor, QSize marime, const QPen& creion, const QBrush& pensula) {
+void CCadruObiect::Deseneaza(QPainter& pictor, const QRect& loc, const QPen& creion, const QBrush& pensula) {
   pictor.save();
   pictor.setPen(creion);
   pictor.setBrush(pensula);
-  pictor.drawRect(0, 0, marime.width() - 1, marime.height() - 1);
+  // The outline on the rectangle's last row and column, inside it.
+  pictor.drawRect(loc.x(), loc.y(), loc.width() - 1, loc.height() - 1);
   pictor.restore();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <list>
 #include <optional>
 #include <vector>
 
@@ -12,13 +11,15 @@
 #include "platform/ImprimarePanou.h"
 #include "platform/View.h"
 #include "views/AsezareHarta.h"
+#include "views/CadruObiect.h"
 #include "views/ImagineHarta.h"
 
 class CButonCasuta;
-class CCadruObiect;
+class CFormularHarta;
 class CMemorie;
 class CTarvonixDoc;
 class CTarvonixView;
+class QHelpEvent;
 class QPainter;
 class QPrinter;
 
@@ -27,7 +28,7 @@ class QPrinter;
 // object, stretched over the whole pane. It follows the document's hints:
 // it builds the buttons for a new memory, lays them out when the pane's size
 // changes the pitch, keeps one frame per object and repaints only the cells
-// and frames whose redraw flags are set.
+// whose redraw flags are set and the frames that moved.
 //
 // A click on an occupied cell selects that object's row in the object list; a
 // right click opens the object's menu (Modifica, Dealoca) or, on a free cell,
@@ -57,9 +58,10 @@ class QPrinter;
 // rather than make them again. Print and export always show the present.
 //
 // The view is the document's first view; the object list is the second. The
-// buttons and frames are children of the form, made and destroyed here; they
-// point into the memory and go at UPDATE_HINT_CLEAR, which the document
-// sends while that memory still exists.
+// buttons are children of the form (CFormularHarta), made and destroyed here;
+// the form paints the frames. Buttons and frames point into the memory and go
+// at UPDATE_HINT_CLEAR, which the document sends while that memory still
+// exists.
 class CVedereGrafica : public CView {
   Q_DECLARE_TR_FUNCTIONS(CVedereGrafica)
 
@@ -79,7 +81,9 @@ public:
 
   // Button i shows cell i of the memory, pages in order (id 5000 + i).
   const std::vector<CButonCasuta*>& Butoane() const { return m_pButoane; }
-  const std::list<CCadruObiect*>& Cadre() const { return m_listaCadre; }
+  // One frame per object of the memory shown, in the order they came; the
+  // form paints them.
+  const std::vector<CCadruObiect>& Cadre() const;
 
   // Where the cells and frames of the document's memory stand in this pane
   // at its present size.
@@ -156,14 +160,16 @@ private:
   // After a command run from the keyboard: the window active again and the
   // focus on the cell of the button nID, if it is still there.
   void RedaFocusul(int nID);
+  // Shows the tool tip of the cell under the pointer; false off the cells.
+  bool ArataDescrierea(const QHelpEvent& ajutor) const;
   // Print, Quick Print and Print Preview of the map's page (ImprimaPagina).
   CImprimarePanou Imprimarea();
 
   int m_iLatime = 0;
   int m_iInaltime = 0;
   QSize m_forma;  // of the memory the buttons were made for: pages by cells per page
+  CFormularHarta* m_pFormular;  // the pane's form, which holds the frames
   std::vector<CButonCasuta*> m_pButoane;  // children of the form, destroyed here
-  std::list<CCadruObiect*> m_listaCadre;  // the same
   // Whether the buttons may carry an exercise's marks, to be cleared.
   bool m_bMarciExercitiu = false;
 };

@@ -121,19 +121,19 @@ std::string VerificaHarta(const CVedereGrafica& harta, const CMemorie& memorie) 
     return "the map has " + std::to_string(harta.Cadre().size()) + " frames for " +
            std::to_string(memorie.NumarObiecte()) + " objects";
   std::set<const CObiect*> incadrate;
-  for (const CCadruObiect* pCadru : harta.Cadre()) {
-    const int iPoz = memorie.IndexObiect(pCadru->m_pObiect);
+  for (const CCadruObiect& cadru : harta.Cadre()) {
+    const int iPoz = memorie.IndexObiect(cadru.m_pObiect);
     if (iPoz < 0) return "a frame belongs to no object of the memory";
-    if (!incadrate.insert(pCadru->m_pObiect).second) return Obiect(iPoz) + "has two frames";
-    const CObiect& obiect = *pCadru->m_pObiect;
+    if (!incadrate.insert(cadru.m_pObiect).second) return Obiect(iPoz) + "has two frames";
+    const CObiect& obiect = *cadru.m_pObiect;
     const int f = obiect.m_adresa.m_iPagina * M + obiect.m_adresa.m_iPozitie;
     const int l = f + obiect.m_iNumarOcteti - 1;
     const int m = CVedereGrafica::s_iMargineCadru;
     const QRect primul = butoane[f]->geometry();
     const QRect ultimul = butoane[l]->geometry();
     const QRect asteptat(QPoint(primul.left() - m, primul.top() - m), QPoint(ultimul.right() + m, ultimul.bottom() + m));
-    if (pCadru->geometry() != asteptat) return Obiect(iPoz) + "its frame is not around its cells";
-    if (!pCadru->isVisibleTo(harta.Formular())) return Obiect(iPoz) + "its frame is hidden";
+    if (cadru.m_loc != asteptat) return Obiect(iPoz) + "its frame is not around its cells";
+    if (!harta.Formular()->rect().contains(cadru.m_loc)) return Obiect(iPoz) + "its frame lies off the form";
   }
   return VerificaAsezarea(harta, memorie);
 }

@@ -41,7 +41,21 @@ TEST(AsezareHarta, CellsAndFramesStandWhereTheTableSays) {
     EXPECT_EQ(asezare.Casuta(caz.m_iPagini * caz.m_iCasute - 1), caz.m_ultimaCasuta);
     EXPECT_EQ(caz.m_iCasute >= 4 ? asezare.Cadru(1, 3) : QRect(), caz.m_cadru);
     EXPECT_EQ(asezare.ZonaCasutelor(), QRect(QPoint(0, 0), caz.m_ultimaCasuta.bottomRight()));
+    // What the cells leave of a frame: its margins and the gaps between its
+    // cells, nothing of the cells.
+    if (caz.m_iCasute >= 4) {
+      const QRegion margine = asezare.Marginea(caz.m_cadru);
+      QRegion asteptata(caz.m_cadru);
+      for (int i = 1; i <= 3; ++i) asteptata -= asezare.Casuta(i);
+      EXPECT_EQ(margine, asteptata);
+      EXPECT_TRUE(margine.contains(caz.m_cadru.topLeft()));
+      EXPECT_FALSE(margine.intersects(asezare.Casuta(2)));
+    }
   }
+  // Off the cells everything is left.
+  const CAsezareHarta asezare = CAsezareHarta::Calculeaza(4, 8, {330, 215});
+  EXPECT_EQ(asezare.Marginea(QRect(0, 0, 8, 12)), QRegion(0, 0, 8, 12));
+  EXPECT_EQ(CAsezareHarta().Marginea(QRect(5, 5, 20, 20)), QRegion(5, 5, 20, 20));
 }
 
 TEST(AsezareHarta, NoPagesOrNoCellsLayNothingOutAndFramesOutsideTheCellsAreEmpty) {
@@ -74,10 +88,10 @@ TEST_F(AsezareInPanou, ThePaneLaysOutEveryCellAndFrameWhereTheFunctionSays) {
     for (int i = 0; i < asezare.NumarCasute(); ++i)
       ASSERT_EQ(m_harta.Butoane()[i]->geometry(), asezare.Casuta(i)) << "cell " << i;
     ASSERT_EQ(m_harta.Cadre().size(), Memorie().m_listaObiecte.size());
-    for (const CCadruObiect* pCadru : m_harta.Cadre()) {
-      const CObiect* pObiect = pCadru->m_pObiect;
+    for (const CCadruObiect& cadru : m_harta.Cadre()) {
+      const CObiect* pObiect = cadru.m_pObiect;
       const int iPrima = pObiect->m_adresa.m_iPagina * caz.m_iCasute + pObiect->m_adresa.m_iPozitie;
-      EXPECT_EQ(pCadru->geometry(), asezare.Cadru(iPrima, iPrima + pObiect->m_iNumarOcteti - 1));
+      EXPECT_EQ(cadru.m_loc, asezare.Cadru(iPrima, iPrima + pObiect->m_iNumarOcteti - 1));
     }
   }
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
 #include "Vederi.h"
 #include "model/memorie/Lista.h"
 #include "model/memorie/Real.h"
@@ -29,14 +33,14 @@ TEST_F(Harta, FourPagesOfEightCellsInA330By215Pane) {
   CIntreg* pIntreg = Pune<CIntreg>(&pozitia1);
   ASSERT_EQ(m_harta.Cadre().size(), 1u);
   // From (48, 13) to (128, 64), right and bottom exclusive.
-  EXPECT_EQ(CadrulLui(pIntreg)->geometry(), QRect(QPoint(48, 13), QPoint(127, 63)));
+  EXPECT_EQ(CadrulLui(pIntreg)->m_loc, QRect(QPoint(48, 13), QPoint(127, 63)));
   EXPECT_TRUE(m_harta.CasutaDinId(5001, adresa));
   EXPECT_EQ(adresa, CAdresa(0, 1));
 
   // A neighbour's frame touches it: two black columns side by side.
   const CAdresa pozitia3(0, 3);
   CIntreg* pVecin = Pune<CIntreg>(&pozitia3);
-  EXPECT_EQ(CadrulLui(pVecin)->geometry().left(), CadrulLui(pIntreg)->geometry().right() + 1);
+  EXPECT_EQ(CadrulLui(pVecin)->m_loc.left(), CadrulLui(pIntreg)->m_loc.right() + 1);
 
   // Outside the buttons counts as a free cell with no address.
   for (int iId : {4999, 5032, 6999}) {
@@ -54,16 +58,18 @@ TEST_F(Harta, APlainUpdateRepaintsOnlyTheNewObjectsCellsAndFrame) {
   const CAdresa adresa(2, 2);
   CIntreg* pIntreg = Pune<CIntreg>(&adresa);
   QCoreApplication::processEvents();
-  const std::map<QObject*, int> asteptate{{Casuta(2, 2), 1}, {Casuta(2, 3), 1}, {CadrulLui(pIntreg), 1}};
+  const std::map<QObject*, int> asteptate{{Casuta(2, 2), 1}, {Casuta(2, 3), 1}};
   EXPECT_EQ(picturi.m_picturi, asteptate);
+  EXPECT_TRUE(CadruPictat(picturi, pIntreg));
   EXPECT_FALSE(pIntreg->m_bModificat);
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(Memorie().m_pPagini[2].m_pCasute[i].m_bModificat) << i;
 
   // With nothing marked, an update repaints nothing.
-  picturi.m_picturi.clear();
+  picturi.Goleste();
   m_document.UpdateAllViews(0);
   QCoreApplication::processEvents();
   EXPECT_TRUE(picturi.m_picturi.empty());
+  EXPECT_TRUE(picturi.m_formular.isEmpty());
 }
 
 TEST_F(Harta, InAFullSizeMemoryTheUpdateAfterOneAllocationRepaintsOnlyItsCellsAndFrame) {
@@ -82,13 +88,14 @@ TEST_F(Harta, InAFullSizeMemoryTheUpdateAfterOneAllocationRepaintsOnlyItsCellsAn
   CIntreg* pIntreg = Pune<CIntreg>();
   QCoreApplication::processEvents();
   ASSERT_EQ(pIntreg->m_adresa, CAdresa(9, 4));
-  const std::map<QObject*, int> asteptate{{Casuta(9, 4), 1}, {Casuta(9, 5), 1}, {CadrulLui(pIntreg), 1}};
+  const std::map<QObject*, int> asteptate{{Casuta(9, 4), 1}, {Casuta(9, 5), 1}};
   EXPECT_EQ(picturi.m_picturi, asteptate);
+  EXPECT_TRUE(CadruPictat(picturi, pIntreg));
 }
 
 TEST_F(Harta, APitchThatDoesNotChangeMovesAndRepaintsNothing) {
   MemorieNoua(4, 8);
-  Pune<CIntreg>();
+  const CIntreg* pIntreg = Pune<CIntreg>();
   QCoreApplication::processEvents();
   const QRect inainte = m_harta.Butoane()[31]->geometry();
 
@@ -98,11 +105,15 @@ TEST_F(Harta, APitchThatDoesNotChangeMovesAndRepaintsNothing) {
   QCoreApplication::processEvents();
   EXPECT_EQ(m_harta.Butoane()[31]->geometry(), inainte);
   EXPECT_TRUE(picturi.m_picturi.empty());
+  // The form paints only what the larger pane uncovers.
+  EXPECT_FALSE(picturi.m_formular.intersects(CadrulLui(pIntreg)->m_loc));
 
   m_harta.resize(m_harta.size() + QSize(3, 0));
   QCoreApplication::processEvents();
   EXPECT_EQ(m_harta.Butoane()[31]->geometry(), QRect(10 + 7 * 41, 15 + 3 * 50, 37, 47));
-  EXPECT_EQ(picturi.m_picturi.size(), 33u);  // every cell and the frame
+  // Every cell and the frame.
+  EXPECT_EQ(picturi.m_picturi.size(), 32u);
+  EXPECT_TRUE((MargineaCadrului(pIntreg) - picturi.m_formular).isEmpty());
 }
 
 TEST_F(Harta, APaneTooSmallKeepsTheCellsApartClickableAndScrolls) {
@@ -134,13 +145,43 @@ TEST_F(Harta, FramesFollowTheRegistryOneEach) {
   Memorie().DealocaObiect(pSir);
   m_document.UpdateAllViews(0);
   std::vector<CObiect*> cadre;
-  for (const CCadruObiect* pCadru : m_harta.Cadre()) cadre.push_back(pCadru->m_pObiect);
+  for (const CCadruObiect& cadru : m_harta.Cadre()) cadre.push_back(cadru.m_pObiect);
   EXPECT_EQ(cadre, (std::vector<CObiect*>{pIntreg, pLista}));
   for (int i = 2; i < 6; ++i) EXPECT_EQ(Casuta(0, i)->m_pCasuta->m_pObiect, nullptr);
 
   // The frames lie under the cells: a click inside a frame reaches the cell.
   QWidget* pSubCelula = m_harta.Formular()->childAt(Casuta(0, 0)->geometry().center());
   EXPECT_EQ(pSubCelula, Casuta(0, 0));
+}
+
+// What the window shows, as painted a change at a time.
+QImage Ecranul(QWidget& fereastra) {
+  return QGuiApplication::primaryScreen()->grabWindow(fereastra.winId()).toImage();
+}
+
+TEST_F(Harta, TheFormPaintsAFrameUnderItsCellsAndItsBackgroundWhereTheFrameWas) {
+  MemorieNoua(2, 8);
+  const CAdresa adresa(1, 2);
+  CIntreg* pIntreg = Pune<CIntreg>(&adresa);
+  QCoreApplication::processEvents();
+  const QRect cadru = CadrulLui(pIntreg)->m_loc;
+  const QPoint decalaj = m_harta.Formular()->mapTo(&m_fereastraHarta, QPoint(0, 0));
+  const auto Pixel = [&](const QImage& imagine, QPoint p) { return imagine.pixel(p + decalaj); };
+  const QImage cuCadru = Ecranul(m_fereastraHarta);
+  for (const QPoint p : {cadru.topLeft(), cadru.bottomRight(), QPoint(cadru.center().x(), cadru.top())})
+    EXPECT_EQ(Pixel(cuCadru, p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+  EXPECT_EQ(Pixel(cuCadru, cadru.topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
+  // The cell over it, its edge then its colour.
+  EXPECT_EQ(Pixel(cuCadru, Casuta(1, 2)->geometry().topLeft()), qRgb(0, 0, 0));
+  EXPECT_EQ(Pixel(cuCadru, Casuta(1, 2)->geometry().topLeft() + QPoint(2, 2)), CButonCasuta::CuloareaTipului(ETip::Intreg).rgb());
+
+  Memorie().DealocaObiect(pIntreg);
+  m_document.UpdateAllViews(0);
+  QCoreApplication::processEvents();
+  const QRgb fundal = m_harta.Formular()->palette().color(m_harta.Formular()->backgroundRole()).rgb();
+  const QImage faraCadru = Ecranul(m_fereastraHarta);
+  for (const QPoint p : {cadru.topLeft(), cadru.topLeft() + QPoint(1, 1), cadru.bottomRight()})
+    EXPECT_EQ(Pixel(faraCadru, p), fundal) << p.x() << "," << p.y();
 }
 
 TEST_F(Harta, ClearLeavesNothingAndAPlainUpdateThenDoesNothing) {
@@ -166,7 +207,8 @@ TEST_F(Harta, AColourChangeRepaintsEveryCellAndFrameAndKeepsTheFlags) {
   EXPECT_TRUE(Memorie().m_pPagini[1].m_pCasute[4].m_bModificat);
   EXPECT_FALSE(pIntreg->m_bModificat);
   QCoreApplication::processEvents();
-  EXPECT_EQ(picturi.m_picturi.size(), 12u + 1u);
+  EXPECT_EQ(picturi.m_picturi.size(), 12u);
+  EXPECT_TRUE((MargineaCadrului(pIntreg) - picturi.m_formular).isEmpty());
 }
 
 TEST_F(Harta, ALeftClickOnACellSelectsItsObjectsRowAndScrollsToIt) {
@@ -188,8 +230,8 @@ TEST_F(Harta, ALeftClickOnACellSelectsItsObjectsRowAndScrollsToIt) {
   m_lista.SelecteazaRandul(2);
   QTest::mouseClick(Casuta(1, 2), Qt::LeftButton);
   EXPECT_EQ(m_lista.RandulSelectat(), 2);
-  const QPoint margine = CadrulLui(intregi[0])->geometry().topLeft() + QPoint(1, 1);
-  ASSERT_EQ(m_harta.Formular()->childAt(margine), CadrulLui(intregi[0]));
+  const QPoint margine = CadrulLui(intregi[0])->m_loc.topLeft() + QPoint(1, 1);
+  ASSERT_EQ(m_harta.Formular()->childAt(margine), nullptr);
   QTest::mouseClick(m_harta.Formular(), Qt::LeftButton, {}, margine);
   EXPECT_EQ(m_lista.RandulSelectat(), 2);
   EXPECT_EQ(Memorie().NumarObiecte(), 15);

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -23,27 +25,36 @@
 #include "model/memorie/Memorie.h"
 #include "views/ButonCasuta.h"
 #include "views/CadruObiect.h"
+#include "views/FormularHarta.h"
 #include "views/TarvonixView.h"
 #include "views/VedereGrafica.h"
 
 // Texts in test failures, readable.
 inline void PrintTo(const QString& s, std::ostream* pIesire) { *pIesire << '"' << s.toStdString() << '"'; }
 
-// Counts the paint events of every cell button and object frame.
+// Counts the paint events of every cell button, and gathers what the map's
+// form painted: the frames' margins, where the cells leave it room.
 class CNumaratorPicturi : public QObject {
 public:
   CNumaratorPicturi() { qApp->installEventFilter(this); }
   ~CNumaratorPicturi() override { qApp->removeEventFilter(this); }
 
   bool eventFilter(QObject* pObiect, QEvent* pEveniment) override {
-    if (pEveniment->type() == QEvent::Paint &&
-        (dynamic_cast<CButonCasuta*>(pObiect) || dynamic_cast<CCadruObiect*>(pObiect))) {
-      ++m_picturi[pObiect];
-    }
+    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CButonCasuta*>(pObiect)) ++m_picturi[pObiect];
+    if (pEveniment->type() == QEvent::Paint && dynamic_cast<CFormularHarta*>(pObiect))
+      m_formular += static_cast<QPaintEvent*>(pEveniment)->region();
     return false;
   }
 
+  void Goleste() {
+    m_picturi.clear();
+    m_formular = {};
+  }
+
   std::map<QObject*, int> m_picturi;
+  // Where the cells are not opaque (the Fusion style clears the attribute)
+  // the form also paints beneath each cell that repaints.
+  QRegion m_formular;
 };
 
 // A document with both views, as the main frame attaches them (the map
@@ -102,11 +113,28 @@ protected:
     return m_harta.Butoane()[iPagina * Memorie().m_pPagini[0].m_iNumarCasute + iPozitie];
   }
 
-  CCadruObiect* CadrulLui(const CObiect* pObiect) {
-    for (CCadruObiect* pCadru : m_harta.Cadre()) {
-      if (pCadru->m_pObiect == pObiect) return pCadru;
+  const CCadruObiect* CadrulLui(const CObiect* pObiect) {
+    for (const CCadruObiect& cadru : m_harta.Cadre()) {
+      if (cadru.m_pObiect == pObiect) return &cadru;
     }
     return nullptr;
+  }
+
+  // Whether the form painted pObiect's frame and no more: all of its margins
+  // around the cells, nothing outside its rectangle.
+  bool CadruPictat(const CNumaratorPicturi& picturi, const CObiect* pObiect) {
+    const CCadruObiect* pCadru = CadrulLui(pObiect);
+    return pCadru && (MargineaCadrului(pObiect) - picturi.m_formular).isEmpty() &&
+           (picturi.m_formular - QRegion(pCadru->m_loc)).isEmpty();
+  }
+
+  // What the form paints of pObiect's frame: its margins around the cells.
+  QRegion MargineaCadrului(const CObiect* pObiect) {
+    const CCadruObiect* pCadru = CadrulLui(pObiect);
+    if (!pCadru) return {};
+    QRegion margine(pCadru->m_loc);
+    for (const CButonCasuta* pButon : m_harta.Butoane()) margine -= pButon->geometry();
+    return margine;
   }
 
   // Runs a command of the object list as its buttons and menus do.
