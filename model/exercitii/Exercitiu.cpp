@@ -284,9 +284,9 @@ bool FormaPrimesteTipurile(const COptiuniExercitiu& optiuni, std::string& sMotiv
   sMotiv = Tradu(
       SABLON_TRADUS("Exercitiu",
                     "O pagina de %1 nu poate primi niciun obiect de tipurile alese: cel mai mic, %2, are %3."),
-      {CuSubstantiv(optiuni.m_iCasute, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute")),
+      {Casute(optiuni.m_iCasute),
        eNume == ENumeTip::Tradus ? Tradu("Tipuri", NumeTip(*cel)) : std::string(NumeTip(*cel)),
-       CuSubstantiv(iCelMaiMic, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"))});
+       Casute(iCelMaiMic)});
   return false;
 }
 

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string Casute(int n) {
-  return CuSubstantiv(n, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
-}
-
 std::string Loc(CAdresa adresa) {
   return Tradu(SABLON_TRADUS("Exercitiu", "pagina %1, pozitia %2"),
                {std::to_string(adresa.m_iPagina), std::to_string(adresa.m_iPozitie)});

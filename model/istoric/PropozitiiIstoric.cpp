@@ -36,10 +36,6 @@ std::string Loc(CAdresa adresa) {
                {std::to_string(adresa.m_iPagina), std::to_string(adresa.m_iPozitie)});
 }
 
-std::string Casute(int n) {
-  return CuSubstantiv(n, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
-}
-
 std::string TextValoare(const CValoare& valoare) {
   if (const int* pIntreg = std::get_if<int>(&valoare)) return std::to_string(*pIntreg);
   if (const double* pReal = std::get_if<double>(&valoare)) return TextReal(*pReal);

@@ -53,8 +53,7 @@ std::string ZonaLibera(const CPaginaMemorie& pagina, int iPozitie) {
   int iUltima = iPozitie;
   while (iUltima + 1 < pagina.m_iNumarCasute && !pagina.m_pCasute[iUltima + 1].m_pObiect) ++iUltima;
   const int iLungime = iUltima - iPrima + 1;
-  const std::string sCasute =
-      CuSubstantiv(iLungime, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
+  const std::string sCasute = Casute(iLungime);
   if (iLungime == 1) return Tradu(SABLON_TRADUS("Casute", "Casuta libera, intr-o zona libera de %1"), {sCasute});
   return Tradu(SABLON_TRADUS("Casute", "Casuta libera, intr-o zona libera de %1 (pozitiile %2-%3)"),
                {sCasute, Numar(iPrima), Numar(iUltima)});

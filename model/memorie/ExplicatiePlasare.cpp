@@ -5,10 +5,6 @@
 
 namespace {
 
-std::string Casute(int n) {
-  return CuSubstantiv(n, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
-}
-
 std::string Numar(int n) { return std::to_string(n); }
 
 // Where the search starts, and what the hint leaves out.

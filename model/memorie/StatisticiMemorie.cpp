@@ -73,6 +73,10 @@ std::string CuSubstantiv(int n, CSablonTradus singular, CSablonTradus plural) {
   return std::to_string(n) + ' ' + Tradu(n == 1 || n == -1 ? singular : plural);
 }
 
+std::string Casute(int n) {
+  return CuSubstantiv(n, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
+}
+
 std::string TextStatistici(const CStatisticiMemorie& s) {
   const std::string sOcupat = std::to_string(s.m_iOcupate);
   const std::string sTotal = std::to_string(s.m_iTotal);
@@ -88,8 +92,7 @@ std::string TextStatistici(const CStatisticiMemorie& s) {
 std::string TextAlocareEsuata(const CMemorie& memorie, std::string_view sTip, int iMarime,
                               const CAdresa* pAdresa) {
   const std::string sNume = Tradu("Tipuri", sTip);
-  const std::string sMarime =
-      CuSubstantiv(iMarime, SABLON_TRADUS("Substantive", "casuta"), SABLON_TRADUS("Substantive", "casute"));
+  const std::string sMarime = Casute(iMarime);
   const int iPagina = memorie.m_iNumarPagini > 0 ? memorie.m_pPagini[0].m_iNumarCasute : 0;
   if (iMarime > iPagina) {
     return Tradu(SABLON_TRADUS("Statistici", "Nu incape: %1 are %2, mai mult decat o pagina (%3)"),

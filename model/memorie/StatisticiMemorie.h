@@ -53,3 +53,5 @@ std::string TextAlocareEsuata(const CMemorie& memorie, std::string_view sTip, in
 std::string CuSubstantiv(int n, std::string_view sSingular, std::string_view sPlural);
 // The same in the language in force: the nouns are marked SABLON_TRADUS.
 std::string CuSubstantiv(int n, CSablonTradus singular, CSablonTradus plural);
+// "1 casuta", "20 de casute": a number of cells, as every sentence says it.
+std::string Casute(int n);
