@@ -339,7 +339,10 @@ TEST_F(ComparatieInFereastra, PrintTurnsThePageAndTellsAFailure) {
       QStringLiteral("Title: +Compara strategiile — Istoricul documentului pereche"))))
       << sInformatii.toStdString();
 
-  pdf.setOutputFileName(m_dosar.filePath("plin.pdf"));
+  // Printed again over it on a full disk: told, and the old file stays whole
+  // with nothing left beside it.
+  const QByteArray vechi = Citeste(pdf.outputFileName());
+  const QStringList fisiere = QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden);
   {
     CLimitaMarimeFisier limita(64);
     ASSERT_TRUE(limita.Pusa());
@@ -349,6 +352,8 @@ TEST_F(ComparatieInFereastra, PrintTurnsThePageAndTellsAFailure) {
   EXPECT_TRUE(m_casete.m_casete[0].m_sText.startsWith("Comparatia nu a putut fi imprimata pe\n" +
                                                       QDir::toNativeSeparators(pdf.outputFileName())))
       << m_casete.m_casete[0].m_sText.toStdString();
+  EXPECT_EQ(Citeste(pdf.outputFileName()), vechi);
+  EXPECT_EQ(QDir(m_dosar.path()).entryList(QDir::Files | QDir::Hidden), fisiere);
 }
 
 // Nothing moves while the steps go by: the maps keep their place whether
