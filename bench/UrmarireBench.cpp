@@ -51,6 +51,15 @@ struct CDocumentLung {
     m_document.Usa().Elibereaza(m_document.m_pMemorie->NumarObiecte() - 1);
     QCoreApplication::processEvents();
   }
+  // Times one placement at a time; freeing it again is not timed.
+  void MasoaraSchimbarile(benchmark::State& stare) {
+    for (auto _ : stare) {
+      Aloca();
+      stare.PauseTiming();
+      ElibereazaUltimul();
+      stare.ResumeTiming();
+    }
+  }
 
   CTarvonixDoc m_document;
 };
@@ -86,12 +95,7 @@ void ComparatieSchimbare(benchmark::State& stare, int iPasi) {
     return;
   }
   d.ElibereazaUltimul();
-  for (auto _ : stare) {
-    d.Aloca();
-    stare.PauseTiming();
-    d.ElibereazaUltimul();
-    stare.ResumeTiming();
-  }
+  d.MasoaraSchimbarile(stare);
 }
 
 // From the step after a kept copy back to the one before it, and forward.
@@ -145,12 +149,7 @@ void PanouIstoric(benchmark::State& stare, int iPasi) {
     return;
   }
   d.ElibereazaUltimul();
-  for (auto _ : stare) {
-    d.Aloca();
-    stare.PauseTiming();
-    d.ElibereazaUltimul();
-    stare.ResumeTiming();
-  }
+  d.MasoaraSchimbarile(stare);
 }
 
 }  // namespace
