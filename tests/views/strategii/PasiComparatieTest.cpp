@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "model/istoric/FisierIstoric.h"
 #include "model/istoric/InregistratorIstoric.h"
 #include "model/memorie/Memorie.h"
-#include "model/memorie/SirDeCaractere.h"
 #include "model/memorie/UsaMemorie.h"
 #include "tests/model/PerecheaClasica.h"
+#include "tests/model/SesiuneAleatoare.h"
 #include "views/strategii/FereastraComparatie.h"
 #include "views/strategii/PasiComparatie.h"
 
@@ -89,34 +87,15 @@ TEST(PasiComparatie, AFollowedHistoryHasTheDisagreementsOfAFreshComparison) {
   CUsaMemorie usa(&memorie);
   const CInregistratorIstoric inregistrator(usa, istoric);
   CPasiComparatie urmarit(CFereastraComparatie::Strategii());
-  std::mt19937 aleator(11);
-  const auto Verifica = [&](int k) {
+  int iSchimbari = 0;
+  FaSesiune(usa, istoric, 150, [&] {
     urmarit.Compara(istoric, true);
     CPasiComparatie proaspat(CFereastraComparatie::Strategii());
     proaspat.Compara(istoric, false);
-    ASSERT_EQ(urmarit.NumarPasi(), proaspat.NumarPasi()) << k;
-    ASSERT_EQ(urmarit.Dezacorduri(), proaspat.Dezacorduri()) << k;
-  };
-  for (int k = 0; k < 150; ++k) {
-    const int n = memorie.NumarObiecte();
-    if (n > 0 && aleator() % 3 == 0) {
-      usa.Elibereaza(static_cast<int>(aleator() % static_cast<unsigned>(n)));
-    } else {
-      auto pSir = std::make_unique<CSirDeCaractere>();
-      pSir->SetSir(std::string(aleator() % 6, 's'));
-      if (usa.Plaseaza(std::move(pSir)).Reusit() && k % 4 == 1) {
-        Verifica(k);
-        // The value given belongs to the placement: the last step is amended,
-        // or, for an object given up, taken back.
-        if (k % 8 == 1) {
-          usa.DaValoareaNoului(memorie.NumarObiecte() - 1, std::string(aleator() % 9, 'v'));
-        } else {
-          usa.RenuntaLaNoul(memorie.NumarObiecte() - 1);
-        }
-      }
-    }
-    Verifica(k);
-  }
+    ++iSchimbari;
+    ASSERT_EQ(urmarit.NumarPasi(), proaspat.NumarPasi()) << iSchimbari;
+    ASSERT_EQ(urmarit.Dezacorduri(), proaspat.Dezacorduri()) << iSchimbari;
+  });
   EXPECT_FALSE(urmarit.Dezacorduri().empty());
 }
 
