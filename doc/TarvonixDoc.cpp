@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "doc/DialogDocumentNou.h"
+#include "doc/IstoricDePeDisc.h"
 #include "model/istoric/FisierIstoric.h"
 #include "model/memorie/FisierDocument.h"
 #include "platform/AlegereFisier.h"
@@ -122,35 +123,31 @@ CUsaMemorie& CTarvonixDoc::Usa() {
 
 bool CTarvonixDoc::DeschideIstoricul(const QString& sCale) {
   const QString sAfisat = QDir::toNativeSeparators(sCale);
-  QFile fisier(sCale);
-  if (!fisier.open(QIODevice::ReadOnly)) {
-    AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QStringLiteral("Failed to open document.\n\n%1\n%2").arg(sAfisat, fisier.errorString()));
-    return false;
+  CIstoricDePeDisc istoric = CitesteIstoricDePeDisc(sCale);
+  using EEsec = CIstoricDePeDisc::EEsec;
+  switch (istoric.m_eEsec) {
+    case EEsec::Niciunul: break;
+    case EEsec::NuEsteFisier:
+      AfiseazaMesajAplicatie(
+          FereastraPrincipala(),
+          QStringLiteral("Failed to open document.\n\n%1\nThis is a folder or a device, not a file.").arg(sAfisat));
+      return false;
+    case EEsec::NuSeDeschide:
+      AfiseazaMesajAplicatie(FereastraPrincipala(),
+                             QStringLiteral("Failed to open document.\n\n%1\n%2").arg(sAfisat, istoric.m_sMotiv));
+      return false;
+    case EEsec::Citire:
+      AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("An unexpected error occurred while reading %1.\n%2")
+                                                        .arg(sAfisat, istoric.m_sMotiv));
+      return false;
+    case EEsec::Continut:
+      // Nothing was given up: the document stays as it was.
+      AfiseazaMesajAplicatie(FereastraPrincipala(),
+                             QCoreApplication::translate("CTarvonixDoc", "Istoricul nu se poate deschide.\n\n%1\n%2")
+                                 .arg(sAfisat, istoric.m_sMotiv));
+      return false;
   }
-  // A history is text of a few hundred kilobytes at most; a larger file is
-  // refused by its size before it is read.
-  const qint64 iMaxim = static_cast<qint64>(g_iMarimeMaximaCitita);
-  const QByteArray octeti = fisier.size() > iMaxim ? QByteArray() : fisier.readAll();
-  CRezultatCitireIstoric citit;
-  if (fisier.size() > iMaxim) {
-    citit.m_sMotiv = QCoreApplication::translate("CTarvonixDoc", "fisierul are mai mult de %1 MiB")
-                         .arg(g_iMarimeMaximaCitita >> 20)
-                         .toStdString();
-  } else if (fisier.error() != QFileDevice::NoError) {
-    AfiseazaMesajAplicatie(FereastraPrincipala(), QStringLiteral("An unexpected error occurred while reading %1.\n%2")
-                                                      .arg(sAfisat, fisier.errorString()));
-    return false;
-  } else {
-    citit = CitesteIstoric(std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));
-  }
-  if (!citit.m_bCitit) {
-    // Nothing was given up: the document stays as it was.
-    AfiseazaMesajAplicatie(FereastraPrincipala(),
-                           QCoreApplication::translate("CTarvonixDoc", "Istoricul nu se poate deschide.\n\n%1\n%2")
-                               .arg(sAfisat, QString::fromStdString(citit.Mesaj())));
-    return false;
-  }
+  CRezultatCitireIstoric& citit = istoric.m_citit;
   DeleteContents();
   m_pMemorie = std::move(citit.m_pMemorie);
   m_istoric = std::move(citit.m_istoric);

@@ -527,10 +527,6 @@ The file on the disk was not changed.</translation>
 %2</translation>
     </message>
     <message>
-        <source>fisierul are mai mult de %1 MiB</source>
-        <translation>the file is larger than %1 MiB</translation>
-    </message>
-    <message>
         <source>Exporta comparatia</source>
         <translation>Export comparison</translation>
     </message>

@@ -5,15 +5,13 @@
 #include "views/strategii/FereastraComparatie.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 
+#include "doc/IstoricDePeDisc.h"
 #include "doc/TarvonixDoc.h"
-#include "model/istoric/FisierIstoric.h"
 #include "model/istoric/Istoric.h"
-#include "model/memorie/FisierDocument.h"
 #include "platform/AlegereFisier.h"
 #include "platform/Aplicatie.h"
 #include "platform/CasetaMesaj.h"
@@ -38,21 +36,10 @@ bool CFereastraComparatie::DeschideIstoricul(const QString& sCale) {
     AfiseazaMesajAplicatie(this, tr("Istoricul nu se poate deschide.\n\n%1\n%2").arg(sAfisat, sMotiv));
     return false;
   };
-  // A pipe would keep the open waiting for a writer, a device might never end.
-  const QFileInfo informatii(sCale);
-  if (informatii.exists() && !informatii.isFile()) return Spune(tr("Acesta nu este un fisier."));
-  QFile fisier(sCale);
-  if (!fisier.open(QIODevice::ReadOnly)) return Spune(fisier.errorString());
-  // A history is text of a few hundred kilobytes at most; a larger file is
-  // refused by its size before it is read.
-  const qint64 iMaxim = static_cast<qint64>(g_iMarimeMaximaCitita);
-  if (fisier.size() > iMaxim)
-    return Spune(tr("fisierul are mai mult de %1 MiB").arg(static_cast<qint64>(g_iMarimeMaximaCitita >> 20)));
-  const QByteArray octeti = fisier.readAll();
-  if (fisier.error() != QFileDevice::NoError) return Spune(fisier.errorString());
-  CRezultatCitireIstoric citit =
-      CitesteIstoric(std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));
-  if (!citit.m_bCitit) return Spune(QString::fromStdString(citit.Mesaj()));
+  CIstoricDePeDisc istoric = CitesteIstoricDePeDisc(sCale);
+  if (istoric.m_eEsec == CIstoricDePeDisc::EEsec::NuEsteFisier) return Spune(tr("Acesta nu este un fisier."));
+  if (istoric.m_eEsec != CIstoricDePeDisc::EEsec::Niciunul) return Spune(istoric.m_sMotiv);
+  CRezultatCitireIstoric& citit = istoric.m_citit;
 
   OpresteRedarea();
   ElibereazaHartile();
